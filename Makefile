@@ -1,0 +1,37 @@
+# Norvask 3 — every target installs what it needs first (make deps), then configures and builds.
+PRESET ?= default
+JOBS   ?= $(shell nproc)
+BUILD   = build/$(PRESET)
+SCRIPT ?= walkthroughs/game.txt
+
+.PHONY: deps configure build run play test bench asan-test format clean
+
+deps:
+	@bash .ci/deps
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build --preset $(PRESET) -j $(JOBS)
+
+run: build
+	@$(BUILD)/norvask play --script $(SCRIPT)
+
+play: build
+	@$(BUILD)/norvask play
+
+test: build
+	@ctest --preset $(PRESET) -j $(JOBS)
+
+bench: build
+	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+asan-test:
+	@$(MAKE) --no-print-directory test PRESET=asan
+
+format:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	@rm -rf build
