@@ -1,0 +1,2 @@
+// The norvask console front end.
+int main() { return 0; }

@@ -1,0 +1,94 @@
+#pragma once
+// The base of every behaviour on a game object. The engine calls the lifecycle methods below in the order the
+// frame fixes (see Engine.h); a component overrides those it needs. Components are created with
+// GameObject::AddComponent and destroyed with their object or by Destroy(component).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Methods.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    static const MethodTable& StaticMethods();
+    virtual const MethodTable& Methods() const { return StaticMethods(); }
+    virtual std::string_view TypeName() const { return "Component"; }
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    // The object's name.
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an active object, and past its OnEnable.
+    bool isActiveAndEnabled() const { return enableSent_; }
+
+    template <class T>
+    T* GetComponent() const;
+
+    // Routines (see Routine.h). Starting one on an inactive object is refused and logged.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Calls a method of this component's by-name table after `delay` seconds of game time. Pending calls survive
+    // deactivation and end with the component. An unknown name is logged and nothing is scheduled.
+    bool Invoke(std::string_view method, float delay);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view method) const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    // Classes without an Update of their own leave the update list after their first frame (the base marks
+    // them); an override must not call this base.
+    virtual void Update() { wantsUpdate_ = false; }
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enableSent_ = false;
+    bool started_ = false;
+    bool destroyMarked_ = false;
+    bool wantsUpdate_ = true;
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+}  // namespace engine

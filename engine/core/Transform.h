@@ -1,0 +1,80 @@
+#pragma once
+// Position, rotation and scale of an object, relative to its parent. The world pose is derived from the chain
+// of parents each time it is read; writing a world value stores the matching local one.
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class Space { Self, World };
+
+class Transform final : public Component {
+    NV_COMPONENT(Transform, Component)
+
+public:
+    Transform() = default;
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
+    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Euler(e); }
+
+    Vector3 position() const;
+    void SetPosition(const Vector3& world);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& world);
+    Vector3 eulerAngles() const { return EulerAngles(rotation()); }
+    void SetEulerAngles(const Vector3& world) { SetRotation(Euler(world)); }
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    Vector3 forward() const { return rotation() * Vectors::forward; }
+    Vector3 right() const { return rotation() * Vectors::right; }
+    Vector3 up() const { return rotation() * Vectors::up; }
+
+    void Translate(const Vector3& offset, Space space = Space::Self);
+    void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);
+    void Rotate(const Vector3& axis, float degrees, Space space = Space::Self);
+    // Turns the forward axis to the target point, keeping the up axis as close to `worldUp` as it can.
+    void LookAt(const Vector3& target, const Vector3& worldUp = Vectors::up);
+    void LookAt(const Transform& target, const Vector3& worldUp = Vectors::up) { LookAt(target.position(), worldUp); }
+
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const { return glm::inverse(rotation()) * world; }
+    glm::mat4 localToWorldMatrix() const;
+
+    Transform* parent() const { return parent_; }
+    // Re-parents (nullptr: to the scene root). With worldPositionStays the world pose is kept; otherwise the
+    // local pose is kept and the world pose follows the new parent. Activation follows the new parent.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root();
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform& GetChild(int index) const { return *children_.at(static_cast<std::size_t>(index)); }
+    // A descendant by name, or by a path of names separated by '/'; nullptr if there is none.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+
+private:
+    friend class Engine;
+    friend class GameObject;
+    void DetachChild(Transform& child);
+
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_{1, 0, 0, 0};
+    Vector3 localScale_{1, 1, 1};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace engine

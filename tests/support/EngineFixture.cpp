@@ -1,0 +1,41 @@
+#include "tests/support/EngineFixture.h"
+
+#include <atomic>
+#include <random>
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+
+namespace testing_support {
+
+TempFolder::TempFolder() {
+    static std::atomic<int> counter{0};
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() /
+            ("norvask-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+EngineTest::EngineTest() {
+    engine::Log::Clear();
+    engine::DataFolder::SetRoot(data_.path());
+    engine_ = std::make_unique<engine::Engine>();
+}
+
+EngineTest::~EngineTest() {
+    engine_.reset();
+    engine::DataFolder::SetRoot(engine::DataFolder::DefaultRoot());
+}
+
+bool EngineTest::LoggedError(const std::string& fragment) {
+    for (const auto& e : engine::Log::Entries())
+        if (e.level == engine::LogLevel::Error && e.message.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace testing_support
