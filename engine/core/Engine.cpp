@@ -330,8 +330,14 @@ GameObject& Engine::Instantiate(const Prefab& prefab, Transform* parent, const V
 
 void Engine::MarkForDestroy(GameObject& object, float delay) {
     if (object.destroyMarked_) return;
-    if (delay <= 0) object.destroyMarked_ = true;
+    // From now on the object and its children get no Start or Update; they go at the end of the frame.
+    if (delay <= 0) MarkTree(object);
     destroys_.push_back({&object, object.anchor(), Time::time() + std::max(delay, 0.0f), true});
+}
+
+void Engine::MarkTree(GameObject& object) {
+    object.destroyMarked_ = true;
+    for (Transform* child : object.transform_->children_) MarkTree(child->gameObject());
 }
 
 void Engine::MarkForDestroy(Component& component, float delay) {

@@ -22,6 +22,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
@@ -33,6 +34,8 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -142,6 +145,7 @@ private:
     void RefreshActivation(GameObject& object);
     void AwakePass(const std::vector<GameObject*>& objects);
     void DestroyTree(GameObject& root);
+    void MarkTree(GameObject& object);
     void DestroySingleComponent(Component& component);
     void UnloadScene(Scene& scene);
     void Sweep();

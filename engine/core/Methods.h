@@ -88,8 +88,8 @@ private:
 
 #define NV_COMPONENT(Self, Base)                                                                     \
 public:                                                                                              \
-    using ThisClass = Self;                                                                          \
-    using BaseClass = Base;                                                                          \
+    using ThisClass [[maybe_unused]] = Self;                                                         \
+    using BaseClass [[maybe_unused]] = Base;                                                         \
     static const ::engine::MethodTable& StaticMethods() {                                            \
         return ::engine::detail::BuildMethods<Self, Base>();                                         \
     }                                                                                                \

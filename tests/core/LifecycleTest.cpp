@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "tests/core/Probe.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+using core_tests::Journal;
+using core_tests::Probe;
+using ::testing::ElementsAre;
+
+namespace {
+
+class PhaseSystem : public EngineSystem {
+public:
+    Journal* journal = nullptr;
+    void BeginFrame() override { journal->push_back("input"); }
+    void FixedStep(float) override { journal->push_back("physics"); }
+    void Animate() override { journal->push_back("tweens"); }
+    void Pump() override { journal->push_back("pump"); }
+};
+
+// Records the phases of a frame from inside the game: its routine and its delayed call.
+class PhaseProbe : public Probe {
+    NV_COMPONENT(PhaseProbe, Probe)
+
+public:
+    using Probe::Probe;
+
+protected:
+    void Start() override {
+        Probe::Start();
+        StartRoutine(Loop());
+        Invoke("Ping", 0.0f);
+    }
+    Routine Loop() {
+        for (;;) {
+            co_await NextFrame();
+            Note("routine");
+        }
+    }
+};
+
+class Lifecycle : protected core_tests::WithJournal, public testing_support::EngineTest {};
+
+}  // namespace
+
+TEST_F(Lifecycle, FrameRunsItsPhasesInOrder) {
+    engine().System<PhaseSystem>().journal = &j;
+    auto& o = GameObject::Create("A");
+    o.AddComponent<PhaseProbe>(&j);
+    j.clear();  // Awake and OnEnable ran at creation
+    // 1/50 s frames: exactly one physics step each.
+    Step(1, 0.02f);
+    Destroy(o);
+    Step(1, 0.02f);
+    // An object marked for destruction gets no more Update calls; it goes at the end of the frame.
+    EXPECT_THAT(j, ElementsAre("input", "Start", "physics", "Update", "Ping", "tweens", "pump",  //
+                               "input", "physics", "routine", "tweens", "pump", "OnDisable", "OnDestroy"));
+}
+
+TEST_F(Lifecycle, LoadedSceneAwakensEverythingBeforeAnyStartAndDefersInactiveObjects) {
+    engine().RegisterScene(3, "Three", [&](Scene&) {
+        GameObject::Create("A").AddComponent<Probe>(&j, "A");
+        auto& hidden = GameObject::Create("Hidden");
+        hidden.SetActive(false);
+        hidden.AddComponent<Probe>(&j, "H");
+        auto& b = GameObject::Create("B", &hidden.transform());
+        b.AddComponent<Probe>(&j, "B");
+        GameObject::Create("C").AddComponent<Probe>(&j, "C");
+        EXPECT_TRUE(j.empty()) << "nothing is called while the scene is being built";
+    });
+    SceneManager::LoadScene(3);
+    EXPECT_TRUE(j.empty()) << "a load completes in the next frame";
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 3);
+    EXPECT_THAT(j, ElementsAre("A.Awake", "A.OnEnable", "C.Awake", "C.OnEnable", "A.Start", "C.Start", "A.Update",
+                               "C.Update"));
+    j.clear();
+    engine().FindObject("Hidden")->SetActive(true);
+    EXPECT_THAT(j, ElementsAre("H.Awake", "H.OnEnable", "B.Awake", "B.OnEnable"));
+    j.clear();
+    Step();
+    EXPECT_THAT(j, ElementsAre("H.Start", "B.Start", "A.Update", "H.Update", "B.Update", "C.Update"));
+}
+
+TEST_F(Lifecycle, DisabledComponentKeepsItsRoutinesAndGetsNoUpdate) {
+    auto& p = GameObject::Create("A").AddComponent<Probe>(&j);
+    int ticks = 0;
+    struct Ticker {
+        static Routine Run(int& t) {
+            for (;;) {
+                co_await NextFrame();
+                ++t;
+            }
+        }
+    };
+    p.StartRoutine(Ticker::Run(ticks));
+    Step();
+    j.clear();
+    p.SetEnabled(false);
+    Step(3, 0.02f);
+    EXPECT_THAT(j, ElementsAre("OnDisable"));
+    EXPECT_EQ(ticks, 4);
+    p.SetEnabled(true);
+    EXPECT_THAT(j, ElementsAre("OnDisable", "OnEnable"));
+}
+
+TEST_F(Lifecycle, DeactivatingAParentDisablesItsChildrenAndReactivatingEnablesThem) {
+    auto& parent = GameObject::Create("P");
+    parent.AddComponent<Probe>(&j, "P");
+    auto& child = GameObject::Create("C", &parent.transform());
+    child.AddComponent<Probe>(&j, "C");
+    j.clear();
+    parent.SetActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    parent.SetActive(true);
+    EXPECT_THAT(j, ElementsAre("P.OnDisable", "C.OnDisable", "P.OnEnable", "C.OnEnable"));
+}
+
+TEST_F(Lifecycle, ReparentingUnderAnInactiveObjectDeactivates) {
+    auto& hidden = GameObject::Create("Hidden");
+    hidden.SetActive(false);
+    auto& item = GameObject::Create("Item");
+    item.AddComponent<Probe>(&j);
+    j.clear();
+    item.transform().SetParent(&hidden.transform());
+    EXPECT_FALSE(item.activeInHierarchy());
+    item.transform().SetParent(nullptr);
+    EXPECT_THAT(j, ElementsAre("OnDisable", "OnEnable"));
+}
+
+TEST_F(Lifecycle, FaultInUpdateIsLoggedAndTheOthersStillRun) {
+    struct Faulty : Component {
+        NV_COMPONENT(Faulty, Component)
+    protected:
+        void Update() override { throw std::runtime_error("broken wire"); }
+    };
+    GameObject::Create("Bad").AddComponent<Faulty>();
+    GameObject::Create("Good").AddComponent<Probe>(&j);
+    j.clear();
+    Step();
+    EXPECT_TRUE(LoggedError("Bad (Faulty).Update failed: broken wire"));
+    EXPECT_THAT(j, ElementsAre("Start", "Update"));
+}
+
+TEST_F(Lifecycle, ApplicationEventsReachActiveComponents) {
+    struct Listener : Component {
+        NV_COMPONENT(Listener, Component)
+    public:
+        std::vector<std::string> seen;
+    protected:
+        void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+        void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+        void OnApplicationQuit() override { seen.push_back("quit"); }
+    };
+    auto& active = GameObject::Create("A").AddComponent<Listener>();
+    auto& hiddenObject = GameObject::Create("H");
+    auto& hidden = hiddenObject.AddComponent<Listener>();
+    hiddenObject.SetActive(false);
+    engine().SetApplicationPaused(true);
+    engine().SetApplicationFocus(false);
+    engine().SetApplicationPaused(false);
+    Application::Quit();
+    Step();
+    EXPECT_THAT(active.seen, ElementsAre("pause", "blur", "resume", "quit"));
+    EXPECT_TRUE(hidden.seen.empty());
+    EXPECT_TRUE(engine().quitRequested());
+}

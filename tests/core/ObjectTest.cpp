@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "tests/core/Probe.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+using core_tests::Journal;
+using core_tests::Probe;
+using ::testing::ElementsAre;
+
+namespace {
+
+class Service : public Component {
+    NV_COMPONENT(Service, Component)
+
+public:
+    static inline Ref<Service> instance;
+    bool isCopy = false;
+
+protected:
+    void Awake() override { isCopy = !MakeSingleton(*this, instance); }
+};
+
+class Objects : protected core_tests::WithJournal, public testing_support::EngineTest {
+protected:
+    ~Objects() override { Service::instance.reset(); }
+};
+
+}  // namespace
+
+TEST_F(Objects, RefIsEmptyOnlyAfterTheEndOfFrameDestruction) {
+    auto& parent = GameObject::Create("Parent");
+    auto& child = GameObject::Create("Child", &parent.transform());
+    Ref<Probe> p(child.AddComponent<Probe>(&j));
+    Ref<GameObject> o(parent);
+    j.clear();
+    p->recordUpdates = false;
+    Destroy(parent);
+    EXPECT_TRUE(p && o) << "still there until the end of the frame";
+    Step();
+    EXPECT_FALSE(p);
+    EXPECT_FALSE(o);
+    EXPECT_EQ(p, nullptr);
+    EXPECT_THAT(j, ElementsAre("OnDisable", "OnDestroy"));
+    EXPECT_TRUE(engine().AllObjects().empty());
+}
+
+TEST_F(Objects, UsingAnEmptyRefInACallbackIsLoggedNotACrash) {
+    struct Reporter : Component {
+        NV_COMPONENT(Reporter, Component)
+    public:
+        Ref<Probe> target;
+    protected:
+        void Update() override { target->Ping(); }
+    };
+    auto& r = GameObject::Create("Reporter").AddComponent<Reporter>();
+    Step();
+    EXPECT_TRUE(LoggedError("Reporter (Reporter).Update failed: the object was used through an empty reference"));
+    (void)r;
+}
+
+TEST_F(Objects, DelayedDestroyWaitsForGameTime) {
+    auto& o = GameObject::Create("Later");
+    Ref<GameObject> ref(o);
+    Destroy(o, 0.5f);
+    Step(29);
+    EXPECT_TRUE(ref);
+    Step();
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(Objects, DestroyingOneComponentKeepsTheObject) {
+    auto& o = GameObject::Create("O");
+    auto& p = o.AddComponent<Probe>(&j);
+    Destroy(p);
+    Step();
+    EXPECT_EQ(o.GetComponent<Probe>(), nullptr);
+    EXPECT_TRUE(Ref<GameObject>(o));
+    Destroy(o.transform());
+    Step();
+    EXPECT_TRUE(LoggedError("a transform goes only with its object"));
+}
+
+TEST_F(Objects, InvokeSurvivesDeactivationAndDiesWithItsObject) {
+    auto& o = GameObject::Create("O");
+    auto& p = o.AddComponent<Probe>(&j);
+    p.recordUpdates = false;
+    j.clear();
+    EXPECT_TRUE(p.Invoke("Ping", 0.5f));
+    EXPECT_TRUE(p.IsInvoking("Ping"));
+    o.SetActive(false);
+    RunFor(0.5);
+    EXPECT_THAT(j, ElementsAre("OnDisable", "Ping"));
+    EXPECT_FALSE(p.IsInvoking());
+
+    EXPECT_TRUE(p.Invoke("Ping", 0.5f));
+    Destroy(o);
+    RunFor(1.0);
+    EXPECT_THAT(j, ElementsAre("OnDisable", "Ping", "OnDestroy"));
+}
+
+TEST_F(Objects, InvokeCancelAndOrder) {
+    auto& p = GameObject::Create("O").AddComponent<Probe>(&j, "P");
+    auto& q = GameObject::Create("Q").AddComponent<Probe>(&j, "Q");
+    p.recordUpdates = q.recordUpdates = false;
+    Step();
+    j.clear();
+    q.Invoke("Ping", 0.2f);
+    p.Invoke("Ping", 0.1f);
+    p.Invoke("Ping", 0.3f);
+    p.CancelInvoke("Ping");
+    p.Invoke("Ping", 0.2f);
+    RunFor(0.5);
+    EXPECT_THAT(j, ElementsAre("Q.Ping", "P.Ping")) << "same due time: in the order they were asked for";
+}
+
+TEST_F(Objects, InvokeWaitsForGameTimeAndAFaultyCallIsLogged) {
+    auto& p = GameObject::Create("O").AddComponent<Probe>(&j);
+    p.recordUpdates = false;
+    Step();
+    j.clear();
+    Time::timeScale = 0;
+    p.Invoke("Ping", 0.1f);
+    p.Invoke("Fail", 0.1f);
+    RunFor(1.0);
+    EXPECT_TRUE(j.empty());
+    Time::timeScale = 1;
+    RunFor(0.2);
+    EXPECT_THAT(j, ElementsAre("Ping"));
+    EXPECT_TRUE(LoggedError("O (Probe).Fail failed: on purpose"));
+}
+
+TEST_F(Objects, UnknownMethodNameFailsAtBinding) {
+    auto& p = GameObject::Create("Door").AddComponent<Probe>();
+    auto good = MethodBinding::Create(p, "Ping");
+    ASSERT_TRUE(good);
+    EXPECT_TRUE(good->Invoke());
+    auto bad = MethodBinding::Create(p, "OpenTheDoor");
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.error(), "no method 'OpenTheDoor' on Probe of 'Door'");
+    EXPECT_FALSE(p.Invoke("OpenTheDoor", 0));
+    EXPECT_TRUE(LoggedError("Invoke: no method 'OpenTheDoor'"));
+    EXPECT_FALSE(p.IsInvoking());
+}
+
+TEST_F(Objects, SceneWithUnknownNamesFailsListingThemAllAndKeepsTheCurrentScene) {
+    engine().RegisterScene(1, "Good", [](Scene&) { GameObject::Create("Keeper"); });
+    engine().RegisterScene(2, "Broken", [](Scene& s) {
+        auto& p = GameObject::Create("Door").AddComponent<Probe>();
+        s.Bind(p, "OpenTheDoor");
+        s.Bind(p, "Ping");
+        s.Bind(p, "CloseTheDoor");
+    });
+    ASSERT_TRUE(engine().LoadSceneNow(1));
+    auto result = engine().LoadSceneNow(2);
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.error().find("'OpenTheDoor'"), std::string::npos);
+    EXPECT_NE(result.error().find("'CloseTheDoor'"), std::string::npos);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1);
+    EXPECT_NE(engine().FindObject("Keeper"), nullptr);
+    EXPECT_EQ(engine().FindObject("Door"), nullptr);
+}
+
+TEST_F(Objects, SingletonSurvivesASceneLoadAndItsCopyDestroysItself) {
+    auto build = [](Scene&) { GameObject::Create("Services").AddComponent<Service>(); };
+    engine().RegisterScene(0, "First", build);
+    engine().RegisterScene(1, "Menu", build);
+    ASSERT_TRUE(engine().LoadSceneNow(0));
+    Ref<Service> first = Service::instance;
+    ASSERT_TRUE(first);
+    SceneManager::LoadScene(1);
+    Step(2);
+    EXPECT_EQ(Service::instance, first);
+    EXPECT_EQ(&first->gameObject().scene(), &engine().persistentScene());
+    int services = 0;
+    for (GameObject* o : engine().AllObjects()) services += o->name == "Services";
+    EXPECT_EQ(services, 1) << "the copy of the menu scene is gone";
+}
+
+TEST_F(Objects, SceneLoadReplacesTheActiveSceneAndCompletesInALaterFrame) {
+    engine().RegisterScene(0, "First", [&](Scene&) { GameObject::Create("Old").AddComponent<Probe>(&j, "old"); });
+    engine().RegisterScene(1, "Second", [&](Scene&) { GameObject::Create("New").AddComponent<Probe>(&j, "new"); });
+    ASSERT_TRUE(engine().LoadSceneNow(0));
+    Step();
+    j.clear();
+    AsyncOperation op = SceneManager::LoadSceneAsync(1);
+    EXPECT_FALSE(op.isDone());
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 0);
+    Step();
+    EXPECT_TRUE(op.isDone());
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Second");
+    EXPECT_THAT(j, ElementsAre("old.OnDisable", "old.OnDestroy", "new.Awake", "new.OnEnable", "new.Start",
+                               "new.Update"));
+    EXPECT_FALSE(engine().LoadSceneNow(7));
+}
+
+TEST_F(Objects, InstantiateBuildsTheTemplateThenAwakensIt) {
+    Prefab prefab{"Ball", [&](GameObject& root) {
+                      root.AddComponent<Probe>(&j, "root");
+                      GameObject::Create("Shell", &root.transform()).AddComponent<Probe>(&j, "shell");
+                      EXPECT_TRUE(j.empty());
+                  }};
+    auto& holder = GameObject::Create("Holder");
+    GameObject& copy = Instantiate(prefab, Vector3(1, 2, 3), Quaternion(1, 0, 0, 0), &holder.transform());
+    EXPECT_THAT(j, ElementsAre("root.Awake", "root.OnEnable", "shell.Awake", "shell.OnEnable"));
+    EXPECT_EQ(copy.transform().parent(), &holder.transform());
+    EXPECT_EQ(copy.transform().position(), Vector3(1, 2, 3));
+    EXPECT_EQ(copy.GetComponentInChildren<Probe>(), copy.GetComponent<Probe>());
+}
+
+TEST_F(Objects, ComponentLookUpInChildrenAndParentsHonoursActivity) {
+    auto& root = GameObject::Create("Root");
+    auto& mid = GameObject::Create("Mid", &root.transform());
+    auto& leaf = GameObject::Create("Leaf", &mid.transform());
+    auto& probe = leaf.AddComponent<Probe>();
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(), &probe);
+    EXPECT_EQ(leaf.GetComponentInParent<Probe>(), &probe);
+    EXPECT_EQ(root.GetComponentInParent<Probe>(), nullptr);
+    mid.SetActive(false);
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Probe>(true), &probe);
+    EXPECT_EQ(root.GetComponentsInChildren<Transform>(true).size(), 3u);
+    EXPECT_EQ(leaf.path(), "Root/Mid/Leaf");
+    EXPECT_EQ(root.transform().Find("Mid/Leaf"), &leaf.transform());
+    EXPECT_EQ(GameObject::Find("Leaf"), nullptr) << "Find sees active objects only";
+    EXPECT_EQ(engine().FindObject("Root/Mid/Leaf"), &leaf);
+}

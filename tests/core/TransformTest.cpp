@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Transform.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class Transforms : public testing_support::EngineTest {};
+
+}  // namespace
+
+TEST_F(Transforms, EulerConventionTurnsRightAndTiltsDown) {
+    struct Case {
+        Vector3 euler;
+        Vector3 forward;
+    };
+    const Case cases[] = {
+        {{0, 90, 0}, {1, 0, 0}},    // positive yaw turns right
+        {{0, -90, 0}, {-1, 0, 0}},  //
+        {{90, 0, 0}, {0, -1, 0}},   // positive pitch tilts down
+        {{-45, 0, 0}, {0, 0.70711f, 0.70711f}},
+        {{0, 0, 90}, {0, 0, 1}},  // roll keeps the forward axis
+        {{30, 90, 0}, {0.86603f, -0.5f, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "euler " << c.euler.x << "," << c.euler.y << "," << c.euler.z);
+        auto& t = GameObject::Create("T").transform();
+        t.SetEulerAngles(c.euler);
+        ExpectNear(t.forward(), c.forward);
+    }
+}
+
+TEST_F(Transforms, EulerAnglesReadBackNormalised) {
+    const Vector3 cases[] = {{0, 0, 0}, {10, 20, 30}, {-80, 0, 0}, {0, -123, 0}, {45, 350, 5}, {0, 90, 0}};
+    for (const auto& e : cases) {
+        auto& t = GameObject::Create("T").transform();
+        t.SetLocalEulerAngles(e);
+        const Vector3 back = t.localEulerAngles();
+        ExpectNear(back, Vector3(NormalizeAngle(e.x), NormalizeAngle(e.y), NormalizeAngle(e.z)), 1e-3f);
+        EXPECT_LT(Angle(Euler(back), Euler(e)), 0.01f);
+    }
+}
+
+TEST_F(Transforms, ParentingKeepsTheWorldPoseOrTheLocalPose) {
+    auto& parent = GameObject::Create("Hand").transform();
+    parent.SetPosition({1, 2, 3});
+    parent.SetEulerAngles({0, 90, 0});
+    auto& item = GameObject::Create("Item").transform();
+    item.SetPosition({1, 2, 5});
+
+    item.SetParent(&parent, true);
+    ExpectNear(item.position(), {1, 2, 5});
+    ExpectNear(item.localPosition(), {-2, 0, 0});  // 2 ahead in world = 2 to the parent's left
+    ExpectNear(item.eulerAngles(), {0, 0, 0}, 1e-3f);
+
+    item.SetParent(nullptr, true);
+    item.SetParent(&parent, false);
+    ExpectNear(item.localPosition(), {1, 2, 5});
+    ExpectNear(item.position(), parent.TransformPoint({1, 2, 5}));
+}
+
+TEST_F(Transforms, RotateInOwnOrWorldSpaceAndLookAt) {
+    auto& t = GameObject::Create("T").transform();
+    t.SetEulerAngles({0, 90, 0});
+    t.Rotate({30, 0, 0}, Space::Self);  // tilts down about its own right axis (world -Z)
+    ExpectNear(t.forward(), {0.86603f, -0.5f, 0});
+    t.SetEulerAngles({0, 90, 0});
+    t.Rotate({0, 90, 0}, Space::World);
+    ExpectNear(t.forward(), {0, 0, -1});
+
+    t.SetPosition({0, 0, 0});
+    t.LookAt(Vector3(0, 0, -5));
+    ExpectNear(t.forward(), {0, 0, -1});
+    ExpectNear(t.up(), {0, 1, 0});
+    ExpectNear(t.eulerAngles(), {0, 180, 0}, 1e-3f);
+}
+
+TEST_F(Transforms, AnObjectCannotBecomeItsOwnAncestor) {
+    auto& a = GameObject::Create("A").transform();
+    auto& b = GameObject::Create("B", &a).transform();
+    a.SetParent(&b);
+    EXPECT_EQ(a.parent(), nullptr);
+    EXPECT_EQ(b.parent(), &a);
+}
