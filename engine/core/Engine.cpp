@@ -126,7 +126,8 @@ void Engine::RunUpdates() {
     const std::size_t n = updaters_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = updaters_[i];
-        if (!c->started_ || !c->enableSent_ || !c->wantsUpdate_ || c->gameObject_->destroyMarked_) continue;
+        // Only the component's own flags: the update loop must not chase a pointer per component.
+        if (!c->started_ || !c->enableSent_ || !c->wantsUpdate_ || c->destroyMarked_) continue;
         Guard(*c, "Update", [c] { c->Update(); });
         if (!c->wantsUpdate_) listsDirty_ = true;
     }
@@ -337,6 +338,7 @@ void Engine::MarkForDestroy(GameObject& object, float delay) {
 
 void Engine::MarkTree(GameObject& object) {
     object.destroyMarked_ = true;
+    for (auto& c : object.components_) c->destroyMarked_ = true;
     for (Transform* child : object.transform_->children_) MarkTree(child->gameObject());
 }
 
@@ -385,7 +387,10 @@ void Engine::DestroyTree(GameObject& root) {
         order.push_back(&o);
     };
     collect(root);
-    for (GameObject* o : order) o->destroyMarked_ = true;
+    for (GameObject* o : order) {
+        o->destroyMarked_ = true;
+        for (auto& c : o->components_) c->destroyMarked_ = true;
+    }
     for (GameObject* o : order)
         for (std::size_t i = 1; i < o->components_.size(); ++i) Deactivate(*o->components_[i], true);
     for (GameObject* o : order)

@@ -1,0 +1,112 @@
+// GCC cannot see that the replaced operator new above is malloc-based.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// One frame of a scene with 1,000 updating components and 100 waiting routines, beside a plain loop making the
+// same 1,000 virtual calls. The allocation counter shows whether a steady-state frame touches the heap.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+// Counting replacements of the global allocation functions (the default operator new is malloc-based too).
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }  // NOLINT: pairs with the malloc above
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace engine;
+
+// Outside the anonymous namespace on purpose: with external linkage the compiler cannot prove the dynamic type,
+// so the baselines make real virtual calls, as the engine does.
+class Spinner : public Component {
+    NV_COMPONENT(Spinner, Component)
+
+public:
+    float angle = 0;
+    bool ready = false;
+
+    Routine Wait() {
+        co_await Until([this] { return ready; });
+    }
+    // For the baseline: the same virtual call the engine makes, without the engine.
+    void CallUpdate() { Update(); }
+
+protected:
+    void Update() override { angle += Time::deltaTime(); }
+};
+
+struct Plain {
+    virtual ~Plain() = default;
+    virtual void Update() = 0;
+};
+
+struct PlainSpinner : Plain {
+    float angle = 0;
+    float dt = 1.0f / 60;
+    void Update() override { angle += dt; }
+};
+
+namespace {
+
+void EngineFrame(benchmark::State& state) {
+    Engine engine;
+    std::vector<Spinner*> spinners;
+    for (int i = 0; i < 1000; ++i) spinners.push_back(&GameObject::Create("Spinner").AddComponent<Spinner>());
+    for (int i = 0; i < 100; ++i) spinners[static_cast<std::size_t>(i)]->StartRoutine(spinners[i]->Wait());
+    engine.Step(10, Engine::kDefaultDelta);  // past the Start calls: steady state from here
+    const long before = allocations.load();
+    for (auto _ : state) engine.Step(Engine::kDefaultDelta);
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    benchmark::DoNotOptimize(spinners.front()->angle);
+}
+BENCHMARK(EngineFrame);
+
+void PlainVirtualLoop(benchmark::State& state) {
+    std::vector<std::unique_ptr<Plain>> items;
+    for (int i = 0; i < 1000; ++i) items.push_back(std::make_unique<PlainSpinner>());
+    for (auto _ : state) {
+        for (auto& item : items) {
+            Plain* p = item.get();
+            benchmark::DoNotOptimize(p);
+            p->Update();
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(PlainVirtualLoop);
+
+// The same 1,000 virtual calls on the engine's own components: what the frame adds beyond them is the engine.
+void PlainLoopOnTheSameComponents(benchmark::State& state) {
+    Engine engine;
+    std::vector<Spinner*> spinners;
+    for (int i = 0; i < 1000; ++i) spinners.push_back(&GameObject::Create("Spinner").AddComponent<Spinner>());
+    for (auto _ : state) {
+        for (Spinner* s : spinners) {
+            benchmark::DoNotOptimize(s);
+            s->CallUpdate();
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(PlainLoopOnTheSameComponents);
+
+}  // namespace
+
+BENCHMARK_MAIN();
