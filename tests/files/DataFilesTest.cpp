@@ -1,0 +1,101 @@
+#include "engine/files/DataFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/files/TempDataFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using DataFilesTest = testing::TempDataFolder;
+
+std::vector<std::string> Listing(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(DataFilesTest, WriteReadAndDeleteRoundTrip) {
+    const std::vector<std::uint8_t> bytes = {0, 1, 2, 0xff, 0, '\n', 0x80};
+    ASSERT_TRUE(DataFiles::WriteAllBytes("blob.bin", bytes).ok());
+    ASSERT_TRUE(DataFiles::WriteAllText("doc.json", "{\"a\": \"é\"}").ok());
+    ASSERT_TRUE(DataFiles::WriteAllText("empty", "").ok());
+    EXPECT_TRUE(DataFiles::Exists("blob.bin"));
+    EXPECT_EQ(DataFiles::ReadAllBytes("blob.bin").value(), bytes);
+    EXPECT_EQ(DataFiles::ReadAllText("doc.json").value(), "{\"a\": \"é\"}");
+    EXPECT_EQ(DataFiles::ReadAllText("empty").value(), "");
+    EXPECT_EQ(DataFiles::PathOf("doc.json").value(), Root() / "doc.json");
+
+    ASSERT_TRUE(DataFiles::WriteAllText("doc.json", "short").ok());
+    EXPECT_EQ(DataFiles::ReadAllText("doc.json").value(), "short");
+
+    ASSERT_TRUE(DataFiles::Delete("doc.json").ok());
+    EXPECT_FALSE(DataFiles::Exists("doc.json"));
+    auto gone = DataFiles::ReadAllText("doc.json");
+    ASSERT_FALSE(gone.ok());
+    EXPECT_NE(gone.error().find("\"doc.json\""), std::string::npos) << gone.error();
+    EXPECT_TRUE(DataFiles::Delete("doc.json").ok());  // already gone: nothing to do
+}
+
+TEST_F(DataFilesTest, UnsafeNamesFailCleanlyAndTouchNothing) {
+    const fs::path outside = Root().parent_path() / (Root().filename().string() + "-escape");
+    const std::string names[] = {"",
+                                 ".",
+                                 "..",
+                                 "../" + outside.filename().string(),
+                                 outside.string(),
+                                 "a/b",
+                                 "a\\b",
+                                 std::string("x\0y", 3)};
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        auto path = DataFiles::PathOf(name);
+        ASSERT_FALSE(path.ok());
+        EXPECT_NE(path.error().find("Not a safe file name"), std::string::npos) << path.error();
+        EXPECT_FALSE(DataFiles::Exists(name));
+        EXPECT_FALSE(DataFiles::WriteAllText(name, "x").ok());
+        EXPECT_FALSE(DataFiles::ReadAllBytes(name).ok());
+        EXPECT_FALSE(DataFiles::Delete(name).ok());
+    }
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_TRUE(Listing(Root()).empty());
+}
+
+TEST_F(DataFilesTest, WritesLeaveNoTemporaryFiles) {
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(DataFiles::WriteAllText("a.txt", std::string(100000 * round, 'a')).ok());
+        ASSERT_TRUE(DataFiles::WriteAllText("b.txt", "b").ok());
+    }
+    EXPECT_EQ(Listing(Root()), (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_EQ(DataFiles::ReadAllText("a.txt").value().size(), 200000u);
+}
+
+// The rename onto a folder fails after the temporary file is written: the temporary must not be left behind.
+TEST_F(DataFilesTest, FailedWriteRemovesItsTemporaryFileAndKeepsWhatWasThere) {
+    fs::create_directories(Root() / "taken" / "inside");
+    auto written = DataFiles::WriteAllText("taken", "x");
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.error().find("Cannot write \"taken\""), std::string::npos) << written.error();
+    EXPECT_EQ(Listing(Root()), std::vector<std::string>{"taken"});
+    EXPECT_TRUE(fs::is_directory(Root() / "taken" / "inside"));
+}
+
+TEST_F(DataFilesTest, FoldersAreNotFiles) {
+    fs::create_directories(Root() / "folder" / "inside");
+    EXPECT_FALSE(DataFiles::Exists("folder"));
+    auto read = DataFiles::ReadAllBytes("folder");
+    ASSERT_FALSE(read.ok());
+    EXPECT_NE(read.error().find("not a file"), std::string::npos) << read.error();
+    EXPECT_FALSE(DataFiles::Delete("folder").ok());
+    EXPECT_TRUE(fs::is_directory(Root() / "folder" / "inside"));
+}
+
+}  // namespace
+}  // namespace engine
