@@ -1,0 +1,116 @@
+#include "engine/sdk/SimulatedConsentPlatform.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "engine/core/Application.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+constexpr const char* kObtained = "obtained";
+}
+
+SimulatedConsentPlatform::SimulatedConsentPlatform(SimulationScheduler& scheduler,
+                                                   const SimulationProfile::Consent& profile)
+    : scheduler_(scheduler), profile_(profile) {
+    std::ifstream in(DataFolder::Root() / kStateFile);
+    std::string word;
+    if (in >> word && word == kObtained) status_ = ConsentStatus::Obtained;
+}
+
+SimulationScheduler::On SimulatedConsentPlatform::Thread() const {
+    return profile_.callbacks == CallbackThread::Worker ? SimulationScheduler::On::WorkerThread
+                                                        : SimulationScheduler::On::MainThread;
+}
+
+bool SimulatedConsentPlatform::canRequestAds() const {
+    const ConsentStatus s = status_;
+    return s == ConsentStatus::Obtained || s == ConsentStatus::NotRequired;
+}
+
+void SimulatedConsentPlatform::Answer(double delay, Completion callback, std::optional<SdkError> error,
+                                      const char* what) {
+    scheduler_.After(delay, [callback, error, what] { callback.Call(what, error); }, Thread());
+}
+
+void SimulatedConsentPlatform::RequestConsentInfoUpdate(const ConsentRequestParameters&, Completion onDone) {
+    ++updates_;
+    if (Application::internetReachability() == NetworkReachability::NotReachable) {
+        Answer(profile_.updateDelay, std::move(onDone), SdkError{2, "network error: no internet connection"},
+               "consent information update");
+        return;
+    }
+    if (profile_.updateError) {
+        Answer(profile_.updateDelay, std::move(onDone), SdkError{1, *profile_.updateError},
+               "consent information update");
+        return;
+    }
+    // The new state is known when the answer comes, not before.
+    scheduler_.After(
+        profile_.updateDelay,
+        [this, onDone] {
+            privacy_ = profile_.required ? PrivacyOptionsRequirement::Required : PrivacyOptionsRequirement::NotRequired;
+            if (!profile_.required)
+                status_ = ConsentStatus::NotRequired;
+            else if (status_ != ConsentStatus::Obtained)
+                status_ = ConsentStatus::Required;
+            onDone.Call("consent information update", std::nullopt);
+        },
+        Thread());
+}
+
+void SimulatedConsentPlatform::LoadAndShowConsentFormIfRequired(Completion onDismissed) {
+    if (status_ != ConsentStatus::Required) {
+        Answer(0, std::move(onDismissed), std::nullopt, "consent form");
+        return;
+    }
+    if (profile_.formError) {
+        Answer(profile_.formDelay, std::move(onDismissed), SdkError{7, *profile_.formError}, "consent form");
+        return;
+    }
+    ++consentForms_;
+    formShowing_ = true;
+    scheduler_.After(
+        profile_.formDelay,
+        [this, onDismissed] {
+            formShowing_ = false;
+            answer_ = profile_.answer;
+            status_ = ConsentStatus::Obtained;
+            Remember(true);
+            onDismissed.Call("consent form", std::nullopt);
+        },
+        Thread());
+}
+
+void SimulatedConsentPlatform::ShowPrivacyOptionsForm(Completion onDismissed) {
+    if (privacy_ != PrivacyOptionsRequirement::Required) {
+        Answer(0, std::move(onDismissed), SdkError{3, "privacy options are not required"}, "privacy options form");
+        return;
+    }
+    ++privacyForms_;
+    std::optional<SdkError> error;
+    if (profile_.privacyOptionsFormError) error = SdkError{7, *profile_.privacyOptionsFormError};
+    Answer(profile_.formDelay, std::move(onDismissed), error, "privacy options form");
+}
+
+void SimulatedConsentPlatform::Reset() {
+    status_ = ConsentStatus::Unknown;
+    privacy_ = PrivacyOptionsRequirement::Unknown;
+    Remember(false);
+}
+
+void SimulatedConsentPlatform::Remember(bool obtained) const {
+    const auto file = DataFolder::Root() / kStateFile;
+    if (!obtained) {
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+        return;
+    }
+    std::ofstream out(file, std::ios::trunc);
+    out << kObtained << '\n';
+    if (!out) Log::Warning("Consent platform: could not store the consent in " + file.string());
+}
+
+}  // namespace engine
