@@ -1,0 +1,127 @@
+#include "app/PlayCommand.h"
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/GameSetup.h"
+#include "app/ScriptDriver.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Engine.h"
+#include "engine/storage/PlayerPrefs.h"
+
+namespace app {
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kCannotStart = 2;
+
+// The data folder of one run. A script plays a fresh installation unless told otherwise, so that a
+// walkthrough gives the same result every time; its folder is removed afterwards.
+class RunDataFolder {
+public:
+    RunDataFolder(const PlayOptions& options, std::ostream& out) {
+        std::filesystem::path root = engine::DataFolder::DefaultRoot();
+        if (!options.data.empty()) {
+            root = options.data;
+        } else if (!options.script.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "norvask-play-XXXXXX").string();
+            if (mkdtemp(pattern.data())) {
+                temporary_ = pattern;
+                root = temporary_;
+                out << "[data] a fresh data folder for the script: " << root.string() << '\n';
+            }
+        }
+        engine::DataFolder::SetRoot(root);
+        engine::PlayerPrefs::Close();  // the store opens again in this folder
+    }
+    ~RunDataFolder() {
+        engine::PlayerPrefs::Close();
+        engine::DataFolder::SetRoot(engine::DataFolder::DefaultRoot());
+        std::error_code ec;
+        if (!temporary_.empty()) std::filesystem::remove_all(temporary_, ec);
+    }
+    RunDataFolder(const RunDataFolder&) = delete;
+    RunDataFolder& operator=(const RunDataFolder&) = delete;
+
+private:
+    std::filesystem::path temporary_;
+};
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return !in.bad();
+}
+
+int RunLines(ScriptDriver& driver, std::istream& in, std::ostream& out, bool interactive) {
+    driver.Report();
+    std::string line;
+    int number = 0;
+    bool failed = false;
+    while (!driver.quitting()) {
+        if (interactive) out << "> " << std::flush;
+        if (!std::getline(in, line)) break;
+        auto done = driver.RunLine(line, ++number);
+        if (done) continue;
+        out << "[fail] " << done.error() << '\n';
+        if (!interactive) return kFailed;
+        failed = true;
+    }
+    return failed ? kFailed : 0;
+}
+
+}  // namespace
+
+int RunPlay(const PlayOptions& options, std::istream& in, std::ostream& out) {
+    std::string script;
+    if (!options.script.empty() && !ReadFile(options.script, script)) {
+        out << "[fail] cannot read the script " << options.script << '\n';
+        return kCannotStart;
+    }
+    RunDataFolder data(options, out);
+    engine::Engine engine;
+    RegisterScenes(engine);
+    if (!options.profile.empty()) {
+        if (auto applied = ApplySimulationProfile(engine, options.profile); !applied) {
+            out << "[fail] " << applied.error() << '\n';
+            return kCannotStart;
+        }
+    }
+    ScriptDriver driver(engine, out, MakeConsoleHooks());
+    if (auto loaded = engine.LoadSceneNow(options.scene); !loaded) {
+        out << "[fail] cannot start: " << loaded.error() << '\n';
+        return kCannotStart;
+    }
+    if (options.script.empty()) return RunLines(driver, in, out, options.interactive);
+    if (auto played = driver.RunScript(script); !played) {
+        out << "[fail] " << played.error() << '\n';
+        return kFailed;
+    }
+    out << "[app] " << (driver.quitting() ? "quit" : "end of the script") << '\n';
+    return 0;
+}
+
+void AddPlayCommand(CLI::App& cli, int& exitCode) {
+    auto options = std::make_shared<PlayOptions>();
+    CLI::App* play = cli.add_subcommand("play", "Play the game from a script or from commands typed in");
+    play->add_option("--script", options->script, "File of commands to run (default: standard input)");
+    play->add_option("--profile", options->profile, "SDK simulation profile (JSON)");
+    play->add_option("--data", options->data, "Data folder (default: a fresh one for a script)");
+    play->add_option("--scene", options->scene, "Build index of the start scene")->capture_default_str();
+    play->callback([options, &exitCode] {
+        options->interactive = options->script.empty() && isatty(STDIN_FILENO);
+        exitCode = RunPlay(*options, std::cin, std::cout);
+    });
+}
+
+}  // namespace app

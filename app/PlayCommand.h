@@ -1,0 +1,27 @@
+#pragma once
+// `norvask play`: runs the game from its start scene, driven by a script or by standard input, and prints
+// what happens. Exit codes: 0 played to the end (or quit), 1 a failed expectation or a bad command, 2 the run
+// could not start (unreadable script or profile, unknown start scene).
+#include <iosfwd>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace app {
+
+struct PlayOptions {
+    std::string script;   // empty: commands from standard input
+    std::string profile;  // SDK simulation profile
+    std::string data;     // data folder; empty: a fresh one for a script, the usual one for a person
+    int scene = 0;        // build index of the start scene
+    bool interactive = false;  // a person at a terminal: a prompt, and a mistake does not end the session
+};
+
+int RunPlay(const PlayOptions& options, std::istream& in, std::ostream& out);
+
+// Adds the `play` subcommand; its run sets `exitCode`.
+void AddPlayCommand(CLI::App& cli, int& exitCode);
+
+}  // namespace app

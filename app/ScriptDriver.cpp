@@ -1,0 +1,188 @@
+#include "app/ScriptDriver.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "app/ObjectFinder.h"
+#include "app/ScreenReport.h"
+#include "app/ScriptExpectations.h"
+#include "app/ScriptParser.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/TouchInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+
+namespace app {
+namespace {
+
+using engine::Fail;
+using engine::Result;
+
+constexpr double kMaxFrames = 3600.0 * 60;  // an hour of frames: what one command may take at most
+
+std::string Trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return "";
+    return std::string(s.substr(first, s.find_last_not_of(" \t\r") - first + 1));
+}
+
+std::string LinePrefix(int line) { return "line " + std::to_string(line) + ": "; }
+
+// Why a touch does not reach a widget.
+std::string Untouchable(const engine::Selectable& s) {
+    if (!s.gameObject().activeInHierarchy()) return "it is hidden";
+    if (!s.enabled()) return "it is disabled";
+    return "it is not interactable";
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(engine::Engine& engine, std::ostream& out, ConsoleHooks hooks)
+    : engine_(engine), out_(out), hooks_(hooks), events_(engine, std::move(hooks)) {}
+
+Result<void> ScriptDriver::RunScript(std::string_view script) {
+    auto commands = ScriptParser::ParseScript(script);
+    if (!commands) return Fail(commands.error());
+    Report();
+    for (const ScriptCommand& c : *commands) {
+        out_ << "[line " << c.line << "] " << Trimmed(c.source) << '\n';
+        if (auto done = Run(c); !done) return done;
+        if (quit_) break;
+    }
+    return {};
+}
+
+Result<void> ScriptDriver::RunLine(std::string_view line, int lineNumber) {
+    auto command = ScriptParser::ParseLine(line, lineNumber);
+    if (!command) return Fail(command.error());
+    if (!*command) return {};
+    return Run(**command);
+}
+
+Result<void> ScriptDriver::Run(const ScriptCommand& c) {
+    const bool expectation = c.verb >= Verb::ExpectScene;
+    auto done = expectation ? ScriptExpectations::Check(c, engine_, hooks_) : Act(c);
+    Report();
+    if (!done) return Fail(LinePrefix(c.line) + done.error());
+    return {};
+}
+
+Result<void> ScriptDriver::Act(const ScriptCommand& c) {
+    switch (c.verb) {
+        case Verb::Wait: StepSeconds(c.number(0)); return {};
+        case Verb::Walk: HoldAxis("Vertical", c.has(1) ? c.number(1) : 1, c.number(0)); return {};
+        case Verb::Strafe: HoldAxis("Horizontal", c.has(1) ? c.number(1) : 1, c.number(0)); return {};
+        case Verb::Turn: return Turn("Mouse X", c.number(0));
+        case Verb::Look: return Turn("Mouse Y", c.number(0));
+        case Verb::Press: return Press(c.args[0]);
+        case Verb::Click: return Click(c.args[0]);
+        case Verb::Goto: return Goto(c.args[0]);
+        case Verb::Show: PrintScreen(); return {};
+        case Verb::Help: Help(); return {};
+        case Verb::Network: Network(c.args[0] == "on"); return {};
+        case Verb::Quit:
+            engine::Application::Quit();
+            StepFrames(1);
+            quit_ = true;
+            return {};
+        default: return Fail("not an action: " + c.source);
+    }
+}
+
+void ScriptDriver::StepFrames(int frames) {
+    for (int i = 0; i < frames && !quit_; ++i) {
+        engine_.Step(kFrame);
+        events_.Print(out_);
+        if (engine_.quitRequested()) {
+            out_ << "[app] the game quit\n";
+            quit_ = true;
+        }
+    }
+}
+
+void ScriptDriver::StepSeconds(double seconds) {
+    StepFrames(static_cast<int>(std::lround(seconds / kFrame)));
+}
+
+void ScriptDriver::HoldAxis(const std::string& axis, double value, double seconds) {
+    if (!engine::TouchInput::SetAxis(axis, static_cast<float>(value)))
+        out_ << "[input] axis " << axis << " held, but "
+             << engine_.System<engine::InputSystem>().AxisRefusal(axis) << '\n';
+    StepSeconds(seconds);
+    (void)engine::TouchInput::SetAxis(axis, 0);
+}
+
+Result<void> ScriptDriver::Turn(const char* axis, double degrees) {
+    const float sensitivity = hooks_.probe ? hooks_.probe->lookSensitivity() : 0;
+    if (sensitivity <= 0) return Fail("turning needs a player: no look sensitivity is known in this scene");
+    const double perFrame = sensitivity * kFrame * engine::Time::timeScale;
+    if (perFrame <= 0) return Fail("the game is paused (time scale 0): the view cannot turn");
+    const double frames = std::abs(degrees) / perFrame;
+    if (frames > kMaxFrames)
+        return Fail("turning " + std::to_string(degrees) + " degrees would take over an hour");
+    const double sign = degrees < 0 ? -1 : 1;
+    const int whole = static_cast<int>(std::floor(frames + 1e-9));
+    if (whole > 0) HoldAxis(axis, sign, whole * kFrame);
+    if (const double rest = frames - whole; rest > 1e-6) HoldAxis(axis, sign * rest, kFrame);
+    return {};
+}
+
+Result<void> ScriptDriver::Press(const std::string& button) {
+    if (!engine::TouchInput::PressButton(button))
+        out_ << "[input] press " << button << " ignored: "
+             << engine_.System<engine::InputSystem>().ButtonRefusal(button) << '\n';
+    StepFrames(1);
+    return {};
+}
+
+Result<void> ScriptDriver::Click(const std::string& name) {
+    auto object = ObjectFinder::Find(engine_, name);
+    if (!object) return Fail("click: " + object.error());
+    const engine::Selectable* target = nullptr;
+    bool clicked = false;
+    if (auto* button = (*object)->GetComponent<engine::Button>()) {
+        target = button;
+        clicked = button->Click();
+    } else if (auto* toggle = (*object)->GetComponent<engine::Toggle>()) {
+        target = toggle;
+        clicked = toggle->Click();
+    } else {
+        return Fail("click: " + (*object)->path() + " has no button or toggle");
+    }
+    if (!clicked) out_ << "[input] click " << name << " ignored: " << Untouchable(*target) << '\n';
+    StepFrames(1);
+    return {};
+}
+
+// Standing in front of an object needs the physics of the scene and the player's body.
+Result<void> ScriptDriver::Goto(const std::string& name) {
+    auto object = ObjectFinder::Find(engine_, name);
+    if (!object) return Fail("goto: " + object.error());
+    return Fail("goto needs physics: it cannot reach " + (*object)->path() + " yet");
+}
+
+void ScriptDriver::Network(bool on) {
+    engine::Application::SetInternetReachability(
+        on ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+           : engine::NetworkReachability::NotReachable);
+    out_ << "[network] " << (on ? "on" : "off") << '\n';
+}
+
+void ScriptDriver::Help() {
+    for (const std::string& usage : ScriptParser::Usage()) out_ << "[help] " << usage << '\n';
+}
+
+void ScriptDriver::Report() {
+    events_.Print(out_);
+    if (ScreenReport::Lines(engine_, hooks_.probe.get()) != screen_) PrintScreen();
+}
+
+void ScriptDriver::PrintScreen() {
+    screen_ = ScreenReport::Lines(engine_, hooks_.probe.get());
+    for (const std::string& line : screen_) out_ << line << '\n';
+}
+
+}  // namespace app
