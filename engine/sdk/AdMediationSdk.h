@@ -25,8 +25,8 @@ struct MediationBannerSize {
 
 // Where a rewarded video was shown and what it pays.
 struct MediationPlacement {
-    std::string name;
-    std::string rewardName;
+    std::string name{};
+    std::string rewardName{};
     int rewardAmount = 0;
 };
 

@@ -19,7 +19,7 @@ struct ReviewInfo {
 
 struct ReviewFlowResult {
     ReviewErrorCode error = ReviewErrorCode::NoError;
-    std::optional<ReviewInfo> info;  // set when error is NoError
+    std::optional<ReviewInfo> info{};  // set when error is NoError
 };
 
 class InAppReview {

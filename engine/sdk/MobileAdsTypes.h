@@ -18,19 +18,19 @@ struct AdSize {
 };
 
 struct AdRequest {
-    std::vector<std::string> keywords;
+    std::vector<std::string> keywords{};
 };
 
 // What an impression earned: micro-units of the currency.
 struct AdValue {
     std::int64_t valueMicros = 0;
-    std::string currencyCode;
+    std::string currencyCode{};
 };
 
 // Which network served an ad; its text form is what the game logs with a load.
 struct ResponseInfo {
-    std::string responseId;
-    std::string adapter;
+    std::string responseId{};
+    std::string adapter{};
     std::string ToString() const { return "{ response id: " + responseId + ", adapter: " + adapter + " }"; }
 };
 

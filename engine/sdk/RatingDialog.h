@@ -12,12 +12,12 @@ enum class RateAnswer { Rate, Later, Never };
 const char* ToString(RateAnswer answer);
 
 struct RateAlert {
-    std::string title;
-    std::string message;
+    std::string title{};
+    std::string message{};
     std::string rateButton = "Rate";
     std::string laterButton = "Later";
     std::string neverButton = "Never";
-    std::string storeLink;  // empty: the application's store page
+    std::string storeLink{};  // empty: the application's store page
 };
 
 class RatingDialog {

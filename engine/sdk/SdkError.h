@@ -6,7 +6,7 @@ namespace engine {
 
 struct SdkError {
     int code = 0;
-    std::string message;
+    std::string message{};
 
     std::string ToString() const { return message + " (code " + std::to_string(code) + ")"; }
 };

@@ -15,9 +15,9 @@ namespace engine {
 struct AnalyticsEvent {
     std::uint64_t frame = 0;
     double time = 0;  // real time since start
-    std::string name;
-    std::optional<std::string> value;
-    std::map<std::string, std::string> parameters;
+    std::string name{};
+    std::optional<std::string> value{};
+    std::map<std::string, std::string> parameters{};
 };
 
 class SimulatedAnalytics : public AnalyticsSdk {
