@@ -1,0 +1,48 @@
+#pragma once
+// The bear toy, carried on the small-items anchor to the big bed. In chapter three, at the step where the
+// chapter waits for it, taking it springs the horror surprise instead: the pick is refused (false), the bear
+// stays where it lies and no sound plays. Its drop detaches it from the hand at once. A timeline may burn it
+// (`ChangeToToastedMat`).
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/presentation/Material.h"
+#include "game/shared/Layers.h"
+
+namespace engine {
+class MeshRenderer;
+class Rigidbody;
+}  // namespace engine
+
+namespace game {
+
+class BearToyManaging : public engine::Component {
+    NV_COMPONENT(BearToyManaging, engine::Component)
+
+protected:
+    void OnEnable() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+public:
+    static void RegisterMethods(engine::MethodRegistrar<BearToyManaging>& m) {
+        m.Bind(NV_METHOD(DropTheBearToy));
+        m.Bind(NV_METHOD(ChangeToToastedMat));
+    }
+
+    // False when chapter three takes the pick as its cue for the scary scene.
+    bool PickUpTheBear(engine::Ref<engine::Transform> hand);
+    // Ends by telling the interaction manager that the hand is empty.
+    void DropTheBearToy();
+    // Replaces the first material of the bear's renderer with the burnt look.
+    void ChangeToToastedMat();
+
+    engine::Material toastedMat;
+    int afterPickUpLayer = 0;                  // while carried
+    int interactLayer = Layers::interactable;  // after a drop
+    static constexpr engine::Vector3 heldLocalPosition{-0.12f, 0, 0.12f};
+    static constexpr engine::Vector3 heldLocalEuler{15, 180, 0};
+    engine::Ref<engine::Rigidbody> body;             // fetched each time the component is enabled
+    engine::Ref<engine::MeshRenderer> meshRenderer;  // fetched each time the component is enabled
+    bool isPickedValue = false;
+};
+
+}  // namespace game

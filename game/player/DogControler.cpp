@@ -1,0 +1,3 @@
+#include "game/player/DogControler.h"
+
+namespace game {}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// A hinged door of the house, on the rotating door object. The player opens and closes it with the use button
+// unless it is locked; chapter scripts unlock, open and close doors too. A door that cannot be closed drops
+// off the interactable layer once open. Doors that are set to report send their milestones on every open and
+// close. Opening and closing are idempotent.
+#include "engine/core/Component.h"
+
+namespace game {
+
+class DoorManaging : public engine::Component {
+    NV_COMPONENT(DoorManaging, engine::Component)
+
+public:
+    static void RegisterMethods(engine::MethodRegistrar<DoorManaging>& m) {
+        m.Bind(NV_METHOD(OpenTheDoor));
+        m.Bind(NV_METHOD(CloseThedoor));
+    }
+
+    void OpenTheDoor();
+    void CloseThedoor();
+
+    bool isLocked = false;  // the player can neither open nor close it; the prompt reads "LOCKED"
+    bool isCloseable = false;
+    bool isOpened = false;
+};
+
+}  // namespace game

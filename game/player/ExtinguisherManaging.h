@@ -1,0 +1,45 @@
+#pragma once
+// The fire extinguisher of the secret room. Each pick in chapter three sets the computer on fire (through the
+// secret room); chapter three's extinguishing routine then sprays with it and drops it. Its pick always
+// succeeds (true); its drop detaches it from the hand at once. It has no picked flag and ignores contacts.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "game/shared/Layers.h"
+
+namespace engine {
+class ParticleSystem;
+class Rigidbody;
+}  // namespace engine
+
+namespace game {
+
+class ExtinguisherManaging : public engine::Component {
+    NV_COMPONENT(ExtinguisherManaging, engine::Component)
+
+protected:
+    void OnEnable() override;
+
+public:
+    static void RegisterMethods(engine::MethodRegistrar<ExtinguisherManaging>& m) {
+        m.Bind(NV_METHOD(DropTheExtinguisher));
+    }
+
+    bool PickTheExtinguisher(engine::Ref<engine::Transform> hand);
+    // Ends by telling the interaction manager that the hand is empty.
+    void DropTheExtinguisher();
+    // Starts or stops the spray.
+    void ControlIceThrowVFX(bool on);
+
+    engine::Ref<engine::ParticleSystem> icedWaterThrowVFX;
+    int nonInteractableLayer = 0;                  // while carried
+    int interactableLayer = Layers::interactable;  // after a drop
+    bool isExtinguishing = false;
+    static constexpr engine::Vector3 heldLocalPosition{0.02f, -0.29f, 0};
+    static constexpr engine::Vector3 heldLocalEuler{5, -16, 0};
+    engine::Ref<engine::Rigidbody> body;  // fetched each time the component is enabled
+
+private:
+    void CheckLevelProgress();
+};
+
+}  // namespace game

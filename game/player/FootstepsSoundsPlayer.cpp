@@ -1,0 +1,9 @@
+#include "game/player/FootstepsSoundsPlayer.h"
+
+namespace game {
+
+void FootstepsSoundsPlayer::Start() {}
+
+void FootstepsSoundsPlayer::Update() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/player/LightSwitcherManaging.h"
+
+namespace game {
+
+void LightSwitcherManaging::SwitchLights() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/player/PhoneManaging.h"
+
+namespace game {
+
+void PhoneManaging::AnswerThePhoneCall() {}
+
+}  // namespace game

@@ -1,0 +1,76 @@
+#pragma once
+// The player's first-person body, one per chapter scene. Every frame it turns the body and tilts the camera
+// from the touch rig's look axes and walks the body with the character controller from its move axes, unless
+// a cut scene, the sofa or the scene blocks it. It publishes whether the player walks (and whether on stairs)
+// for the footsteps, and runs the game over when the guard dog catches the player: a panel with the trials
+// left, then a reset (chapter one) or a reload of the scene.
+//
+// It also carries the scene's chapter number, `levelNumber` (0 tutorial, 1 to 3 chapters one to three): every
+// object, item, character and trigger reads it through `instance` to know which chapter manager it reports
+// to.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class CharacterController;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class PlayerController : public engine::Component {
+    NV_COMPONENT(PlayerController, engine::Component)
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+public:
+    static void RegisterMethods(engine::MethodRegistrar<PlayerController>& m) {
+        m.Bind(NV_METHOD(TriggerGameOver));
+        m.Bind(NV_METHOD(DeclareCharValuesInGameChange));
+    }
+
+    // The guard dog has caught the player. Each call starts its own game-over run; runs may overlap.
+    void TriggerGameOver();
+    // The settings panel has stored a new speed or sensitivity: take both as stored.
+    void DeclareCharValuesInGameChange();
+
+    // The scene's player; a destroyed one of a previous scene reads as empty.
+    static inline engine::Ref<PlayerController> instance;
+
+    engine::Ref<engine::Transform>
+        patrolingDog;  // carries the dog controller; reset after a catch in chapter one
+    engine::Ref<engine::Text> leftTrialsTxt;
+    int leftTrials = 3;
+    int levelNumber = 1;
+    engine::Ref<engine::GameObject> gameOverPanel;
+    float moveSpeed = 1.5f;
+    bool blockMovementOnly = false;
+    bool isWatchingTV = false;
+    bool playerIsWalking = false;
+    bool blockPlayer = false;
+    bool isPlayingPC = false;
+    bool playerIsWalkingVerticaly = false;
+    float rotationSensitivity = 115.0f;  // degrees per second per unit of look axis
+    engine::Ref<engine::Transform> cameraTransform;
+    float pitchAccumulator = 0;  // positive looks up
+    float yawAccumulator = 0;    // positive turns right
+    bool clampByY = false;
+    engine::Vector2 clampXaxis{0, 0};  // pitch range: x lower, y upper bound, degrees
+    engine::Vector2 clampYaxis{0, 0};  // yaw range: x lower, y upper bound, degrees
+    engine::Ref<engine::CharacterController> characterController;
+    bool isOnStairs = false;
+    float baseMoveSpeed = 0;
+
+private:
+    void HandleLook();
+    void HandleMovement();
+    engine::Routine GameOverRoutine();
+    engine::Routine RestartLevelRoutine();
+};
+
+}  // namespace game

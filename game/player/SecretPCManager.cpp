@@ -1,0 +1,7 @@
+#include "game/player/SecretPCManager.h"
+
+namespace game {
+
+void SecretPCManager::PlayRecordedAudio() {}
+
+}  // namespace game

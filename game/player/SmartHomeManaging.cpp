@@ -1,0 +1,7 @@
+#include "game/player/SmartHomeManaging.h"
+
+namespace game {
+
+void SmartHomeManaging::SwitchHomeLightsState() {}
+
+}  // namespace game

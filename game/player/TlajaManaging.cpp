@@ -1,0 +1,9 @@
+#include "game/player/TlajaManaging.h"
+
+namespace game {
+
+void TlajaManaging::OpenTheFrigo() {}
+
+void TlajaManaging::CloseTheFrigo() {}
+
+}  // namespace game
