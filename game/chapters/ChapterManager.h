@@ -1,0 +1,93 @@
+#pragma once
+// The frame shared by the four chapter managers (tutorial and chapters one to three): one per chapter scene,
+// driving the chapter from its intro to its completion.
+//
+// - A step counter, `levelStepCount` (1 at construction), and one entry, `ValidateMilestone`, through which
+//   the chapter's objects, triggers and the manager itself report completed actions; each chapter accepts a
+//   report only at one value of the counter and drops every other silently.
+// - An objective list (`allGroups`): lines, each possibly with sub-lines (its children), switched on, marked
+//   as the current task ("OnDuty"), completed and hidden as the chapter advances.
+// - Cut scenes on timelines whose signals call the chapter's public handlers by name.
+// - An intro, a wait for the remote settings before automatic interstitials (chapters one to three), and an
+//   end that shows the win panel, asks for cross-promotion and a rating prompt or an interstitial, saves the
+//   chapter to continue and loads the next scene.
+//
+// Each chapter class keeps its own static `instance`, which objects reach it through; this base holds what
+// the four share. Waits run on game time, so a time scale of 0 halts them.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/chapters/ChapterProfile.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class BabyController;
+
+class ChapterManager : public engine::Component {
+    NV_COMPONENT(ChapterManager, engine::Component)
+
+protected:
+    explicit ChapterManager(const ChapterProfile& profile);
+    // Stops the remote-settings wait if it still runs.
+    void OnDestroy() override;
+
+public:
+    // A completed action, as a pair of group and stone; acts only when the pair matches the current step.
+    virtual void ValidateMilestone(int groupIndex, int stoneIndex) = 0;
+    // Records the chapter's milestone event with "groupIndex={0};stoneIndex={1};".
+    void SendMilestoneEvent(int groupIndex, int stoneIndex);
+
+    std::vector<engine::Ref<engine::Text>> allGroups;  // objective lines; a line's children are its sub-lines
+    int levelStepCount = 1;
+    engine::Ref<engine::GameObject> introPanel;
+    engine::Ref<engine::GameObject> instructionsPanel;  // the objective list
+    engine::Ref<engine::GameObject> levelWinPanel;
+    engine::Ref<engine::GameObject> touchControlsRig;
+    engine::Ref<engine::GameObject> blackPanelForAnim;  // overlay the cut scenes show
+    engine::Ref<BabyController> clownBabyGirl;
+    engine::Ref<BabyController> clownBabyBoy;
+    engine::Ref<BabyController> blueBabyGirl;
+    // Chapters one to three only.
+    bool autoInterstitialsOn = false;
+    engine::RoutineHandle remoteSettingsWaitRoutine;
+
+protected:
+    // Waits `delay`, hides the intro panel, records "Level Start" where the profile says so, then opens the
+    // chapter (OnIntroEnded).
+    engine::Routine IntroRoutine(float delay);
+    virtual void OnIntroEnded() = 0;
+    // Win panel, cross-promotion, rating or interstitial, "Last_LevelPROG", "Level Complete", next scene.
+    engine::Routine LevelEndRoutine();
+    // Launches the automatic interstitials at once when the remote settings are known, else starts the wait.
+    void ArrangeAutoInterstitials();
+    engine::Routine WaitForRemoteSettingsRoutine();
+    // Copies the remote switch and, when it is on, launches the automatic-interstitial panel.
+    void ApplyAutoInterstitialSettings();
+
+    // The objective list: [k] is allGroups[k], [k].i its i-th child.
+    engine::Ref<engine::Text> Line(int k) const;
+    engine::Ref<engine::Text> SubLine(int k, int i) const;
+    // Animator off, " (Complete)" appended, text opaque green.
+    void CompleteLine(engine::Ref<engine::Text> line);
+    // Object active, "OnDuty" on.
+    void ActivateLine(engine::Ref<engine::Text> line);
+    // Line k's object active and "OnDuty" on its sub-line 0 (line k's own animator untouched).
+    void ActivateLineAtFirstSubLine(int k);
+    // [k].i -> [k].i+1: complete the sub-line, activate the next.
+    void AdvanceSubLine(int k, int i);
+    // Sub-lines 0 to `last` of line k inactive.
+    void HideSubLines(int k, int last);
+    // Text opaque green, nothing else.
+    void RecolourLine(engine::Ref<engine::Text> line);
+
+    const ChapterProfile& profile() const { return profile_; }
+
+private:
+    ChapterProfile profile_;
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/chapters/HintsManagerSCOne.h"
+
+namespace game {
+
+void HintsManagerSCOne::CheckIfHintAvailable(int /*groupIndex*/, int /*stoneIndex*/) {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/chapters/InvisibleShield.h"
+
+namespace game {
+
+void InvisibleShield::DestroyTheShields() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/chapters/SecretRoomController.h"
+
+namespace game {
+
+void SecretRoomController::TriggerWhenExtinguisherIsPickedEvt() {}
+
+}  // namespace game

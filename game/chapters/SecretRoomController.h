@@ -1,0 +1,22 @@
+#pragma once
+// Chapter three's secret room, on the room object: its recording, its fire and the lock of its exit door.
+#include "engine/core/Component.h"
+
+namespace game {
+
+class SecretRoomController : public engine::Component {
+    NV_COMPONENT(SecretRoomController, engine::Component)
+
+public:
+    static void RegisterMethods(engine::MethodRegistrar<SecretRoomController>& m) {
+        m.Bind(NV_METHOD(TriggerWhenExtinguisherIsPickedEvt));
+    }
+
+    // The extinguisher has been taken in chapter three: the fire and the alarm start and the computer burns.
+    void TriggerWhenExtinguisherIsPickedEvt();
+
+    // The scene's room; a destroyed one of a previous scene reads as empty.
+    static inline engine::Ref<SecretRoomController> instance;
+};
+
+}  // namespace game

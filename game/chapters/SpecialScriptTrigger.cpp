@@ -1,0 +1,7 @@
+#include "game/chapters/SpecialScriptTrigger.h"
+
+namespace game {
+
+void SpecialScriptTrigger::TriggerDesiredFunction() {}
+
+}  // namespace game

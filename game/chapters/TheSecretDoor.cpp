@@ -1,0 +1,7 @@
+#include "game/chapters/TheSecretDoor.h"
+
+namespace game {
+
+void TheSecretDoor::GoToTheSecretRoom() {}
+
+}  // namespace game

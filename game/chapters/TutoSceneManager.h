@@ -1,0 +1,42 @@
+#pragma once
+// The tutorial (build index 2): the player, blocked, watches the intro and its timeline, then picks up the
+// milk bottle, feeds the clown baby girl and puts a baby to bed. The end saves chapter one as the chapter to
+// continue and loads it. No hints, no remote-settings wait, no automatic interstitials; the player is neither
+// blocked nor stripped of the touch controls at the end.
+#include "engine/core/Component.h"
+#include "game/chapters/ChapterManager.h"
+
+namespace engine {
+class PlayableDirector;
+}  // namespace engine
+
+namespace game {
+
+class TutoSceneManager : public ChapterManager {
+    NV_COMPONENT(TutoSceneManager, ChapterManager)
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+public:
+    static void RegisterMethods(engine::MethodRegistrar<TutoSceneManager>& m) {
+        m.Bind(NV_METHOD(HandleOnTutorialTimeLineEndEvt));
+    }
+
+    TutoSceneManager();
+
+    void ValidateMilestone(int groupIndex, int stoneIndex) override;
+    // End signal of the intro timeline: frees the player and brings back the controls and the objectives.
+    void HandleOnTutorialTimeLineEndEvt();
+
+    // The tutorial scene's manager; a destroyed one of a previous scene reads as empty.
+    static inline engine::Ref<TutoSceneManager> instance;
+
+    engine::Ref<engine::PlayableDirector> tutorialTimeLine;
+
+protected:
+    void OnIntroEnded() override;
+};
+
+}  // namespace game
