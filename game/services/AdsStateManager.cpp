@@ -1,0 +1,3 @@
+#include "game/services/AdsStateManager.h"
+
+namespace game {}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/services/AutoInterstiPanelUI.h"
+
+namespace game {
+
+void AutoInterstiPanelUI::LaunchAutoAdsSystem() {}
+
+}  // namespace game

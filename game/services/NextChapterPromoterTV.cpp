@@ -1,0 +1,7 @@
+#include "game/services/NextChapterPromoterTV.h"
+
+namespace game {
+
+void NextChapterPromoterTV::InteractWithObject() {}
+
+}  // namespace game
