@@ -6,8 +6,8 @@
 namespace engine {
 
 struct HttpOptions {
-    double connectTimeoutSeconds = 10;  // to reach the server
-    double timeoutSeconds = 30;         // for the whole request, redirects and body included
+    double connectTimeoutSeconds = 10;    // to reach the server
+    double timeoutSeconds = 30;           // for the whole request, redirects and body included
     std::size_t maxBodyBytes = 4u << 20;  // a larger body aborts the request (a connection error)
 };
 

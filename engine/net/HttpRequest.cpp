@@ -4,10 +4,14 @@ namespace engine {
 
 const char* ToString(HttpOutcome outcome) {
     switch (outcome) {
-        case HttpOutcome::InProgress: return "InProgress";
-        case HttpOutcome::Success: return "Success";
-        case HttpOutcome::ConnectionError: return "ConnectionError";
-        case HttpOutcome::ProtocolError: return "ProtocolError";
+        case HttpOutcome::InProgress:
+            return "InProgress";
+        case HttpOutcome::Success:
+            return "Success";
+        case HttpOutcome::ConnectionError:
+            return "ConnectionError";
+        case HttpOutcome::ProtocolError:
+            return "ProtocolError";
     }
     return "?";
 }

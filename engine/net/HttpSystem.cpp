@@ -73,7 +73,9 @@ void LogFailure(const State& state, const std::string& host) {
     Log::Warning("HTTP request failed: " + reason + (host.empty() ? "" : " (host " + host + ")"));
 }
 
-long Milliseconds(double seconds) { return std::max(1L, static_cast<long>(seconds * 1000.0)); }
+long Milliseconds(double seconds) {
+    return std::max(1L, static_cast<long>(seconds * 1000.0));
+}
 
 struct Transfer {
     std::shared_ptr<State> state;
@@ -100,7 +102,9 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* use
 
 bool Configure(CURL* easy, Transfer& t, const HttpOptions& options) {
     bool ok = true;
-    auto set = [&](CURLoption option, auto value) { ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK; };
+    auto set = [&](CURLoption option, auto value) {
+        ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK;
+    };
     set(CURLOPT_URL, t.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, kAllowedProtocols);
     set(CURLOPT_REDIR_PROTOCOLS_STR, kAllowedProtocols);
@@ -203,12 +207,18 @@ HttpSystem::~HttpSystem() {
     if (impl_->multi) curl_multi_cleanup(impl_->multi);
 }
 
-HttpOptions& HttpSystem::defaults() { return impl_->defaults; }
-HttpOptions& HttpSystem::pictureDefaults() { return impl_->pictureDefaults; }
-std::size_t HttpSystem::inFlight() const { return impl_->transfers.size(); }
+HttpOptions& HttpSystem::defaults() {
+    return impl_->defaults;
+}
+HttpOptions& HttpSystem::pictureDefaults() {
+    return impl_->pictureDefaults;
+}
+std::size_t HttpSystem::inFlight() const {
+    return impl_->transfers.size();
+}
 
-HttpRequest HttpSystem::Start(std::string_view url, Kind kind, const HttpOptions& options, Ref<Component> owner,
-                              Http::Completion onDone) {
+HttpRequest HttpSystem::Start(std::string_view url, Kind kind, const HttpOptions& options,
+                              Ref<Component> owner, Http::Completion onDone) {
     auto state = std::make_shared<State>();
     const std::string scheme = SchemeOf(url);
     if (scheme != "http" && scheme != "https") {
@@ -266,13 +276,16 @@ namespace {
 HttpRequest StartOn(std::string_view url, HttpSystem::Kind kind, const HttpOptions* options, Component* owner,
                     Http::Completion onDone) {
     HttpSystem& http = Engine::Current().System<HttpSystem>();
-    const HttpOptions& limits =
-        options ? *options : kind == HttpSystem::Kind::Picture ? http.pictureDefaults() : http.defaults();
+    const HttpOptions& limits = options                             ? *options
+                                : kind == HttpSystem::Kind::Picture ? http.pictureDefaults()
+                                                                    : http.defaults();
     return http.Start(url, kind, limits, Ref<Component>(owner), std::move(onDone));
 }
 }  // namespace
 
-HttpRequest Http::Get(std::string_view url) { return StartOn(url, HttpSystem::Kind::Document, nullptr, nullptr, {}); }
+HttpRequest Http::Get(std::string_view url) {
+    return StartOn(url, HttpSystem::Kind::Document, nullptr, nullptr, {});
+}
 
 HttpRequest Http::Get(std::string_view url, const HttpOptions& options) {
     return StartOn(url, HttpSystem::Kind::Document, &options, nullptr, {});

@@ -14,7 +14,7 @@
 namespace engine {
 
 class HttpSystem : public EngineSystem {
-public:
+  public:
     static constexpr int kOrder = 100;
 
     HttpSystem();
@@ -33,11 +33,11 @@ public:
     HttpOptions& pictureDefaults();
     std::size_t inFlight() const;
 
-    // Waits up to `milliseconds` for socket activity of the requests in flight, then advances them. For drivers
-    // and tests that step frames faster than the network answers; completions still come out in Pump.
+    // Waits up to `milliseconds` for socket activity of the requests in flight, then advances them. For
+    // drivers and tests that step frames faster than the network answers; completions still come out in Pump.
     void WaitForActivity(int milliseconds);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The ad-mediation SDK: regulation metadata, its start with an app key, one interstitial, one rewarded video and
-// a banner, each with its events. The SDK queues its events and delivers them on the main thread in the platform
-// pump, so handlers may touch the game directly.
+// The ad-mediation SDK: regulation metadata, its start with an app key, one interstitial, one rewarded video
+// and a banner, each with its events. The SDK queues its events and delivers them on the main thread in the
+// platform pump, so handlers may touch the game directly.
 #include <string>
 #include <string_view>
 #include <vector>

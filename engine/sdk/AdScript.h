@@ -1,8 +1,11 @@
 #pragma once
-// The outcomes a simulated ad of one kind follows: the profile's list for each load and each show, one entry per
-// attempt, then its default. Also the errors the simulated ad SDKs report.
+// The outcomes a simulated ad of one kind follows: the profile's list for each load and each show, one entry
+// per attempt, then its default. Also the errors the simulated ad SDKs report.
 #include <cstddef>
+#include <optional>
+#include <string_view>
 
+#include "engine/core/Application.h"
 #include "engine/sdk/SdkError.h"
 #include "engine/sdk/SimulationProfile.h"
 
@@ -28,7 +31,15 @@ public:
     static SdkError ShowFailed() { return {1, "the ad failed to show"}; }
     static SdkError NotInitialized() { return {5, "the SDK is not initialised"}; }
     static SdkError InvalidRequest() { return {1, "invalid request: empty ad unit id"}; }
-    static SdkError LoadError(AdLoadOutcome outcome) {
+
+    // What the next load attempt ends with: an error, or none for an ad. An attempt that cannot start (the
+    // SDK not started, an empty ad unit id, no internet) does not use up an entry of the profile's list.
+    std::optional<SdkError> NextLoadError(bool sdkReady, std::string_view adUnitId) {
+        if (!sdkReady) return NotInitialized();
+        if (adUnitId.empty()) return InvalidRequest();
+        if (Application::internetReachability() == NetworkReachability::NotReachable) return Offline();
+        const AdLoadOutcome outcome = NextLoad();
+        if (outcome == AdLoadOutcome::Fill) return std::nullopt;
         return outcome == AdLoadOutcome::NoFill ? NoFill() : NetworkError();
     }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A loaded app-open ad, as the mobile ads SDK hands it out. It can be shown once; it stops being showable when
-// it expires (some hours after loading), once it has been shown, and when destroyed. Its events come on the
-// main thread in the platform pump.
+// A loaded app-open ad, as the mobile ads SDK hands it out. It can be shown once; it stops being showable
+// when it expires (some hours after loading), once it has been shown, and when destroyed. Its events come on
+// the main thread in the platform pump.
 #include "engine/sdk/MobileAdsTypes.h"
 #include "engine/sdk/SdkError.h"
 #include "engine/sdk/SdkEvent.h"

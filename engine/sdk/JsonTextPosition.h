@@ -1,6 +1,6 @@
 #pragma once
-// "line 3, column 14" for a byte offset into a text, so that a parse error can say where it is without quoting
-// what it read (a settings file holds secrets).
+// "line 3, column 14" for a byte offset into a text, so that a parse error can say where it is without
+// quoting what it read (a settings file holds secrets).
 #include <cstddef>
 #include <string>
 #include <string_view>

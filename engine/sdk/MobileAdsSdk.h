@@ -26,7 +26,8 @@ public:
     virtual bool isInitialized() const = 0;
 
     // Loads an app-open ad; `onLoaded` gets the ad, or no ad and the error.
-    virtual void LoadAppOpenAd(std::string_view adUnitId, const AdRequest& request, AppOpenLoaded onLoaded) = 0;
+    virtual void LoadAppOpenAd(std::string_view adUnitId, const AdRequest& request,
+                               AppOpenLoaded onLoaded) = 0;
 
     virtual std::shared_ptr<BannerView> CreateBannerView(std::string_view adUnitId, AdSize size,
                                                          AdPosition position) = 0;

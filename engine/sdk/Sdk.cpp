@@ -4,6 +4,8 @@
 
 namespace engine {
 
-SdkSystem& Sdk::system() { return Engine::Current().System<SdkSystem>(); }
+SdkSystem& Sdk::system() {
+    return Engine::Current().System<SdkSystem>();
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// Where the game reaches the mobile SDKs: each call returns the current engine's implementation (the simulated
-// one unless a test installed its own). Tests and the console choose the simulated behaviour with UseProfile.
+// Where the game reaches the mobile SDKs: each call returns the current engine's implementation (the
+// simulated one unless a test installed its own). Tests and the console choose the simulated behaviour with
+// UseProfile.
 //
 //     Sdk::consent().RequestConsentInfoUpdate({}, {*this, [this](std::optional<SdkError> e) { ... }});
 #include "engine/sdk/SdkSystem.h"

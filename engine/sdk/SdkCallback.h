@@ -1,7 +1,7 @@
 #pragma once
 // A completion or event handler handed to an SDK. Bound to a component, it is skipped once that component has
-// been destroyed, so an answer that arrives after its requester is gone reaches nothing. Every call goes through
-// the engine's guard: a fault in the handler is logged and goes no further.
+// been destroyed, so an answer that arrives after its requester is gone reaches nothing. Every call goes
+// through the engine's guard: a fault in the handler is logged and goes no further.
 //
 //     Sdk::gameServices().LogIn({*this, [this](bool ok) { OnLoginDone(ok); }});
 #include <concepts>
@@ -19,11 +19,11 @@ class SdkCallback {
 public:
     SdkCallback() = default;
     template <class F>
-        requires(std::invocable<F&, Args...> && !std::same_as<std::decay_t<F>, SdkCallback>)
-    SdkCallback(F f) : fn_(std::move(f)) {}
+    requires(std::invocable<F&, Args...> && !std::same_as<std::decay_t<F>, SdkCallback>) SdkCallback(F f)
+        : fn_(std::move(f)) {}
     template <class F>
-        requires std::invocable<F&, Args...>
-    SdkCallback(const Component& owner, F f) : fn_(std::move(f)), anchor_(owner.anchor()), owner_(&owner) {}
+    requires std::invocable<F&, Args...> SdkCallback(const Component& owner, F f)
+        : fn_(std::move(f)), anchor_(owner.anchor()), owner_(&owner) {}
 
     explicit operator bool() const { return static_cast<bool>(fn_) && (!owner_ || anchor_->alive); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // An event of an SDK (an ad closed, a reward earned...). Handlers subscribe, optionally bound to a component
-// (see SdkCallback), and are called in subscription order when the SDK raises the event, on the main thread in
-// the platform pump. A handler may subscribe or unsubscribe others while the event runs; the change applies
-// from the next raise.
+// (see SdkCallback), and are called in subscription order when the SDK raises the event, on the main thread
+// in the platform pump. A handler may subscribe or unsubscribe others while the event runs; the change
+// applies from the next raise.
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -23,7 +23,9 @@ public:
         handlers_.push_back({++lastId_, std::move(handler)});
         return lastId_;
     }
-    void Unsubscribe(int id) { std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; }); }
+    void Unsubscribe(int id) {
+        std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; });
+    }
     void Clear() { handlers_.clear(); }
     // Handlers whose owner is still alive.
     std::size_t size() const {

@@ -13,7 +13,9 @@
 
 namespace engine {
 
-SdkSystem::SdkSystem() : paused_(Application::isPaused()) { MakeSimulations(); }
+SdkSystem::SdkSystem() : paused_(Application::isPaused()) {
+    MakeSimulations();
+}
 
 SdkSystem::~SdkSystem() {
     // Pending work refers to the SDKs; it goes first.

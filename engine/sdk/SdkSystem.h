@@ -1,8 +1,8 @@
 #pragma once
-// The engine's holder of the mobile SDKs: one implementation of each interface, the simulated ones by default,
-// made from the simulation profile in force. Its pump (step 9 of the frame) reports application-state changes
-// to the mobile ads SDK's notifier and then delivers the answers and events that are due. A test may install a
-// fake of its own for any interface.
+// The engine's holder of the mobile SDKs: one implementation of each interface, the simulated ones by
+// default, made from the simulation profile in force. Its pump (step 9 of the frame) reports
+// application-state changes to the mobile ads SDK's notifier and then delivers the answers and events that
+// are due. A test may install a fake of its own for any interface.
 #include <memory>
 
 #include "engine/core/EngineSystem.h"
@@ -30,8 +30,8 @@ public:
     int order() const override { return kOrder; }
     void Pump() override;
 
-    // Fresh simulated SDKs with this behaviour; answers still pending are dropped. Called from an SDK callback,
-    // it takes effect at the end of the pump.
+    // Fresh simulated SDKs with this behaviour; answers still pending are dropped. Called from an SDK
+    // callback, it takes effect at the end of the pump.
     void UseProfile(SimulationProfile profile);
     const SimulationProfile& profile() const { return profile_; }
     SimulationScheduler& scheduler() { return scheduler_; }

@@ -77,7 +77,10 @@ private:
         if (!e) return;
         const std::string text = e->is_string() ? e->get<std::string>() : std::string();
         auto digit = [](char c) {
-            return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            return c >= '0' && c <= '9'   ? c - '0'
+                   : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                   : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                          : -1;
         };
         bool ok = text.size() == bytes * 2;
         for (std::size_t i = 0; ok && i < bytes; ++i) {
@@ -134,8 +137,12 @@ Result<void> Settings::Load(const std::filesystem::path& file) {
     return {};
 }
 
-const Settings& Settings::Current() { return CurrentSettings(); }
-void Settings::SetCurrent(Settings settings) { CurrentSettings() = std::move(settings); }
+const Settings& Settings::Current() {
+    return CurrentSettings();
+}
+void Settings::SetCurrent(Settings settings) {
+    CurrentSettings() = std::move(settings);
+}
 
 std::filesystem::path Settings::DefaultFile(const std::filesystem::path& sourceDir) {
     return sourceDir / "assets" / "settings" / "settings.json";

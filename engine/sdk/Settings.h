@@ -1,9 +1,9 @@
 #pragma once
-// The game's settings file (assets/settings/settings.json): the text decryptor's AES-256 key and vector (hex),
-// the ad unit identifiers and the mediation app key (enciphered, Base64), and the pieces of the server
+// The game's settings file (assets/settings/settings.json): the text decryptor's AES-256 key and vector
+// (hex), the ad unit identifiers and the mediation app key (enciphered, Base64), and the pieces of the server
 // addresses (enciphered pieces, plain document names). Loaded once at start; the getters hand out the stored
-// forms, and deciphering happens where a value is used. Nothing read from the file is ever logged, not even in
-// an error message: errors name the file, the entry and the position only.
+// forms, and deciphering happens where a value is used. Nothing read from the file is ever logged, not even
+// in an error message: errors name the file, the entry and the position only.
 #include <cstdint>
 #include <filesystem>
 #include <string>

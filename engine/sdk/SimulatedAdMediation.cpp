@@ -1,11 +1,11 @@
 #include "engine/sdk/SimulatedAdMediation.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
-SimulatedAdMediation::SimulatedAdMediation(SimulationScheduler& scheduler, const SimulationProfile::Mediation& profile)
+SimulatedAdMediation::SimulatedAdMediation(SimulationScheduler& scheduler,
+                                           const SimulationProfile::Mediation& profile)
     : scheduler_(scheduler),
       profile_(profile),
       interstitial_(profile.interstitial),
@@ -43,12 +43,9 @@ void SimulatedAdMediation::Init(std::string_view appKey, const std::vector<Media
     });
 }
 
+// The mediation SDK has no ad unit ids of its own: its app key stands for them.
 std::optional<SdkError> SimulatedAdMediation::LoadError(AdScript& script) const {
-    if (!initialized_) return AdScript::NotInitialized();
-    if (Application::internetReachability() == NetworkReachability::NotReachable) return AdScript::Offline();
-    const AdLoadOutcome outcome = script.NextLoad();
-    if (outcome != AdLoadOutcome::Fill) return AdScript::LoadError(outcome);
-    return std::nullopt;
+    return script.NextLoadError(initialized_, appKey_);
 }
 
 void SimulatedAdMediation::LoadInterstitial() {
@@ -66,16 +63,21 @@ void SimulatedAdMediation::LoadInterstitial() {
     });
 }
 
+// Uses up the loaded ad; false (with the failure reported in the next frame) when nothing can be shown.
+bool SimulatedAdMediation::BeginShow(bool& loaded, AdScript& script, SdkEvent<SdkError>& failed) {
+    std::optional<SdkError> error;
+    if (!loaded || fullScreenShowing_) {
+        error = AdScript::NotReady();
+    } else {
+        loaded = false;
+        if (script.NextShow() == AdShowOutcome::Fail) error = AdScript::ShowFailed();
+    }
+    if (error) scheduler_.After(0, [&failed, e = *error] { failed.Raise(e); });
+    return !error;
+}
+
 void SimulatedAdMediation::ShowInterstitial(std::string_view) {
-    if (!interstitialReady_ || fullScreenShowing_) {
-        scheduler_.After(0, [this] { interstitialShowFailed.Raise(AdScript::NotReady()); });
-        return;
-    }
-    interstitialReady_ = false;
-    if (interstitial_.NextShow() == AdShowOutcome::Fail) {
-        scheduler_.After(0, [this] { interstitialShowFailed.Raise(AdScript::ShowFailed()); });
-        return;
-    }
+    if (!BeginShow(interstitialReady_, interstitial_, interstitialShowFailed)) return;
     ++interstitialsShown_;
     fullScreenShowing_ = true;
     scheduler_.After(0, [this, tapped = interstitial_.profile().clicked] {
@@ -105,15 +107,7 @@ void SimulatedAdMediation::LoadRewardedVideo() {
 }
 
 void SimulatedAdMediation::ShowRewardedVideo(std::string_view placement) {
-    if (!rewardedAvailable_ || fullScreenShowing_) {
-        scheduler_.After(0, [this] { rewardedVideoShowFailed.Raise(AdScript::NotReady()); });
-        return;
-    }
-    rewardedAvailable_ = false;
-    if (rewarded_.NextShow() == AdShowOutcome::Fail) {
-        scheduler_.After(0, [this] { rewardedVideoShowFailed.Raise(AdScript::ShowFailed()); });
-        return;
-    }
+    if (!BeginShow(rewardedAvailable_, rewarded_, rewardedVideoShowFailed)) return;
     ++rewardedShown_;
     fullScreenShowing_ = true;
     const MediationPlacement where{placement.empty() ? "DefaultRewardedVideo" : std::string(placement),

@@ -1,9 +1,9 @@
 #pragma once
 // The simulated ad-mediation SDK. It starts after the profile's delay once it has an app key; interstitial,
-// rewarded video and banner loads follow the profile's outcomes (they fail before the start and while offline);
-// a shown ad opens in the next frame and closes after the profile's open time, a rewarded video paying its
-// reward first when the profile says it is watched to the end. Everything the game set is kept for tests and
-// the console.
+// rewarded video and banner loads follow the profile's outcomes (they fail before the start and while
+// offline); a shown ad opens in the next frame and closes after the profile's open time, a rewarded video
+// paying its reward first when the profile says it is watched to the end. Everything the game set is kept for
+// tests and the console.
 #include <optional>
 #include <string>
 #include <utility>
@@ -67,6 +67,7 @@ public:
 
 private:
     std::optional<SdkError> LoadError(AdScript& script) const;
+    bool BeginShow(bool& loaded, AdScript& script, SdkEvent<SdkError>& failed);
 
     SimulationScheduler& scheduler_;
     SimulationProfile::Mediation profile_;

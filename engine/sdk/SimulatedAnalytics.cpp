@@ -10,13 +10,16 @@
 
 namespace engine {
 
-void SimulatedAnalytics::CustomEvent(std::string_view name) { Record({.name = std::string(name)}); }
+void SimulatedAnalytics::CustomEvent(std::string_view name) {
+    Record({.name = std::string(name)});
+}
 
 void SimulatedAnalytics::CustomEvent(std::string_view name, std::string_view value) {
     Record({.name = std::string(name), .value = std::string(value)});
 }
 
-void SimulatedAnalytics::CustomEvent(std::string_view name, const std::map<std::string, std::string>& parameters) {
+void SimulatedAnalytics::CustomEvent(std::string_view name,
+                                     const std::map<std::string, std::string>& parameters) {
     Record({.name = std::string(name), .parameters = parameters});
 }
 
@@ -33,7 +36,8 @@ void SimulatedAnalytics::Append(const AnalyticsEvent& event) {
     if (!event.parameters.empty()) line["parameters"] = event.parameters;
     const auto file = DataFolder::Root() / kFileName;
     std::ofstream out(file, std::ios::app | std::ios::binary);
-    // Names and values come from the game, not from outside: anything that is not UTF-8 is replaced, not fatal.
+    // Names and values come from the game, not from outside: anything that is not UTF-8 is replaced, not
+    // fatal.
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     out.flush();
     if (!out && !writeFailing_) Log::Error("Analytics: cannot append to " + file.string());

@@ -1,7 +1,7 @@
 #pragma once
-// The analytics SDK of the headless game: each custom event is kept in memory, in order and with its frame, for
-// tests and the console, and appended as one JSON line to analytics.jsonl in the data folder. A failed write is
-// logged once per run of failures and changes nothing else.
+// The analytics SDK of the headless game: each custom event is kept in memory, in order and with its frame,
+// for tests and the console, and appended as one JSON line to analytics.jsonl in the data folder. A failed
+// write is logged once per run of failures and changes nothing else.
 #include <cstdint>
 #include <map>
 #include <optional>

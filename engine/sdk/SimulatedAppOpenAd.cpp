@@ -4,9 +4,14 @@ namespace engine {
 
 SimulatedAppOpenAd::SimulatedAppOpenAd(SimulationScheduler& scheduler, std::shared_ptr<AdScript> script,
                                        ResponseInfo info)
-    : scheduler_(scheduler), script_(std::move(script)), info_(std::move(info)), expires_(WallClock::Now() + kLifetime) {}
+    : scheduler_(scheduler),
+      script_(std::move(script)),
+      info_(std::move(info)),
+      expires_(WallClock::Now() + kLifetime) {}
 
-bool SimulatedAppOpenAd::CanShowAd() const { return !shown_ && !destroyed_ && WallClock::Now() < expires_; }
+bool SimulatedAppOpenAd::CanShowAd() const {
+    return !shown_ && !destroyed_ && WallClock::Now() < expires_;
+}
 
 template <class F>
 void SimulatedAppOpenAd::Later(double seconds, F f) {

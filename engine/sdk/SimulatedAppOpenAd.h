@@ -1,7 +1,7 @@
 #pragma once
-// A simulated app-open ad: showable for four hours of wall-clock time after it loaded, once. A show follows the
-// profile: it opens (with an impression and a paid value) in the next frame and closes after the profile's open
-// time, or fails to show.
+// A simulated app-open ad: showable for four hours of wall-clock time after it loaded, once. A show follows
+// the profile: it opens (with an impression and a paid value) in the next frame and closes after the
+// profile's open time, or fails to show.
 #include <memory>
 
 #include "engine/core/Clock.h"

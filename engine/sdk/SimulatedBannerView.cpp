@@ -1,11 +1,10 @@
 #include "engine/sdk/SimulatedBannerView.h"
 
-#include "engine/core/Application.h"
-
 namespace engine {
 
 SimulatedBannerView::SimulatedBannerView(SimulationScheduler& scheduler, std::shared_ptr<AdScript> script,
-                                         std::shared_ptr<const std::atomic<bool>> sdkReady, std::string adUnitId, AdSize size, AdPosition position)
+                                         std::shared_ptr<const std::atomic<bool>> sdkReady,
+                                         std::string adUnitId, AdSize size, AdPosition position)
     : scheduler_(scheduler),
       script_(std::move(script)),
       sdkReady_(std::move(sdkReady)),
@@ -16,15 +15,7 @@ SimulatedBannerView::SimulatedBannerView(SimulationScheduler& scheduler, std::sh
 void SimulatedBannerView::LoadAd(const AdRequest&) {
     if (destroyed_) return;
     ++loadRequests_;
-    std::optional<SdkError> error;
-    if (!*sdkReady_)
-        error = AdScript::NotInitialized();
-    else if (adUnitId_.empty())
-        error = AdScript::InvalidRequest();
-    else if (Application::internetReachability() == NetworkReachability::NotReachable)
-        error = AdScript::Offline();
-    else if (const AdLoadOutcome outcome = script_->NextLoad(); outcome != AdLoadOutcome::Fill)
-        error = AdScript::LoadError(outcome);
+    const std::optional<SdkError> error = script_->NextLoadError(*sdkReady_, adUnitId_);
     const int attempt = loadRequests_;
     scheduler_.After(script_->profile().loadDelay, [weak = weak_from_this(), error, attempt] {
         auto view = weak.lock();

@@ -1,6 +1,6 @@
 #pragma once
-// A simulated banner view: each load follows the profile's banner outcomes after its load delay; a loaded view
-// is on screen unless hidden. A view whose ad comes on screen records an impression and a paid value.
+// A simulated banner view: each load follows the profile's banner outcomes after its load delay; a loaded
+// view is on screen unless hidden. A view whose ad comes on screen records an impression and a paid value.
 #include <atomic>
 #include <memory>
 
@@ -13,8 +13,8 @@ namespace engine {
 class SimulatedBannerView : public BannerView, public std::enable_shared_from_this<SimulatedBannerView> {
 public:
     SimulatedBannerView(SimulationScheduler& scheduler, std::shared_ptr<AdScript> script,
-                        std::shared_ptr<const std::atomic<bool>> sdkReady,
-                        std::string adUnitId, AdSize size, AdPosition position);
+                        std::shared_ptr<const std::atomic<bool>> sdkReady, std::string adUnitId, AdSize size,
+                        AdPosition position);
 
     void LoadAd(const AdRequest& request) override;
     void Show() override;

@@ -32,7 +32,8 @@ bool SimulatedConsentPlatform::canRequestAds() const {
 
 void SimulatedConsentPlatform::Answer(double delay, Completion callback, std::optional<SdkError> error,
                                       const char* what) {
-    scheduler_.After(delay, [callback, error, what] { callback.Call(what, error); }, Thread());
+    scheduler_.After(
+        delay, [callback, error, what] { callback.Call(what, error); }, Thread());
 }
 
 void SimulatedConsentPlatform::RequestConsentInfoUpdate(const ConsentRequestParameters&, Completion onDone) {
@@ -51,7 +52,8 @@ void SimulatedConsentPlatform::RequestConsentInfoUpdate(const ConsentRequestPara
     scheduler_.After(
         profile_.updateDelay,
         [this, onDone] {
-            privacy_ = profile_.required ? PrivacyOptionsRequirement::Required : PrivacyOptionsRequirement::NotRequired;
+            privacy_ = profile_.required ? PrivacyOptionsRequirement::Required
+                                         : PrivacyOptionsRequirement::NotRequired;
             if (!profile_.required)
                 status_ = ConsentStatus::NotRequired;
             else if (status_ != ConsentStatus::Obtained)
@@ -86,7 +88,8 @@ void SimulatedConsentPlatform::LoadAndShowConsentFormIfRequired(Completion onDis
 
 void SimulatedConsentPlatform::ShowPrivacyOptionsForm(Completion onDismissed) {
     if (privacy_ != PrivacyOptionsRequirement::Required) {
-        Answer(0, std::move(onDismissed), SdkError{3, "privacy options are not required"}, "privacy options form");
+        Answer(0, std::move(onDismissed), SdkError{3, "privacy options are not required"},
+               "privacy options form");
         return;
     }
     ++privacyForms_;

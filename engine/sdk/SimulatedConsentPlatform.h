@@ -1,8 +1,9 @@
 #pragma once
 // The simulated consent platform. The update learns from the profile whether consent is required (it fails
-// offline or with the profile's update error); the consent form, when required, takes the profile's form delay
-// and records the profile's answer. Like the real platform it remembers an obtained consent across runs, in the
-// data folder, until Reset. Its answers arrive on the main thread or on a worker thread, as the profile says.
+// offline or with the profile's update error); the consent form, when required, takes the profile's form
+// delay and records the profile's answer. Like the real platform it remembers an obtained consent across
+// runs, in the data folder, until Reset. Its answers arrive on the main thread or on a worker thread, as the
+// profile says.
 #include <atomic>
 #include <string>
 

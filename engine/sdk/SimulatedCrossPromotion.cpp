@@ -17,7 +17,9 @@ void SimulatedCrossPromotion::ShowPopup() {
     if (profile_.showEvery > 0 && requests_ % profile_.showEvery == 0) Open();
 }
 
-void SimulatedCrossPromotion::ForceShowPopup() { Open(); }
+void SimulatedCrossPromotion::ForceShowPopup() {
+    Open();
+}
 
 void SimulatedCrossPromotion::Open() {
     if (!initialized_) {

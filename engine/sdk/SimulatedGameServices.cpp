@@ -4,11 +4,16 @@ namespace engine {
 
 const char* ToString(GameServicesResult result) {
     switch (result) {
-        case GameServicesResult::NotLoggedIn: return "NotLoggedIn";
-        case GameServicesResult::Success: return "Success";
-        case GameServicesResult::AchievementSubmitFailed: return "AchievementSubmitFailed";
-        case GameServicesResult::AchievementAlreadySubmitted: return "AchievementAlreadySubmitted";
-        case GameServicesResult::ScoreSubmitFailed: return "ScoreSubmitFailed";
+        case GameServicesResult::NotLoggedIn:
+            return "NotLoggedIn";
+        case GameServicesResult::Success:
+            return "Success";
+        case GameServicesResult::AchievementSubmitFailed:
+            return "AchievementSubmitFailed";
+        case GameServicesResult::AchievementAlreadySubmitted:
+            return "AchievementAlreadySubmitted";
+        case GameServicesResult::ScoreSubmitFailed:
+            return "ScoreSubmitFailed";
     }
     return "?";
 }
@@ -21,8 +26,9 @@ void SimulatedGameServices::LogIn(SdkCallback<bool> onDone) {
 }
 
 void SimulatedGameServices::Answer(Submitted onDone, GameServicesResult result, const char* what) {
-    scheduler_.After(profile_.submitDelay,
-                     [onDone, result, what] { onDone.Call(what, result == GameServicesResult::Success, result); });
+    scheduler_.After(profile_.submitDelay, [onDone, result, what] {
+        onDone.Call(what, result == GameServicesResult::Success, result);
+    });
 }
 
 void SimulatedGameServices::SubmitAchievement(int achievementId, Submitted onDone) {

@@ -4,11 +4,16 @@ namespace engine {
 
 const char* ToString(ReviewErrorCode code) {
     switch (code) {
-        case ReviewErrorCode::NoError: return "NoError";
-        case ReviewErrorCode::ServiceUnavailable: return "ServiceUnavailable";
-        case ReviewErrorCode::NetworkError: return "NetworkError";
-        case ReviewErrorCode::InvalidRequest: return "InvalidRequest";
-        case ReviewErrorCode::InternalError: return "InternalError";
+        case ReviewErrorCode::NoError:
+            return "NoError";
+        case ReviewErrorCode::ServiceUnavailable:
+            return "ServiceUnavailable";
+        case ReviewErrorCode::NetworkError:
+            return "NetworkError";
+        case ReviewErrorCode::InvalidRequest:
+            return "InvalidRequest";
+        case ReviewErrorCode::InternalError:
+            return "InternalError";
     }
     return "?";
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The simulated in-app review: a requested flow ends after the profile's delay with fresh review information or
-// the profile's error; a launch with information this client handed out, and not launched before, ends with the
-// profile's launch result. A successful launch counts as a review shown.
+// The simulated in-app review: a requested flow ends after the profile's delay with fresh review information
+// or the profile's error; a launch with information this client handed out, and not launched before, ends
+// with the profile's launch result. A successful launch counts as a review shown.
 #include <set>
 
 #include "engine/sdk/InAppReview.h"

@@ -1,7 +1,5 @@
 #include "engine/sdk/SimulatedMobileAds.h"
 
-#include "engine/core/Application.h"
-
 namespace engine {
 namespace {
 
@@ -15,7 +13,8 @@ std::vector<std::shared_ptr<T>> Alive(const std::vector<std::weak_ptr<T>>& list)
 
 }  // namespace
 
-SimulatedMobileAds::SimulatedMobileAds(SimulationScheduler& scheduler, const SimulationProfile::MobileAds& profile)
+SimulatedMobileAds::SimulatedMobileAds(SimulationScheduler& scheduler,
+                                       const SimulationProfile::MobileAds& profile)
     : scheduler_(scheduler),
       profile_(profile),
       appOpenScript_(std::make_shared<AdScript>(profile.appOpen)),
@@ -42,15 +41,7 @@ void SimulatedMobileAds::Initialize(SdkCallback<> onDone) {
 void SimulatedMobileAds::LoadAppOpenAd(std::string_view adUnitId, const AdRequest&, AppOpenLoaded onLoaded) {
     ++appOpenLoads_;
     lastAppOpenUnit_ = std::string(adUnitId);
-    std::optional<SdkError> error;
-    if (!*initialized_)
-        error = AdScript::NotInitialized();
-    else if (adUnitId.empty())
-        error = AdScript::InvalidRequest();
-    else if (Application::internetReachability() == NetworkReachability::NotReachable)
-        error = AdScript::Offline();
-    else if (const AdLoadOutcome outcome = appOpenScript_->NextLoad(); outcome != AdLoadOutcome::Fill)
-        error = AdScript::LoadError(outcome);
+    const std::optional<SdkError> error = appOpenScript_->NextLoadError(*initialized_, adUnitId);
     const int attempt = appOpenLoads_;
     scheduler_.After(profile_.appOpen.loadDelay, [this, error, attempt, onLoaded] {
         if (error) {
@@ -58,7 +49,8 @@ void SimulatedMobileAds::LoadAppOpenAd(std::string_view adUnitId, const AdReques
             return;
         }
         auto ad = std::make_shared<SimulatedAppOpenAd>(
-            scheduler_, appOpenScript_, ResponseInfo{"app-open-" + std::to_string(attempt), "simulated network"});
+            scheduler_, appOpenScript_,
+            ResponseInfo{"app-open-" + std::to_string(attempt), "simulated network"});
         std::erase_if(appOpenAds_, [](const auto& w) { return w.expired(); });
         appOpenAds_.push_back(ad);
         onLoaded.Call("app-open ad load", ad, std::nullopt);
@@ -67,8 +59,8 @@ void SimulatedMobileAds::LoadAppOpenAd(std::string_view adUnitId, const AdReques
 
 std::shared_ptr<BannerView> SimulatedMobileAds::CreateBannerView(std::string_view adUnitId, AdSize size,
                                                                  AdPosition position) {
-    auto view = std::make_shared<SimulatedBannerView>(scheduler_, bannerScript_, initialized_, std::string(adUnitId),
-                                                      size, position);
+    auto view = std::make_shared<SimulatedBannerView>(scheduler_, bannerScript_, initialized_,
+                                                      std::string(adUnitId), size, position);
     std::erase_if(bannerViews_, [](const auto& w) { return w.expired(); });
     bannerViews_.push_back(view);
     return view;

@@ -1,7 +1,7 @@
 #pragma once
-// The simulated mobile ads SDK. It starts after the profile's delay, loads app-open ads and banner views by the
-// profile's outcomes (a load fails while offline, before the start, or without an ad unit id) and keeps what
-// the game asked of it for tests and the console.
+// The simulated mobile ads SDK. It starts after the profile's delay, loads app-open ads and banner views by
+// the profile's outcomes (a load fails while offline, before the start, or without an ad unit id) and keeps
+// what the game asked of it for tests and the console.
 #include <atomic>
 #include <memory>
 #include <string>

@@ -6,9 +6,12 @@ namespace engine {
 
 const char* ToString(RateAnswer answer) {
     switch (answer) {
-        case RateAnswer::Rate: return "Rate";
-        case RateAnswer::Later: return "Later";
-        case RateAnswer::Never: return "Never";
+        case RateAnswer::Rate:
+            return "Rate";
+        case RateAnswer::Later:
+            return "Later";
+        case RateAnswer::Never:
+            return "Never";
     }
     return "?";
 }

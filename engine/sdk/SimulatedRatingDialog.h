@@ -1,6 +1,6 @@
 #pragma once
-// The simulated rating dialog: the alert is recorded and stays open until the profile's answer comes after its
-// delay (never, when the profile gives none). The rate answer opens the store page.
+// The simulated rating dialog: the alert is recorded and stays open until the profile's answer comes after
+// its delay (never, when the profile gives none). The rate answer opens the store page.
 #include <vector>
 
 #include "engine/sdk/RatingDialog.h"

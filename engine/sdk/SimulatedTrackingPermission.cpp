@@ -4,10 +4,14 @@ namespace engine {
 
 const char* ToString(TrackingStatus status) {
     switch (status) {
-        case TrackingStatus::NotDetermined: return "NotDetermined";
-        case TrackingStatus::Restricted: return "Restricted";
-        case TrackingStatus::Denied: return "Denied";
-        case TrackingStatus::Authorized: return "Authorized";
+        case TrackingStatus::NotDetermined:
+            return "NotDetermined";
+        case TrackingStatus::Restricted:
+            return "Restricted";
+        case TrackingStatus::Denied:
+            return "Denied";
+        case TrackingStatus::Authorized:
+            return "Authorized";
     }
     return "?";
 }

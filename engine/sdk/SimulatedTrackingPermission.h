@@ -1,6 +1,7 @@
 #pragma once
-// The simulated tracking permission: while the status is undetermined a request shows the platform's prompt and
-// the profile's answer comes after its delay; afterwards requests answer with the stored status, a frame later.
+// The simulated tracking permission: while the status is undetermined a request shows the platform's prompt
+// and the profile's answer comes after its delay; afterwards requests answer with the stored status, a frame
+// later.
 #include "engine/sdk/SimulationProfile.h"
 #include "engine/sdk/SimulationScheduler.h"
 #include "engine/sdk/TrackingPermission.h"

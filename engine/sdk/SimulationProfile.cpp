@@ -26,10 +26,11 @@ const Names<AdShowOutcome> kShowOutcomes = {{"show", AdShowOutcome::Show}, {"fai
 const Names<CallbackThread> kThreads = {{"main", CallbackThread::Main}, {"worker", CallbackThread::Worker}};
 const Names<ConsentAnswer> kAnswers = {{"accept", ConsentAnswer::Accept}, {"reject", ConsentAnswer::Reject}};
 
-const Names<ReviewErrorCode> kReviewErrors = {
-    {"NoError", ReviewErrorCode::NoError},           {"ServiceUnavailable", ReviewErrorCode::ServiceUnavailable},
-    {"NetworkError", ReviewErrorCode::NetworkError}, {"InvalidRequest", ReviewErrorCode::InvalidRequest},
-    {"InternalError", ReviewErrorCode::InternalError}};
+const Names<ReviewErrorCode> kReviewErrors = {{"NoError", ReviewErrorCode::NoError},
+                                              {"ServiceUnavailable", ReviewErrorCode::ServiceUnavailable},
+                                              {"NetworkError", ReviewErrorCode::NetworkError},
+                                              {"InvalidRequest", ReviewErrorCode::InvalidRequest},
+                                              {"InternalError", ReviewErrorCode::InternalError}};
 const Names<RateAnswer> kRateAnswers = {
     {"Rate", RateAnswer::Rate}, {"Later", RateAnswer::Later}, {"Never", RateAnswer::Never}};
 const Names<GameServicesResult> kGameResults = {
@@ -61,12 +62,14 @@ public:
 
     void Bool(const json& o, std::string_view key, bool& out, const std::string& path) {
         if (const json* v = Find(o, key))
-            v->is_boolean() ? void(out = v->get<bool>()) : void(Fail(Join(path, key), "expected true or false"));
+            v->is_boolean() ? void(out = v->get<bool>())
+                            : void(Fail(Join(path, key), "expected true or false"));
     }
 
     void Int(const json& o, std::string_view key, int& out, const std::string& path) {
         if (const json* v = Find(o, key))
-            v->is_number_integer() ? void(out = v->get<int>()) : void(Fail(Join(path, key), "expected an integer"));
+            v->is_number_integer() ? void(out = v->get<int>())
+                                   : void(Fail(Join(path, key), "expected an integer"));
     }
 
     void Seconds(const json& o, std::string_view key, double& out, const std::string& path) {
@@ -80,10 +83,12 @@ public:
 
     void String(const json& o, std::string_view key, std::string& out, const std::string& path) {
         if (const json* v = Find(o, key))
-            v->is_string() ? void(out = v->get<std::string>()) : void(Fail(Join(path, key), "expected a string"));
+            v->is_string() ? void(out = v->get<std::string>())
+                           : void(Fail(Join(path, key), "expected a string"));
     }
 
-    void OptionalString(const json& o, std::string_view key, std::optional<std::string>& out, const std::string& path) {
+    void OptionalString(const json& o, std::string_view key, std::optional<std::string>& out,
+                        const std::string& path) {
         const json* v = Find(o, key);
         if (!v) return;
         if (v->is_null())
@@ -113,7 +118,8 @@ public:
     }
 
     template <class E>
-    void EnumList(const json& o, std::string_view key, std::vector<E>& out, const std::string& path, Names<E> names) {
+    void EnumList(const json& o, std::string_view key, std::vector<E>& out, const std::string& path,
+                  Names<E> names) {
         const json* v = Find(o, key);
         if (!v) return;
         if (!v->is_array()) {
@@ -145,10 +151,13 @@ private:
     }
 };
 
-void ReadAdKind(Reader& r, const json& parent, std::string_view key, AdKindProfile& out, const std::string& path) {
+void ReadAdKind(Reader& r, const json& parent, std::string_view key, AdKindProfile& out,
+                const std::string& path) {
     const json* o = r.Find(parent, key);
     const std::string at = Reader::Join(path, key);
-    if (!o || !r.Object(*o, at, {"loads", "defaultLoad", "shows", "defaultShow", "loadDelay", "openSeconds", "clicked"}))
+    if (!o ||
+        !r.Object(*o, at,
+                  {"loads", "defaultLoad", "shows", "defaultShow", "loadDelay", "openSeconds", "clicked"}))
         return;
     r.EnumList(*o, "loads", out.loads, at, kLoadOutcomes);
     r.Enum(*o, "defaultLoad", out.defaultLoad, at, kLoadOutcomes);
@@ -161,8 +170,9 @@ void ReadAdKind(Reader& r, const json& parent, std::string_view key, AdKindProfi
 
 void ReadConsent(Reader& r, const json& root, SimulationProfile::Consent& c) {
     const json* o = r.Find(root, "consent");
-    if (!o || !r.Object(*o, "consent", {"required", "answer", "updateError", "formError", "privacyOptionsFormError",
-                                        "updateDelay", "formDelay", "callbacks"}))
+    if (!o || !r.Object(*o, "consent",
+                        {"required", "answer", "updateError", "formError", "privacyOptionsFormError",
+                         "updateDelay", "formDelay", "callbacks"}))
         return;
     r.Bool(*o, "required", c.required, "consent");
     r.Enum(*o, "answer", c.answer, "consent", kAnswers);
@@ -175,15 +185,17 @@ void ReadConsent(Reader& r, const json& root, SimulationProfile::Consent& c) {
 }
 
 void ReadAds(Reader& r, const json& root, SimulationProfile& p) {
-    if (const json* o = r.Find(root, "mobileAds"); o && r.Object(*o, "mobileAds", {"initDelay", "appOpen", "banner"})) {
+    if (const json* o = r.Find(root, "mobileAds");
+        o && r.Object(*o, "mobileAds", {"initDelay", "appOpen", "banner"})) {
         r.Seconds(*o, "initDelay", p.mobileAds.initDelay, "mobileAds");
         ReadAdKind(r, *o, "appOpen", p.mobileAds.appOpen, "mobileAds");
         ReadAdKind(r, *o, "banner", p.mobileAds.banner, "mobileAds");
     }
     auto& m = p.mediation;
     if (const json* o = r.Find(root, "mediation");
-        o && r.Object(*o, "mediation", {"initDelay", "interstitial", "rewarded", "banner", "rewardedVideoWatched",
-                                        "rewardName", "rewardAmount"})) {
+        o && r.Object(*o, "mediation",
+                      {"initDelay", "interstitial", "rewarded", "banner", "rewardedVideoWatched",
+                       "rewardName", "rewardAmount"})) {
         r.Seconds(*o, "initDelay", m.initDelay, "mediation");
         ReadAdKind(r, *o, "interstitial", m.interstitial, "mediation");
         ReadAdKind(r, *o, "rewarded", m.rewarded, "mediation");
@@ -195,12 +207,14 @@ void ReadAds(Reader& r, const json& root, SimulationProfile& p) {
 }
 
 void ReadPackages(Reader& r, const json& root, SimulationProfile& p) {
-    if (const json* o = r.Find(root, "review"); o && r.Object(*o, "review", {"requestError", "launchError", "delay"})) {
+    if (const json* o = r.Find(root, "review");
+        o && r.Object(*o, "review", {"requestError", "launchError", "delay"})) {
         r.Enum(*o, "requestError", p.review.requestError, "review", kReviewErrors);
         r.Enum(*o, "launchError", p.review.launchError, "review", kReviewErrors);
         r.Seconds(*o, "delay", p.review.delay, "review");
     }
-    if (const json* o = r.Find(root, "ratingDialog"); o && r.Object(*o, "ratingDialog", {"answer", "delay"})) {
+    if (const json* o = r.Find(root, "ratingDialog");
+        o && r.Object(*o, "ratingDialog", {"answer", "delay"})) {
         if (const json* a = r.Find(*o, "answer")) {
             RateAnswer answer{};
             if (a->is_null())
@@ -212,14 +226,16 @@ void ReadPackages(Reader& r, const json& root, SimulationProfile& p) {
     }
     auto& x = p.crossPromotion;
     if (const json* o = r.Find(root, "crossPromotion");
-        o && r.Object(*o, "crossPromotion", {"initSucceeds", "initError", "initDelay", "showEvery", "popupSeconds"})) {
+        o && r.Object(*o, "crossPromotion",
+                      {"initSucceeds", "initError", "initDelay", "showEvery", "popupSeconds"})) {
         r.Bool(*o, "initSucceeds", x.initSucceeds, "crossPromotion");
         r.String(*o, "initError", x.initError, "crossPromotion");
         r.Seconds(*o, "initDelay", x.initDelay, "crossPromotion");
         r.Int(*o, "showEvery", x.showEvery, "crossPromotion");
         r.Seconds(*o, "popupSeconds", x.popupSeconds, "crossPromotion");
     }
-    if (const json* o = r.Find(root, "tracking"); o && r.Object(*o, "tracking", {"status", "answer", "delay"})) {
+    if (const json* o = r.Find(root, "tracking");
+        o && r.Object(*o, "tracking", {"status", "answer", "delay"})) {
         r.Enum(*o, "status", p.tracking.status, "tracking", kTracking);
         r.Enum(*o, "answer", p.tracking.answer, "tracking", kTracking);
         r.Seconds(*o, "delay", p.tracking.delay, "tracking");
@@ -228,8 +244,9 @@ void ReadPackages(Reader& r, const json& root, SimulationProfile& p) {
 
 void ReadGameServices(Reader& r, const json& root, SimulationProfile::Games& g) {
     const json* o = r.Find(root, "gameServices");
-    if (!o || !r.Object(*o, "gameServices", {"loginSucceeds", "loginDelay", "achievementResult", "achievements",
-                                             "scoreResult", "submitDelay"}))
+    if (!o || !r.Object(*o, "gameServices",
+                        {"loginSucceeds", "loginDelay", "achievementResult", "achievements", "scoreResult",
+                         "submitDelay"}))
         return;
     r.Bool(*o, "loginSucceeds", g.loginSucceeds, "gameServices");
     r.Seconds(*o, "loginDelay", g.loginDelay, "gameServices");
@@ -267,8 +284,9 @@ Result<SimulationProfile> SimulationProfile::Parse(std::string_view text) {
     }
     Reader r;
     SimulationProfile p;
-    if (r.Object(root, "", {"consent", "mobileAds", "mediation", "review", "ratingDialog", "crossPromotion",
-                            "gameServices", "tracking"})) {
+    if (r.Object(root, "",
+                 {"consent", "mobileAds", "mediation", "review", "ratingDialog", "crossPromotion",
+                  "gameServices", "tracking"})) {
         ReadConsent(r, root, p.consent);
         ReadAds(r, root, p);
         ReadPackages(r, root, p);
@@ -295,7 +313,8 @@ SimulationProfile SimulationProfile::LoadOrDefault(const std::filesystem::path& 
     return {};
 }
 
-std::filesystem::path SimulationProfile::Named(const std::filesystem::path& sourceDir, std::string_view name) {
+std::filesystem::path SimulationProfile::Named(const std::filesystem::path& sourceDir,
+                                               std::string_view name) {
     return sourceDir / "assets" / "profiles" / (std::string(name) + ".json");
 }
 

@@ -13,8 +13,8 @@ constexpr double kTimeEpsilon = 1e-7;
 
 void SimulationScheduler::After(double seconds, std::function<void()> work, On thread) {
     std::lock_guard lock(mutex_);
-    jobs_.push_back({Time::realtimeSinceStartup() + std::max(seconds, 0.0), Time::frameCount(), sequence_++, thread,
-                     std::move(work)});
+    jobs_.push_back({Time::realtimeSinceStartup() + std::max(seconds, 0.0), Time::frameCount(), sequence_++,
+                     thread, std::move(work)});
 }
 
 void SimulationScheduler::Pump() {
@@ -28,8 +28,9 @@ void SimulationScheduler::Pump() {
         std::move(later, jobs_.end(), std::back_inserter(due));
         jobs_.erase(later, jobs_.end());
     }
-    std::sort(due.begin(), due.end(),
-              [](const Job& a, const Job& b) { return a.due != b.due ? a.due < b.due : a.sequence < b.sequence; });
+    std::sort(due.begin(), due.end(), [](const Job& a, const Job& b) {
+        return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
+    });
     for (Job& job : due) {
         if (job.thread == On::MainThread) {
             Engine::Guard("simulated SDK", job.work);

@@ -1,8 +1,8 @@
 #pragma once
 // The clock of the simulated SDKs: work to run after a delay of real time, in the platform pump of a later
-// frame (never inside the call that scheduled it). Work marked for the worker thread runs on a thread of its own
-// while the main thread waits for it in the pump: the answer really comes from off the main thread, yet the
-// frame in which it comes is as fixed as every other. Scheduling is allowed from any thread.
+// frame (never inside the call that scheduled it). Work marked for the worker thread runs on a thread of its
+// own while the main thread waits for it in the pump: the answer really comes from off the main thread, yet
+// the frame in which it comes is as fixed as every other. Scheduling is allowed from any thread.
 #include <cstdint>
 #include <functional>
 #include <mutex>

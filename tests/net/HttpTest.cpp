@@ -32,13 +32,13 @@ bool StepUntil(Engine& engine, const std::function<bool()>& done, double seconds
 
 class Fetcher : public Component {
     NV_COMPONENT(Fetcher, Component)
-public:
+  public:
     void Fetch(const std::string& url) { StartRoutine(FetchRoutine(url)); }
     HttpRequest request;
     std::string received;
     int completions = 0;
 
-private:
+  private:
     Routine FetchRoutine(std::string url) {
         request = Http::Get(url);
         co_await request;
@@ -48,9 +48,10 @@ private:
 };
 
 class HttpTest : public testing_support::EngineTest {
-protected:
+  protected:
     bool StepUntilDone(const HttpRequest& request, double seconds = 5) {
-        return StepUntil(engine(), [&] { return request.isDone(); }, seconds);
+        return StepUntil(
+            engine(), [&] { return request.isDone(); }, seconds);
     }
     testing_support::LoopbackServer server;
 };
@@ -72,12 +73,18 @@ TEST_F(HttpTest, EachKindOfAnswerHasItsOutcome) {
         {"redirect followed", server.Url("/to-ok"), {}, HttpOutcome::Success, 200, "hello", ""},
         {"not found", server.Url("/missing"), {}, HttpOutcome::ProtocolError, 404, "not here", "404"},
         {"server error", server.Url("/broken"), {}, HttpOutcome::ProtocolError, 500, "", "500"},
-        {"refused", "http://127.0.0.1:" + std::to_string(server.ClosedPort()) + "/ok", {},
-         HttpOutcome::ConnectionError, 0, "", "127.0.0.1"},
+        {"refused",
+         "http://127.0.0.1:" + std::to_string(server.ClosedPort()) + "/ok",
+         {},
+         HttpOutcome::ConnectionError,
+         0,
+         "",
+         "127.0.0.1"},
         {"stalled server", server.Url("/stall"), quick, HttpOutcome::ConnectionError, 0, "", "timed out"},
-        {"body over the cap", server.Url("/big"), small, HttpOutcome::ConnectionError, 200, "", "larger than"},
-        {"chunked body over the cap", server.Url("/big-chunked"), small, HttpOutcome::ConnectionError, 200, "",
+        {"body over the cap", server.Url("/big"), small, HttpOutcome::ConnectionError, 200, "",
          "larger than"},
+        {"chunked body over the cap", server.Url("/big-chunked"), small, HttpOutcome::ConnectionError, 200,
+         "", "larger than"},
         {"redirect to ftp", server.Url("/to-ftp"), {}, HttpOutcome::ConnectionError, 302, "", "ftp"},
         {"ftp address", "ftp://127.0.0.1/file.txt", {}, HttpOutcome::ConnectionError, 0, "", "only http"},
     };
@@ -119,9 +126,8 @@ TEST_F(HttpTest, CompletionIsGuardedAndSkippedForADestroyedOwner) {
     int keptCalls = 0, goneCalls = 0;
     Http::Get(server.Url("/ok"), kept, [&](const HttpRequest& r) { keptCalls += r.text() == "hello"; });
     const HttpRequest lost = Http::Get(server.Url("/ok"), gone, [&](const HttpRequest&) { ++goneCalls; });
-    const HttpRequest thrown = Http::Get(server.Url("/ok"), faulty, [](const HttpRequest&) {
-        throw std::runtime_error("parse went wrong");
-    });
+    const HttpRequest thrown = Http::Get(
+        server.Url("/ok"), faulty, [](const HttpRequest&) { throw std::runtime_error("parse went wrong"); });
     Destroy(gone.gameObject());
     ASSERT_TRUE(StepUntil(engine(), [&] { return keptCalls > 0 && lost.isDone() && thrown.isDone(); }));
     Step(3);
@@ -134,7 +140,8 @@ TEST_F(HttpTest, OfflineCompletionComesInThePumpNotInsideTheCall) {
     auto& owner = GameObject::Create("owner").AddComponent<Fetcher>();
     Application::SetInternetReachability(NetworkReachability::NotReachable);
     int calls = 0;
-    Http::Get(server.Url("/ok"), owner, [&](const HttpRequest& r) { calls += r.outcome() == HttpOutcome::ConnectionError; });
+    Http::Get(server.Url("/ok"), owner,
+              [&](const HttpRequest& r) { calls += r.outcome() == HttpOutcome::ConnectionError; });
     EXPECT_EQ(calls, 0);
     Step();
     EXPECT_EQ(calls, 1);

@@ -11,7 +11,8 @@ constexpr std::size_t kBigBody = 2u << 20;
 
 LoopbackServer::LoopbackServer() {
     Routes();
-    server_.set_keep_alive_max_count(1);  // one request per connection, so that stop() need not wait for idle ones
+    server_.set_keep_alive_max_count(
+        1);  // one request per connection, so that stop() need not wait for idle ones
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
 }
@@ -47,7 +48,9 @@ void LoopbackServer::Routes() {
         ++hits_;
         return httplib::Server::HandlerResponse::Unhandled;
     });
-    server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+    server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("hello", "text/plain");
+    });
     server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
         res.status = 404;
         res.set_content("not here", "text/plain");
@@ -62,14 +65,15 @@ void LoopbackServer::Routes() {
         res.set_content(std::string(kBigBody, 'x'), "application/octet-stream");
     });
     server_.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
-        res.set_chunked_content_provider("application/octet-stream", [](std::size_t offset, httplib::DataSink& sink) {
-            if (offset >= kBigBody) {
-                sink.done();
-                return true;
-            }
-            const std::string chunk(64u << 10, 'y');
-            return sink.write(chunk.data(), chunk.size());
-        });
+        res.set_chunked_content_provider("application/octet-stream",
+                                         [](std::size_t offset, httplib::DataSink& sink) {
+                                             if (offset >= kBigBody) {
+                                                 sink.done();
+                                                 return true;
+                                             }
+                                             const std::string chunk(64u << 10, 'y');
+                                             return sink.write(chunk.data(), chunk.size());
+                                         });
     });
     server_.Get("/to-ftp", [](const httplib::Request&, httplib::Response& res) {
         res.set_redirect("ftp://127.0.0.1/file.txt");

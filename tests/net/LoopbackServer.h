@@ -1,6 +1,7 @@
 #pragma once
-// A small HTTP server on 127.0.0.1 for the client tests: it listens on a port of its own choosing, serves on a
-// thread, and is stopped and joined with the object. A stalled route holds its answer until the server stops.
+// A small HTTP server on 127.0.0.1 for the client tests: it listens on a port of its own choosing, serves on
+// a thread, and is stopped and joined with the object. A stalled route holds its answer until the server
+// stops.
 #include <httplib.h>
 
 #include <atomic>
@@ -12,18 +13,20 @@
 namespace testing_support {
 
 class LoopbackServer {
-public:
+  public:
     LoopbackServer();
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
     int hits() const { return hits_; }
     // A port on which nothing listens (bound once, then released).
     static int ClosedPort();
 
-private:
+  private:
     void Routes();
     void ReleaseStalled();
 

@@ -14,21 +14,20 @@ namespace {
 using testing_support::SdkTest;
 
 class AdMediationTest : public SdkTest {
-protected:
+  protected:
     AdMediationSdk& sdk() { return Sdk::mediation(); }
     SimulatedAdMediation& simulated() { return Simulated<SimulatedAdMediation>(sdk()); }
 
     void Start() {
         bool done = false;
         sdk().initializationCompleted.Subscribe([&] { done = true; });
-        sdk().Init("app-key", {MediationAdUnit::RewardedVideo, MediationAdUnit::Interstitial, MediationAdUnit::Banner});
+        sdk().Init("app-key",
+                   {MediationAdUnit::RewardedVideo, MediationAdUnit::Interstitial, MediationAdUnit::Banner});
         ASSERT_TRUE(StepUntil([&] { return done; }));
     }
     // Every event by name, in order, and the thread each came on.
     void WatchAll() {
-        auto on = [this](SdkEvent<>& e, std::string name) {
-            e.Subscribe([this, name] { Seen(name); });
-        };
+        auto on = [this](SdkEvent<>& e, std::string name) { e.Subscribe([this, name] { Seen(name); }); };
         on(sdk().interstitialReady, "ready");
         sdk().interstitialLoadFailed.Subscribe([this](SdkError e) { Seen("load failed: " + e.message); });
         on(sdk().interstitialOpened, "opened");
@@ -43,7 +42,8 @@ protected:
         sdk().rewardedVideoRewarded.Subscribe([this](MediationPlacement p) {
             Seen("rewarded " + p.name + " " + p.rewardName + " x" + std::to_string(p.rewardAmount));
         });
-        sdk().rewardedVideoShowFailed.Subscribe([this](SdkError e) { Seen("video show failed: " + e.message); });
+        sdk().rewardedVideoShowFailed.Subscribe(
+            [this](SdkError e) { Seen("video show failed: " + e.message); });
         on(sdk().rewardedVideoClosed, "video closed");
         on(sdk().bannerLoaded, "banner loaded");
         sdk().bannerLoadFailed.Subscribe([this](SdkError e) { Seen("banner failed: " + e.message); });
@@ -67,7 +67,8 @@ TEST_F(AdMediationTest, SetUpIsKeptInOrderAndInitWantsAnAppKey) {
     RunFor(2);
     EXPECT_FALSE(simulated().initialized());
     Start();
-    const std::vector<std::pair<std::string, std::string>> expected{{"first_key", "false"}, {"second_key", "ALL"}};
+    const std::vector<std::pair<std::string, std::string>> expected{{"first_key", "false"},
+                                                                    {"second_key", "ALL"}};
     EXPECT_EQ(simulated().metaData(), expected);
     EXPECT_TRUE(simulated().networkStateTracking());
     EXPECT_EQ(simulated().consent(), true);
@@ -173,8 +174,8 @@ TEST_F(AdMediationTest, BannerShowsWhereAskedHidesAndIsDestroyed) {
         sdk().LoadBanner(size, MediationBannerPosition::Bottom);
         ASSERT_TRUE(StepUntil([&] { return events.size() == static_cast<std::size_t>(i) + 1; }));
     }
-    EXPECT_EQ(events, (std::vector<std::string>{"banner failed: network error", "banner failed: network error",
-                                                "banner loaded"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"banner failed: network error",
+                                                "banner failed: network error", "banner loaded"}));
     EXPECT_TRUE(simulated().bannerVisible());
     EXPECT_EQ(simulated().bannerPosition(), MediationBannerPosition::Bottom);
     EXPECT_TRUE(simulated().bannerSize().adaptive);

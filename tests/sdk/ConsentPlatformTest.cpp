@@ -25,7 +25,7 @@ ConsentPlatform::Completion Into(Answer& answer) {
 }
 
 class ConsentTest : public SdkTest {
-protected:
+  protected:
     ConsentPlatform& consent() { return Sdk::consent(); }
     SimulatedConsentPlatform& simulated() { return Simulated<SimulatedConsentPlatform>(Sdk::consent()); }
     Answer Update() {
@@ -61,9 +61,21 @@ TEST_F(ConsentTest, EachProfileLeadsThroughUpdateAndFormToItsOutcome) {
         {"default", {}, P::NotRequired, S::NotRequired, 0, {}, S::NotRequired, true},
         {"consent-required-accept", {}, P::Required, S::Required, 1, {}, S::Obtained, true},
         {"consent-required-reject", {}, P::Required, S::Required, 1, {}, S::Obtained, true},
-        {"consent-update-error", "the consent service could not be reached", P::Unknown, S::Unknown, 0, {}, S::Unknown,
+        {"consent-update-error",
+         "the consent service could not be reached",
+         P::Unknown,
+         S::Unknown,
+         0,
+         {},
+         S::Unknown,
          false},
-        {"consent-form-error", {}, P::Required, S::Required, 0, "the consent form could not be loaded", S::Required,
+        {"consent-form-error",
+         {},
+         P::Required,
+         S::Required,
+         0,
+         "the consent form could not be loaded",
+         S::Required,
          false},
     };
     for (const Case& c : cases) {

@@ -15,7 +15,7 @@ namespace {
 using testing_support::SdkTest;
 
 class MobileAdsTest : public SdkTest {
-protected:
+  protected:
     void Start() {
         bool ready = false;
         Sdk::ads().Initialize([&] { ready = true; });
@@ -139,7 +139,7 @@ TEST_F(MobileAdsTest, AppOpenAdExpiresFourHoursAfterLoadingAndFailsAShowByProfil
 
 TEST_F(MobileAdsTest, BannerViewsSitWhereTheyWereMadeAndShowWhatTheyLoad) {
     Start();
-    const AdPosition positions[] = {AdPosition::Top,      AdPosition::Bottom,      AdPosition::TopLeft,
+    const AdPosition positions[] = {AdPosition::Top,      AdPosition::Bottom,     AdPosition::TopLeft,
                                     AdPosition::TopRight, AdPosition::BottomLeft, AdPosition::BottomRight,
                                     AdPosition::Center};
     for (AdPosition position : positions) {
@@ -170,7 +170,8 @@ TEST_F(MobileAdsTest, BannerLoadFailuresFollowTheProfile) {
         const char* profile;
         std::vector<bool> loads;
     };
-    const Case cases[] = {{"default", {true, true}}, {"ads-no-fill", {false, false}}, {"ads-flaky", {false, true}}};
+    const Case cases[] = {
+        {"default", {true, true}}, {"ads-no-fill", {false, false}}, {"ads-flaky", {false, true}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.profile);
         UseProfile(c.profile);

@@ -56,7 +56,8 @@ TEST_F(SdkTest, AnalyticsWriteFailureIsLoggedOnceAndTheEventStillCounts) {
     DataFolder::SetRoot(dataFolder());
     EXPECT_EQ(Simulated<SimulatedAnalytics>(Sdk::analytics()).events().size(), 2u);
     int reports = 0;
-    for (const auto& e : Log::Entries()) reports += e.message.find("Analytics: cannot append") != std::string::npos;
+    for (const auto& e : Log::Entries())
+        reports += e.message.find("Analytics: cannot append") != std::string::npos;
     EXPECT_EQ(reports, 1);
 }
 
@@ -170,7 +171,8 @@ TEST_F(SdkTest, GameServicesAnswerLaterWithTheProfilesResults) {
         {R"({})", true, R::Success, R::Success, R::Success},
         {R"({"gameServices": {"achievements": {"7": "AchievementAlreadySubmitted"}}})", true,
          R::AchievementAlreadySubmitted, R::Success, R::Success},
-        {R"({"gameServices": {"loginSucceeds": false}})", false, R::NotLoggedIn, R::NotLoggedIn, R::NotLoggedIn},
+        {R"({"gameServices": {"loginSucceeds": false}})", false, R::NotLoggedIn, R::NotLoggedIn,
+         R::NotLoggedIn},
         {R"({"gameServices": {"achievementResult": "AchievementSubmitFailed", "scoreResult": "ScoreSubmitFailed"}})",
          true, R::AchievementSubmitFailed, R::AchievementSubmitFailed, R::ScoreSubmitFailed},
     };
@@ -189,9 +191,9 @@ TEST_F(SdkTest, GameServicesAnswerLaterWithTheProfilesResults) {
         Sdk::gameServices().SubmitScore(1500, 1, record);
         EXPECT_TRUE(answers.empty());
         ASSERT_TRUE(StepUntil([&] { return answers.size() == 3; }));
-        const std::vector<std::pair<bool, R>> expected{
-            {c.achievement7 == R::Success, c.achievement7}, {c.achievement8 == R::Success, c.achievement8},
-            {c.score == R::Success, c.score}};
+        const std::vector<std::pair<bool, R>> expected{{c.achievement7 == R::Success, c.achievement7},
+                                                       {c.achievement8 == R::Success, c.achievement8},
+                                                       {c.score == R::Success, c.score}};
         EXPECT_EQ(answers, expected);
         EXPECT_EQ(Simulated<SimulatedGameServices>(Sdk::gameServices()).scores().at(0).score, 1500);
     }
@@ -225,7 +227,8 @@ TEST_F(SdkTest, TrackingPermissionAsksOnceAndThenAnswersFromItsStatus) {
             ASSERT_TRUE(StepUntil([&] { return answer.has_value(); }));
             EXPECT_EQ(*answer, c.answer);
         }
-        EXPECT_EQ(Simulated<SimulatedTrackingPermission>(Sdk::trackingPermission()).promptsShown(), c.prompts);
+        EXPECT_EQ(Simulated<SimulatedTrackingPermission>(Sdk::trackingPermission()).promptsShown(),
+                  c.prompts);
     }
 }
 

@@ -17,7 +17,7 @@ namespace {
 using testing_support::SdkTest;
 
 class RecordingAnalytics : public AnalyticsSdk {
-public:
+  public:
     void Initialize() override {}
     void InitializePushNotifications() override {}
     void RegisterForPushNotifications() override {}
@@ -91,10 +91,13 @@ TEST_F(SdkTest, SchedulerRunsWorkInALaterFrameInDueOrderAndWorkerWorkOffTheMainT
         order.push_back("first");
         scheduler.After(0, [&] { order.push_back("queued while pumping"); });
     });
-    scheduler.After(0, [&] {
-        order.push_back("worker");
-        workerThread = std::this_thread::get_id();
-    }, SimulationScheduler::On::WorkerThread);
+    scheduler.After(
+        0,
+        [&] {
+            order.push_back("worker");
+            workerThread = std::this_thread::get_id();
+        },
+        SimulationScheduler::On::WorkerThread);
     EXPECT_TRUE(order.empty());
     Step();
     EXPECT_EQ(order, (std::vector<std::string>{"first", "worker"}));

@@ -68,8 +68,8 @@ TEST_F(EngineTest, BrokenSettingsNameTheEntryButNeverItsValue) {
         {With("\"key\": \"", "\"key\": \"c0ffee5ecret"), "'textDecryptor.key' must be 64 hexadecimal digits",
          "c0ffee"},
         {With("\"iv\": \"", "\"iv\": \"zz"), "'textDecryptor.iv' must be 32 hexadecimal digits", "zz"},
-        {With("\"mediation\": \"", "\"mediation\": 12345, \"old\": \""), "'appKeys.mediation' must be a string",
-         "12345"},
+        {With("\"mediation\": \"", "\"mediation\": 12345, \"old\": \""),
+         "'appKeys.mediation' must be a string", "12345"},
         {With("\"banner\":", "\"bannerUnit\":"), "'adUnits.banner' is missing", "bannerUnit"},
         {With("\"moreGamesBase\": [", "\"moreGamesBase\": \"s3cretbase\", \"old\": ["),
          "'addresses.moreGamesBase' must be a non-empty array of strings", "s3cretbase"},
@@ -94,7 +94,8 @@ TEST_F(EngineTest, AFailedLoadLeavesEmptySettingsAndLogsNoContent) {
         EXPECT_TRUE(LoggedError(file.string()));
         EXPECT_TRUE(Settings::Current().textKey().empty());
         EXPECT_TRUE(Settings::Current().remoteConfigurationServer().empty());
-        for (const auto& entry : Log::Entries()) EXPECT_EQ(entry.message.find("b4dc0ffee"), std::string::npos);
+        for (const auto& entry : Log::Entries())
+            EXPECT_EQ(entry.message.find("b4dc0ffee"), std::string::npos);
     }
     Settings::SetCurrent({});
 }

@@ -37,7 +37,8 @@ TEST_F(SdkTest, NamedProfilesChangeWhatTheyNameAndKeepTheRest) {
 
     auto flaky = SimulationProfile::Read(ProfileFile("ads-flaky"));
     ASSERT_TRUE(flaky.ok()) << flaky.error();
-    const std::vector<AdLoadOutcome> loads{AdLoadOutcome::NoFill, AdLoadOutcome::Error, AdLoadOutcome::NoFill};
+    const std::vector<AdLoadOutcome> loads{AdLoadOutcome::NoFill, AdLoadOutcome::Error,
+                                           AdLoadOutcome::NoFill};
     EXPECT_EQ(flaky->mediation.interstitial.loads, loads);
     EXPECT_EQ(flaky->mediation.interstitial.defaultLoad, AdLoadOutcome::Fill);
     EXPECT_EQ(flaky->mediation.interstitial.openSeconds, 5);
@@ -57,11 +58,14 @@ TEST_F(SdkTest, MalformedProfilesSayWhereAndWhat) {
         {R"({"consent": {"callbacks": "background"}})", "consent.callbacks: expected one of main, worker"},
         {R"({"mobileAds": {"appOpen": {"loads": ["fill", "maybe"]}}})",
          "mobileAds.appOpen.loads[1]: expected one of fill, no-fill, error"},
-        {R"({"mediation": {"initDelay": -1}})", "mediation.initDelay: expected a number of seconds, 0 or more"},
-        {R"({"ratingDialog": {"answer": "Maybe"}})", "ratingDialog.answer: expected one of Rate, Later, Never"},
+        {R"({"mediation": {"initDelay": -1}})",
+         "mediation.initDelay: expected a number of seconds, 0 or more"},
+        {R"({"ratingDialog": {"answer": "Maybe"}})",
+         "ratingDialog.answer: expected one of Rate, Later, Never"},
         {R"({"gameServices": {"achievements": {"first": "Success"}}})",
          "gameServices.achievements.first: expected an achievement number"},
-        {R"({"gameServices": {"achievements": {"3": "Done"}}})", "gameServices.achievements.3: expected one of"},
+        {R"({"gameServices": {"achievements": {"3": "Done"}}})",
+         "gameServices.achievements.3: expected one of"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
