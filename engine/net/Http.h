@@ -23,7 +23,7 @@ namespace engine {
 class Component;
 
 class Http {
-  public:
+public:
     using Completion = std::function<void(const HttpRequest&)>;
 
     // A document (text or bytes), with the HTTP system's default limits or the given ones.

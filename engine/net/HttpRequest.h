@@ -29,7 +29,7 @@ struct HttpRequestState {
 }  // namespace detail
 
 class HttpRequest {
-  public:
+public:
     // A handle that names no request: done at once, as a connection error.
     HttpRequest();
 
@@ -44,7 +44,7 @@ class HttpRequest {
     // Why the request failed; empty on success. Never holds the full address.
     const std::string& error() const { return state_->error; }
 
-  private:
+private:
     friend class HttpSystem;
     using State = detail::HttpRequestState;
     explicit HttpRequest(std::shared_ptr<State> state) : state_(std::move(state)) {}

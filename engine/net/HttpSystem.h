@@ -14,7 +14,7 @@
 namespace engine {
 
 class HttpSystem : public EngineSystem {
-  public:
+public:
     static constexpr int kOrder = 100;
 
     HttpSystem();
@@ -37,7 +37,7 @@ class HttpSystem : public EngineSystem {
     // drivers and tests that step frames faster than the network answers; completions still come out in Pump.
     void WaitForActivity(int milliseconds);
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -32,13 +32,13 @@ bool StepUntil(Engine& engine, const std::function<bool()>& done, double seconds
 
 class Fetcher : public Component {
     NV_COMPONENT(Fetcher, Component)
-  public:
+public:
     void Fetch(const std::string& url) { StartRoutine(FetchRoutine(url)); }
     HttpRequest request;
     std::string received;
     int completions = 0;
 
-  private:
+private:
     Routine FetchRoutine(std::string url) {
         request = Http::Get(url);
         co_await request;
@@ -48,7 +48,7 @@ class Fetcher : public Component {
 };
 
 class HttpTest : public testing_support::EngineTest {
-  protected:
+protected:
     bool StepUntilDone(const HttpRequest& request, double seconds = 5) {
         return StepUntil(
             engine(), [&] { return request.isDone(); }, seconds);

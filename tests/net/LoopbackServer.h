@@ -13,7 +13,7 @@
 namespace testing_support {
 
 class LoopbackServer {
-  public:
+public:
     LoopbackServer();
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
@@ -26,7 +26,7 @@ class LoopbackServer {
     // A port on which nothing listens (bound once, then released).
     static int ClosedPort();
 
-  private:
+private:
     void Routes();
     void ReleaseStalled();
 

@@ -14,7 +14,7 @@ namespace {
 using testing_support::SdkTest;
 
 class AdMediationTest : public SdkTest {
-  protected:
+protected:
     AdMediationSdk& sdk() { return Sdk::mediation(); }
     SimulatedAdMediation& simulated() { return Simulated<SimulatedAdMediation>(sdk()); }
 

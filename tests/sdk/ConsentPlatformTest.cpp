@@ -25,7 +25,7 @@ ConsentPlatform::Completion Into(Answer& answer) {
 }
 
 class ConsentTest : public SdkTest {
-  protected:
+protected:
     ConsentPlatform& consent() { return Sdk::consent(); }
     SimulatedConsentPlatform& simulated() { return Simulated<SimulatedConsentPlatform>(Sdk::consent()); }
     Answer Update() {

@@ -15,7 +15,7 @@ namespace {
 using testing_support::SdkTest;
 
 class MobileAdsTest : public SdkTest {
-  protected:
+protected:
     void Start() {
         bool ready = false;
         Sdk::ads().Initialize([&] { ready = true; });

@@ -13,7 +13,7 @@
 namespace testing_support {
 
 class SdkTest : public EngineTest {
-  protected:
+protected:
     static std::filesystem::path ProfileFile(std::string_view name) {
         return engine::SimulationProfile::Named(NORVASK_TEST_DATA, name);
     }

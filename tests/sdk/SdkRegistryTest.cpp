@@ -17,7 +17,7 @@ namespace {
 using testing_support::SdkTest;
 
 class RecordingAnalytics : public AnalyticsSdk {
-  public:
+public:
     void Initialize() override {}
     void InitializePushNotifications() override {}
     void RegisterForPushNotifications() override {}
