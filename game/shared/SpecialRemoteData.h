@@ -1,0 +1,38 @@
+#pragma once
+// The special part of the remote configuration for the whole run: whether the chapters run automatic
+// interstitials, and the next-chapter promotion on the in-scene TV. The chapter managers, the interaction
+// manager and the next-chapter promoter poll `dataReceived` instead of being called; the interaction prompts
+// read the TV text whenever they show it. Written only by the remote configuration's distribution, on the
+// main thread; never saved. A failed fetch leaves the initial values, so the readers keep waiting.
+#include <optional>
+#include <string>
+
+namespace game {
+
+class SpecialRemoteData {
+public:
+    SpecialRemoteData() = delete;
+
+    static constexpr const char* kInitialInteractionTxt = "Download Chapter 4";
+
+    static inline bool dataReceived = false;
+    static inline bool activateAutoAdsMode = false;
+    static inline bool chapterFourIsReleased = false;
+    // The document may carry null for the texts; nullopt keeps that apart from "".
+    static inline std::optional<std::string> chapterFourImageUrl;
+    static inline std::optional<std::string> chapterFourAppStoreLink;
+    static inline std::optional<std::string> chapterFourInteractionTxt = kInitialInteractionTxt;
+
+    // The special record has arrived: copies its values and sets dataReceived.
+    static void SetSpecialRemoteData(bool activateAutoAdsMode, bool chapterFourIsReleased,
+                                     std::optional<std::string> chapterFourImageUrl,
+                                     std::optional<std::string> chapterFourAppStoreLink,
+                                     std::optional<std::string> chapterFourInteractionTxt);
+    // The fetch has failed for good: the store keeps what it has.
+    static void OnSpecialRemoteDataFail();
+
+    // Back to the values the program starts with; the store outlives engines, so tests start from these.
+    static void ResetForTests();
+};
+
+}  // namespace game
