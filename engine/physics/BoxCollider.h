@@ -1,0 +1,20 @@
+#pragma once
+// A box volume: `center` and full `size` in the object's space, scaled by the object's transform.
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider final : public Collider {
+    NV_COMPONENT(BoxCollider, Collider)
+
+public:
+    BoxCollider() = default;
+    BoxCollider(const Vector3& size, const Vector3& center = Vectors::zero) : center(center), size(size) {}
+
+    Vector3 center{0, 0, 0};
+    Vector3 size{1, 1, 1};
+
+    ColliderShape shape() const override { return ColliderShape::Box(center, size); }
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/physics/CharacterController.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/CharacterMotor.h"
+#include "engine/physics/detail/ColliderState.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+}  // namespace
+
+bool CharacterController::SimpleMove(const Vector3& speed) {
+    const float dt = Time::deltaTime();
+    if (grounded_) fallSpeed_ = 0;
+    fallSpeed_ += Physics::gravity.y * dt;
+    Move(Vector3(speed.x * dt, fallSpeed_ * dt, speed.z * dt));
+    if (grounded_) fallSpeed_ = 0;
+    return grounded_;
+}
+
+CollisionFlags CharacterController::Move(const Vector3& motion) {
+    if (!isActiveAndEnabled() || !Finite(motion)) return CollisionFlags::None;
+    Engine::Current().System<PhysicsSystem>().PrepareQueries();
+    detail::ColliderState* state = physicsState();
+    if (!state || !state->standalone) return CollisionFlags::None;
+    Transform& t = transform();
+    const Vector3 before = t.position();
+    const Vector3 offset = detail::FromBt(state->offset.getOrigin());
+    detail::CharacterMotor motor(*state, stepOffset, slopeLimit);
+    const auto result = motor.Move(detail::ToBt(before + offset), detail::ToBt(motion), grounded_);
+    t.SetPosition(detail::FromBt(result.center) - offset);
+    state->world.FollowTransform(*state);
+    grounded_ = result.grounded;
+    flags_ = result.flags;
+    const float dt = Time::deltaTime();
+    velocity_ = dt > 0 ? (t.position() - before) / dt : Vectors::zero;
+    return flags_;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsSystem.h"
+
+namespace engine {
+namespace {
+
+// Longer rays are cut here: far beyond any house, and short enough to keep Bullet's float maths sound.
+constexpr float kMaxRayLength = 10000.0f;
+constexpr float kMinDirectionLength = 1e-5f;
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+bool ValidLayer(int layer, const char* what) {
+    if (layer >= 0 && layer < LayerMask::kLayerCount) return true;
+    Log::Error(std::string(what) + ": layer " + std::to_string(layer) + " is outside 0-31");
+    return false;
+}
+
+}  // namespace
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask layerMask,
+                      RaycastHit& hit) {
+    hit = RaycastHit{};
+    if (!Engine::HasCurrent()) return false;
+    PhysicsSystem* system = Engine::Current().FindSystem<PhysicsSystem>();
+    if (!system) return false;
+    const float length = glm::length(direction);
+    if (!(length >= kMinDirectionLength) || !std::isfinite(length) || !Finite(origin) || !(maxDistance > 0))
+        return false;
+    return system->Raycast(origin, direction / length, std::min(maxDistance, kMaxRayLength), layerMask, hit);
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit) {
+    return Raycast(origin, direction, maxDistance, LayerMask::Everything(), hit);
+}
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (!ValidLayer(layer1, "IgnoreLayerCollision") || !ValidLayer(layer2, "IgnoreLayerCollision")) return;
+    auto set = [ignore](std::uint32_t& row, int layer) {
+        row = ignore ? row & ~LayerMask::Bit(layer) : row | LayerMask::Bit(layer);
+    };
+    set(collisionMatrix_[layer1], layer2);
+    set(collisionMatrix_[layer2], layer1);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+    if (!ValidLayer(layer1, "GetIgnoreLayerCollision") || !ValidLayer(layer2, "GetIgnoreLayerCollision")) return false;
+    return !LayersCollide(layer1, layer2);
+}
+
+void Physics::SyncTransforms() {
+    if (!Engine::HasCurrent()) return;
+    if (auto* system = Engine::Current().FindSystem<PhysicsSystem>()) system->SyncAll();
+}
+
+void Physics::ResetSettings() {
+    queriesHitTriggers = true;
+    gravity = Vector3(0.0f, -9.81f, 0.0f);
+    collisionMatrix_.fill(~std::uint32_t{0});
+}
+
+}  // namespace engine

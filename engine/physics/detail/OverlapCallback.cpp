@@ -1,0 +1,22 @@
+#include "engine/physics/detail/OverlapCallback.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+
+#include "engine/physics/detail/PhysicsWorld.h"
+
+namespace engine::detail {
+
+btScalar OverlapCallback::addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
+                                          const btCollisionObjectWrapper* b, int, int indexB) {
+    if (point.getDistance() >= 0) return 0;  // near, not inside
+    const bool selfIsA = a->getCollisionObject() == &self_;
+    const btCollisionObjectWrapper* other = selfIsA ? b : a;
+    int child = selfIsA ? indexB : indexA;
+    if (child < 0) child = other->m_index;
+    if (ColliderState* c = PhysicsWorld::Resolve(other->getCollisionObject(), child)) {
+        if (found_.empty() || found_.back() != c) found_.push_back(c);
+    }
+    return 0;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,422 @@
+#include "engine/physics/detail/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/OverlapCallback.h"
+#include "engine/physics/detail/RayCallback.h"
+
+namespace engine::detail {
+namespace {
+
+// Who meets whom in Bullet's broadphase. Triggers meet nothing there: their overlaps are asked for each step.
+constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kKinematicGroup = btBroadphaseProxy::KinematicFilter;
+constexpr int kCharacterGroup = btBroadphaseProxy::CharacterFilter;
+constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+constexpr int kDynamicMask = kDynamicGroup | kStaticGroup | kKinematicGroup | kCharacterGroup;
+
+// A part's pose inside its body is refreshed only past float noise, so that a moving body is not rebuilt
+// every step for nothing.
+constexpr btScalar kPartPoseTolerance = 1e-5f;
+
+int LayerOf(const btCollisionObject* object) {
+    if (object->getUserIndex() == kBodyObject)
+        return static_cast<const RigidbodyState*>(object->getUserPointer())->owner.gameObject().layer;
+    return static_cast<const ColliderState*>(object->getUserPointer())->object().layer;
+}
+
+// The layer collision matrix is read at each step, so a change to it or to an object's layer counts at once.
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (Physics::LayersCollide(LayerOf(a), LayerOf(b))) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        return;
+    }
+    if (pair.m_algorithm) {  // points from before the layers were separated must not push any more
+        btManifoldArray manifolds;
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+    }
+}
+
+int DepthOf(const Transform& t) {
+    int depth = 0;
+    for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
+    return depth;
+}
+
+bool SamePose(const btTransform& a, const btTransform& b) {
+    if ((a.getOrigin() - b.getOrigin()).length2() > kPartPoseTolerance * kPartPoseTolerance) return false;
+    const btQuaternion qa = a.getRotation(), qb = b.getRotation();
+    return std::abs(qa.dot(qb)) > 1 - kPartPoseTolerance;
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(const Scene& scene)
+    : scene_(scene),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      dynamics_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                          configuration_.get())) {
+    dispatcher_->setNearCallback(NearCallback);
+    dynamics_->setGravity(ToBt(Physics::gravity));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components normally leave first; whatever is left is taken out before Bullet's world goes.
+    while (!colliders_.empty()) Remove(colliders_.back()->owner);
+    while (!bodies_.empty()) Remove(bodies_.back()->owner);
+}
+
+// ---- joining and leaving ----
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.state_) return;
+    auto state = std::make_unique<ColliderState>(collider, *this);
+    collider.state_ = state.get();
+    ColliderState& s = *state;
+    colliders_.push_back(std::move(state));
+    SyncCollider(s);  // in the world at once, so a query in the same frame sees it
+    if (s.part && s.part->dirty) Rebuild(*s.part);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    ColliderState* s = collider.state_;
+    if (!s || &s->world != this) return;
+    contacts_.Forget(collider);
+    RigidbodyState* body = s->part;
+    Unplace(*s);
+    if (body) Rebuild(*body);
+    collider.state_ = nullptr;
+    std::erase_if(colliders_, [s](const auto& c) { return c.get() == s; });
+}
+
+void PhysicsWorld::Add(Rigidbody& body) {
+    if (body.state_) return;
+    auto state = std::make_unique<RigidbodyState>(body, *this);
+    body.state_ = state.get();
+    RigidbodyState& s = *state;
+    bodies_.push_back(std::move(state));
+    bodyByObject_[&body.gameObject()] = &s;
+    SyncBody(s);
+    Rebuild(s);  // the colliders below it join it at the next synchronisation
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
+    RigidbodyState* s = body.state_;
+    if (!s || &s->world != this) return;
+    for (auto& c : colliders_) {
+        if (c->attached == s) c->attached = nullptr;
+        if (c->part == s) {  // stays in the world as a static collider until the next synchronisation
+            Unplace(*c);
+            Place(*c, nullptr);
+        }
+    }
+    RemoveFromWorld(*s);
+    bodyByObject_.erase(&body.gameObject());
+    body.state_ = nullptr;
+    std::erase_if(bodies_, [s](const auto& b) { return b.get() == s; });
+}
+
+void PhysicsWorld::CollectStrays(std::vector<Collider*>& colliders, std::vector<Rigidbody*>& bodies) const {
+    for (const auto& c : colliders_)
+        if (&c->object().scene() != &scene_) colliders.push_back(&c->owner);
+    for (const auto& b : bodies_)
+        if (&b->owner.gameObject().scene() != &scene_) bodies.push_back(&b->owner);
+}
+
+// ---- placement ----
+
+void PhysicsWorld::Place(ColliderState& c, RigidbodyState* part) {
+    c.builtTrigger = c.owner.isTrigger;
+    c.builtFriction = c.builtBounciness = -1;  // the material is applied afresh
+    const btTransform world = c.FrameOf(c.builtPose) * c.offset;
+    if (part) {
+        part->AddPart(c, part->body->getWorldTransform().inverseTimes(world));
+        return;
+    }
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(c.shape.get());
+    object->setUserPointer(&c);
+    object->setUserIndex(kColliderObject);
+    object->setWorldTransform(world);
+    int group = kStaticGroup, mask = kDynamicGroup;
+    int flags = btCollisionObject::CF_STATIC_OBJECT;
+    if (c.builtTrigger) {
+        group = kTriggerGroup;
+        mask = 0;
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    } else if (c.isController) {
+        group = kCharacterGroup;
+        flags = btCollisionObject::CF_KINEMATIC_OBJECT;
+    }
+    object->setCollisionFlags(flags);
+    dynamics_->addCollisionObject(object.get(), group, mask);
+    c.standalone = std::move(object);
+    c.inWorld = true;
+}
+
+void PhysicsWorld::Unplace(ColliderState& c) {
+    if (c.standalone) {
+        dynamics_->removeCollisionObject(c.standalone.get());
+        c.standalone.reset();
+    }
+    if (c.part) c.part->RemovePart(c);
+    c.inWorld = false;
+}
+
+void PhysicsWorld::MoveStandalone(ColliderState& c, const btTransform& shapeWorld) {
+    if (!c.standalone) return;
+    c.standalone->setWorldTransform(shapeWorld);
+    dynamics_->updateSingleAabb(c.standalone.get());
+}
+
+void PhysicsWorld::UpdatePartPose(ColliderState& c) {
+    RigidbodyState& body = *c.part;
+    const btTransform local = body.body->getWorldTransform().inverseTimes(c.FrameOf(c.builtPose) * c.offset);
+    if (SamePose(local, body.compound.getChildTransform(c.childIndex))) return;
+    body.compound.updateChildTransform(c.childIndex, local, true);
+    if (body.inWorld) dynamics_->updateSingleAabb(body.body.get());
+}
+
+RigidbodyState* PhysicsWorld::FindBody(const Collider& collider) const {
+    if (bodyByObject_.empty()) return nullptr;
+    for (const Transform* t = &collider.transform(); t; t = t->parent()) {
+        auto it = bodyByObject_.find(&t->gameObject());
+        if (it != bodyByObject_.end()) return it->second;
+    }
+    return nullptr;
+}
+
+ColliderState* PhysicsWorld::Resolve(const btCollisionObject* object, int childIndex) {
+    if (object->getUserIndex() == kColliderObject) return static_cast<ColliderState*>(object->getUserPointer());
+    if (object->getUserIndex() != kBodyObject) return nullptr;
+    const auto* body = static_cast<const RigidbodyState*>(object->getUserPointer());
+    if (body->parts.empty()) return nullptr;
+    if (childIndex < 0 || childIndex >= static_cast<int>(body->parts.size())) return body->parts.front();
+    return body->parts[static_cast<std::size_t>(childIndex)];
+}
+
+// ---- synchronisation ----
+
+void PhysicsWorld::Sync() {
+    dynamics_->setGravity(ToBt(Physics::gravity));
+    bool reordered = false;
+    for (auto& b : bodies_) {
+        const int depth = b->depth;
+        SyncBody(*b);
+        reordered = reordered || depth != b->depth;
+    }
+    if (reordered)
+        std::stable_sort(bodies_.begin(), bodies_.end(), [](const auto& a, const auto& b) { return a->depth < b->depth; });
+    for (auto& c : colliders_) SyncCollider(*c);
+    for (auto& b : bodies_)
+        if (b->dirty) Rebuild(*b);
+}
+
+void PhysicsWorld::SyncBody(RigidbodyState& b) {
+    Rigidbody& rb = b.owner;
+    b.depth = DepthOf(rb.transform());
+    if (rb.isKinematic != b.builtKinematic || rb.mass != b.builtMass || rb.drag != b.builtDrag ||
+        rb.angularDrag != b.builtAngularDrag)
+        b.dirty = true;
+    const glm::mat4 m = rb.transform().localToWorldMatrix();
+    if (m != b.builtMatrix) {  // a kinematic body following its transform, or a dynamic one teleported
+        const Pose p = Pose::FromMatrix(m);
+        const btTransform t = ToBt(p.position, p.rotation);
+        b.body->setWorldTransform(t);
+        if (b.dynamic()) {
+            b.body->setInterpolationWorldTransform(t);
+            b.body->activate(true);
+        }
+        if (b.inWorld) dynamics_->updateSingleAabb(b.body.get());
+        b.builtMatrix = m;
+    }
+    const Vector3 gravity = rb.useGravity ? Physics::gravity : Vectors::zero;
+    if (gravity != b.builtGravity) {
+        b.body->setGravity(ToBt(gravity));
+        b.builtGravity = gravity;
+        b.body->activate(true);
+    }
+    if (!b.dynamic()) {
+        rb.velocity = rb.angularVelocity = Vectors::zero;
+    } else if (rb.velocity != b.builtVelocity || rb.angularVelocity != b.builtAngularVelocity) {
+        b.body->setLinearVelocity(ToBt(rb.velocity));
+        b.body->setAngularVelocity(ToBt(rb.angularVelocity));
+        b.body->activate(true);
+    }
+    b.builtVelocity = rb.velocity;
+    b.builtAngularVelocity = rb.angularVelocity;
+}
+
+void PhysicsWorld::SyncCollider(ColliderState& c) {
+    Collider& collider = c.owner;
+    c.attached = FindBody(collider);
+    RigidbodyState* part = !collider.isTrigger && !c.isController ? c.attached : nullptr;
+    const glm::mat4 m = collider.transform().localToWorldMatrix();
+    const bool moved = m != c.builtMatrix;
+    if (moved) {
+        c.builtMatrix = m;
+        c.builtPose = Pose::FromMatrix(m);
+    }
+    const bool reshaped = c.ShapeChanged(c.builtPose.scale);
+    if (reshaped || part != c.part || !c.inWorld || collider.isTrigger != c.builtTrigger) {
+        RigidbodyState* oldBody = c.part;
+        Unplace(c);
+        if (oldBody && oldBody != part) oldBody->dirty = true;
+        if (reshaped) c.BuildShape(c.builtPose.scale);
+        Place(c, part);
+    } else if (c.part) {
+        if (moved) UpdatePartPose(c);
+    } else if (moved) {
+        MoveStandalone(c, c.FrameOf(c.builtPose) * c.offset);
+    }
+    SyncMaterial(c);
+}
+
+void PhysicsWorld::SyncMaterial(ColliderState& c) {
+    static const PhysicMaterial kDefault;
+    const PhysicMaterial& m = c.owner.sharedMaterial ? *c.owner.sharedMaterial : kDefault;
+    if (m.dynamicFriction == c.builtFriction && m.bounciness == c.builtBounciness) return;
+    // A body has one material for all its parts: its first part's.
+    btCollisionObject* target = c.standalone ? c.standalone.get() : c.childIndex == 0 ? c.part->body.get() : nullptr;
+    if (!target) return;
+    target->setFriction(m.dynamicFriction);
+    target->setRestitution(m.bounciness);
+    c.builtFriction = m.dynamicFriction;
+    c.builtBounciness = m.bounciness;
+}
+
+void PhysicsWorld::Rebuild(RigidbodyState& b) {
+    Rigidbody& rb = b.owner;
+    const bool modeChanged = !b.inWorld || rb.isKinematic != b.builtKinematic;
+    RemoveFromWorld(b);
+    b.Configure();
+    if (modeChanged) b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
+    if (b.dynamic()) {
+        b.body->setLinearVelocity(ToBt(rb.velocity));
+        b.body->setAngularVelocity(ToBt(rb.angularVelocity));
+    } else {
+        rb.velocity = rb.angularVelocity = Vectors::zero;
+        b.body->setLinearVelocity(btVector3(0, 0, 0));
+        b.body->setAngularVelocity(btVector3(0, 0, 0));
+    }
+    b.builtVelocity = rb.velocity;
+    b.builtAngularVelocity = rb.angularVelocity;
+    const int group = b.dynamic() ? kDynamicGroup : kKinematicGroup;
+    const int mask = b.parts.empty() ? 0 : b.dynamic() ? kDynamicMask : kDynamicGroup;
+    dynamics_->addRigidBody(b.body.get(), group, mask);
+    if (b.dynamic()) {
+        b.body->forceActivationState(ACTIVE_TAG);
+        b.body->activate(true);
+    } else {
+        b.body->forceActivationState(DISABLE_DEACTIVATION);
+    }
+    b.inWorld = true;
+    if (!b.parts.empty()) b.parts.front()->builtFriction = -1;  // its material goes to the body again
+}
+
+void PhysicsWorld::RemoveFromWorld(RigidbodyState& b) {
+    if (!b.inWorld) return;
+    dynamics_->removeRigidBody(b.body.get());
+    b.inWorld = false;
+}
+
+// ---- the step ----
+
+void PhysicsWorld::Step(float dt, std::vector<ContactEvent>& events) {
+    Sync();
+    for (auto& b : bodies_) b->velocityBeforeStep = b->velocityNow();
+    dynamics_->stepSimulation(dt, 0, dt);
+    WriteBack();
+    FollowBodies();
+    GatherContacts();
+    contacts_.Finish(events);
+}
+
+void PhysicsWorld::WriteBack() {
+    for (auto& b : bodies_) {
+        if (!b->inWorld || !b->dynamic() || !b->body->isActive()) continue;
+        Rigidbody& rb = b->owner;
+        const btTransform& t = b->body->getWorldTransform();
+        rb.transform().SetPositionAndRotation(FromBt(t.getOrigin()), FromBt(t.getRotation()));
+        b->builtMatrix = rb.transform().localToWorldMatrix();
+        rb.velocity = b->builtVelocity = FromBt(b->body->getLinearVelocity());
+        rb.angularVelocity = b->builtAngularVelocity = FromBt(b->body->getAngularVelocity());
+    }
+}
+
+// Triggers and other standalone colliders under a dynamic body follow it before contacts are gathered.
+void PhysicsWorld::FollowBodies() {
+    for (auto& c : colliders_)
+        if (c->standalone && c->attached && c->attached->dynamic()) FollowTransform(*c);
+}
+
+void PhysicsWorld::FollowTransform(ColliderState& c) {
+    if (!c.standalone) return;
+    const glm::mat4 m = c.owner.transform().localToWorldMatrix();
+    if (m == c.builtMatrix) return;
+    c.builtMatrix = m;
+    c.builtPose = Pose::FromMatrix(m);
+    MoveStandalone(c, c.FrameOf(c.builtPose) * c.offset);
+}
+
+void PhysicsWorld::GatherContacts() {
+    for (auto& c : colliders_)
+        if (c->standalone && c->builtTrigger && c->owner.isTrigger) GatherOverlaps(*c);
+    const int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            const btManifoldPoint& point = m->getContactPoint(p);
+            ColliderState* a = Resolve(m->getBody0(), point.m_index0);
+            ColliderState* b = Resolve(m->getBody1(), point.m_index1);
+            if (!a || !b || a->owner.isTrigger || b->owner.isTrigger) continue;
+            const bool dynamicPair = (a->part && a->part->dynamic()) || (b->part && b->part->dynamic());
+            if (!dynamicPair) continue;
+            const ContactPoint onA{FromBt(point.getPositionWorldOnB()), FromBt(point.m_normalWorldOnB),
+                                   point.getDistance()};
+            contacts_.AddContact(*a, *b, onA, point.getDistance());
+        }
+    }
+}
+
+void PhysicsWorld::GatherOverlaps(ColliderState& trigger) {
+    overlapScratch_.clear();
+    OverlapCallback callback(*trigger.standalone, overlapScratch_);
+    dynamics_->contactTest(trigger.standalone.get(), callback);
+    for (ColliderState* other : overlapScratch_)
+        if (MayTrigger(trigger, *other)) contacts_.AddOverlap(trigger, *other);
+}
+
+bool PhysicsWorld::MayTrigger(const ColliderState& a, const ColliderState& b) const {
+    if (&a == &b || &a.object() == &b.object()) return false;
+    if (a.attached && a.attached == b.attached) return false;  // parts of one body do not trigger each other
+    if (!a.IsMoving() && !b.IsMoving()) return false;
+    return Physics::LayersCollide(a.object().layer, b.object().layer);
+}
+
+// ---- queries ----
+
+void PhysicsWorld::Raycast(const btVector3& from, const btVector3& to, std::uint32_t mask, bool hitTriggers,
+                           RayResult& best) const {
+    RayCallback callback(from, mask, hitTriggers);
+    callback.m_closestHitFraction = best.fraction;
+    dynamics_->rayTest(from, to, callback);
+    if (!callback.hit) return;
+    best.collider = callback.hit;
+    best.fraction = callback.m_closestHitFraction;
+    best.normal = callback.normal;
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,94 @@
+#pragma once
+// Internal to the physics module: the Bullet world of one scene, with the colliders and bodies that joined it.
+//
+// Synchronisation (Sync) brings the Bullet side up to date: bodies first (mode, mass, gravity, velocities set
+// by code, and the pose: kinematic bodies follow their transform, a dynamic body whose transform was set is
+// teleported), then colliders (which body they belong to, shape, pose, material), then the bodies whose parts
+// changed are rebuilt. A step syncs, simulates, writes dynamic poses back to the transforms (parents before
+// children) and gathers the step's contacts.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/detail/ColliderState.h"
+#include "engine/physics/detail/ContactTracker.h"
+#include "engine/physics/detail/RigidbodyState.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::detail {
+
+struct RayResult {
+    ColliderState* collider = nullptr;
+    btScalar fraction = 1;
+    btVector3 normal{0, 0, 0};
+};
+
+class PhysicsWorld {
+public:
+    explicit PhysicsWorld(const Scene& scene);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    const Scene& scene() const { return scene_; }
+    bool empty() const { return colliders_.empty() && bodies_.empty(); }
+    btDiscreteDynamicsWorld& bullet() { return *dynamics_; }
+    const btDiscreteDynamicsWorld& bullet() const { return *dynamics_; }
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    // Colliders and bodies whose object has moved to another scene (DontDestroyOnLoad).
+    void CollectStrays(std::vector<Collider*>& colliders, std::vector<Rigidbody*>& bodies) const;
+
+    void Sync();
+    void Step(float dt, std::vector<ContactEvent>& events);
+    // The nearest accepted hit along the segment, closer than `best` (a fraction of the segment) if given.
+    void Raycast(const btVector3& from, const btVector3& to, std::uint32_t mask, bool hitTriggers,
+                 RayResult& best) const;
+
+    // The collider behind a collision object (for a body: its part of that child index).
+    static ColliderState* Resolve(const btCollisionObject* object, int childIndex);
+    // Moves a standalone collider's object to where its transform now puts it (the character controller
+    // moves itself between steps).
+    void FollowTransform(ColliderState& collider);
+    void MoveStandalone(ColliderState& collider, const btTransform& shapeWorld);
+
+private:
+    void SyncBody(RigidbodyState& body);
+    void SyncCollider(ColliderState& collider);
+    void SyncMaterial(ColliderState& collider);
+    void Place(ColliderState& collider, RigidbodyState* part);
+    void Unplace(ColliderState& collider);
+    void UpdatePartPose(ColliderState& collider);
+    void Rebuild(RigidbodyState& body);
+    void RemoveFromWorld(RigidbodyState& body);
+    RigidbodyState* FindBody(const Collider& collider) const;
+    void WriteBack();
+    void FollowBodies();
+    void GatherContacts();
+    void GatherOverlaps(ColliderState& trigger);
+    bool MayTrigger(const ColliderState& a, const ColliderState& b) const;
+
+    const Scene& scene_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+
+    std::vector<std::unique_ptr<ColliderState>> colliders_;  // in the order they joined
+    std::vector<std::unique_ptr<RigidbodyState>> bodies_;    // parents before children after each sync
+    std::unordered_map<const GameObject*, RigidbodyState*> bodyByObject_;
+    ContactTracker contacts_;
+    std::vector<ColliderState*> overlapScratch_;
+};
+
+}  // namespace engine::detail
