@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/physics/PhysicsFixture.h"
+
+using namespace engine;
+using physics_tests::PhysicsTest;
+
+namespace {
+
+using physics_tests::Walker;
+
+// A ramp rising along +Z from z = 2 at `degrees`, 8 units long.
+void Ramp(float degrees) {
+    auto& o = GameObject::Create("Ramp");
+    const float a = glm::radians(degrees);
+    const Vector3 along(0, std::sin(a), std::cos(a)), up(0, std::cos(a), -std::sin(a));
+    o.transform().SetPosition(Vector3(0, 0, 2) - up * 0.1f + along * 4.0f);
+    o.transform().SetRotation(Euler(-degrees, 0, 0));
+    o.AddComponent<BoxCollider>(Vector3(6, 0.2f, 8));
+}
+
+class Walking : public PhysicsTest {
+protected:
+    Walker& Walk(CharacterController& c, const Vector3& speed) {
+        auto& w = c.gameObject().AddComponent<Walker>();
+        w.speed = speed;
+        return w;
+    }
+};
+
+}  // namespace
+
+TEST_F(Walking, ControllerMeetsWallsStepsAndSlopes) {
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        float minZ, maxZ;  // where the feet end after 3 s at 2 units per second along +Z
+        float minY, maxY;
+    };
+    const Case cases[] = {
+        {"open floor", [] {}, 5.9f, 6.1f, -0.02f, 0.03f},
+        {"wall", [] { Box("Wall", {0, 1.5f, 2.1f}, {10, 3, 0.2f}); }, 1.55f, 1.61f, -0.02f, 0.03f},
+        {"low step", [] { Box("Step", {0, 0.1f, 6}, {10, 0.2f, 8}); }, 5.9f, 6.1f, 0.18f, 0.23f},
+        {"step too high", [] { Box("Step", {0, 0.25f, 6}, {10, 0.5f, 8}); }, 1.55f, 1.61f, -0.02f, 0.03f},
+        {"gentle slope", [] { Ramp(20); }, 5.0f, 6.1f, 1.2f, 1.6f},
+        {"steep slope", [] { Ramp(60); }, 1.3f, 2.3f, -0.02f, 0.35f},
+        {"trigger", [] { Box("Zone", {0, 1, 3}, {10, 2, 1}, 0, true); }, 5.9f, 6.1f, -0.02f, 0.03f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (GameObject* o : engine().AllObjects()) Destroy(*o);
+        Frames(1);
+        Floor();
+        c.build();
+        CharacterController& player = Player({0, 0, 0});
+        Walk(player, {0, 0, 2});
+        Seconds(3);
+        const Vector3 feet = player.transform().position();
+        EXPECT_TRUE(player.isGrounded());
+        EXPECT_GE(feet.z, c.minZ);
+        EXPECT_LE(feet.z, c.maxZ);
+        EXPECT_GE(feet.y, c.minY);
+        EXPECT_LE(feet.y, c.maxY);
+        EXPECT_NEAR(feet.x, 0, 0.01f);
+    }
+}
+
+TEST_F(Walking, ControllerSlidesAlongAWallItMeetsAtAnAngle) {
+    Floor();
+    auto& wall = Box("Wall", {0, 1.5f, 3}, {20, 3, 0.2f});
+    wall.transform().SetRotation(Euler(0, 45, 0));
+    CharacterController& player = Player({0, 0, 0});
+    Walk(player, {0, 0, 2});
+    Seconds(3);
+    const Vector3 feet = player.transform().position();
+    EXPECT_LT(feet.x, -1.5f);  // pushed along the wall, towards -X
+    // Still on its near side, a radius and half the wall's thickness from its middle.
+    EXPECT_LT(glm::dot(feet - Vector3(0, 0, 3), wall.transform().forward()), -0.49f);
+    EXPECT_TRUE(Any(player.collisionFlags(), CollisionFlags::Sides));
+}
+
+TEST_F(Walking, ControllerFallsToTheFloorUnderGravity) {
+    Floor();
+    CharacterController& player = Player({0, 3, 0});
+    Walk(player, {0, 0, 0});
+    Frames(1);
+    EXPECT_FALSE(player.isGrounded());
+    int frames = 1;
+    while (!player.isGrounded() && frames < 200) {
+        Frames(1);
+        ++frames;
+    }
+    // From 3 units the fall takes sqrt(2 * 3 / 9.81) = 0.78 s.
+    EXPECT_NEAR(frames * 0.02f, 0.78f, 0.06f);
+    EXPECT_NEAR(player.transform().position().y, 0.0f, 0.03f);
+    Seconds(1);
+    EXPECT_TRUE(player.isGrounded());
+    EXPECT_NEAR(player.transform().position().y, 0.0f, 0.03f);
+}
+
+TEST_F(Walking, ControllerWalkingOffALedgeFallsAndLands) {
+    Box("Terrace", {0, 0.5f, 0}, {4, 1, 4});
+    Floor();
+    CharacterController& player = Player({0, 1, 0});
+    Walk(player, {0, 0, 2});
+    Seconds(3);
+    EXPECT_TRUE(player.isGrounded());
+    EXPECT_NEAR(player.transform().position().y, 0.0f, 0.03f);
+    EXPECT_GT(player.transform().position().z, 4.5f);
+}
+
+TEST_F(Walking, TransformIsTheTruthAndADisabledControllerStaysPut) {
+    Floor();
+    CharacterController& player = Player({0, 0, 0});
+    Walker& walker = Walk(player, {2, 0, 0});
+    Frames(10);
+    player.transform().SetPosition({0, 0, 10});  // a teleport
+    Frames(10);
+    EXPECT_NEAR(player.transform().position().z, 10.0f, 1e-4f);
+    EXPECT_NEAR(player.transform().position().x, 0.4f, 0.02f);
+    player.SetEnabled(false);
+    walker.speed = {0, 0, 5};
+    player.transform().SetPosition({3, 0, 3});
+    Frames(10);
+    EXPECT_EQ(player.transform().position(), Vector3(3, 0, 3));
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({3, 1, 0}, {0, 0, 1}, 5, hit));  // nor is it there to be hit
+    player.SetEnabled(true);
+    Frames(10);
+    EXPECT_GT(player.transform().position().z, 3.5f);
+    EXPECT_TRUE(Physics::Raycast({3, 1, 0}, {0, 0, 1}, 5, hit));
+}
+
+TEST_F(Walking, NothingMovesWhileGameTimeStands) {
+    Floor();
+    CharacterController& player = Player({0, 2, 0});
+    Walk(player, {2, 0, 0});
+    Time::timeScale = 0;
+    Frames(20);
+    Time::timeScale = 1;
+    EXPECT_EQ(player.transform().position(), Vector3(0, 2, 0));
+}
+
+TEST_F(Walking, LayersTheMatrixSeparatesDoNotStopTheController) {
+    Floor();
+    Box("Glass", {0, 1.5f, 2.1f}, {10, 3, 0.2f}, 9);
+    CharacterController& player = Player({0, 0, 0});
+    player.gameObject().layer = 3;
+    Physics::IgnoreLayerCollision(3, 9);
+    Walk(player, {0, 0, 2});
+    Seconds(2);
+    EXPECT_GT(player.transform().position().z, 3.5f);
+}

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/LayerMask.h"
+#include "tests/physics/PhysicsFixture.h"
+
+using namespace engine;
+using physics_tests::PhysicsTest;
+
+namespace {
+
+constexpr int kInteractable = 8;
+
+// Along +Z from the origin: a trigger on the interactable layer, then a solid interactable box, then a wall
+// on the default layer.
+class RaycastScene : public PhysicsTest {
+protected:
+    RaycastScene() {
+        Box("Zone", {0, 0, 2}, {1, 1, 0.2f}, kInteractable, true);
+        Box("Cup", {0, 0, 4}, {1, 1, 0.2f}, kInteractable);
+        Box("Wall", {0, 0, 6}, {4, 4, 0.2f});
+    }
+    // The name of the object hit along +Z, or "" for none.
+    std::string Cast(LayerMask mask, float distance = 20.0f) {
+        RaycastHit hit;
+        return Physics::Raycast({0, 0, 0}, {0, 0, 1}, distance, mask, hit) ? hit.gameObject()->name : "";
+    }
+};
+
+}  // namespace
+
+TEST_F(RaycastScene, ReportsTheNearestHitOnTheMask) {
+    struct Case {
+        LayerMask mask;
+        bool hitTriggers;
+        float distance;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {LayerMask::Everything(), true, 20, "Zone"},
+        {LayerMask::Everything(), false, 20, "Cup"},
+        {1 << kInteractable, false, 20, "Cup"},
+        {1 << 0, true, 20, "Wall"},
+        {1 << 5, true, 20, ""},
+        {LayerMask::Everything(), false, 3.5f, ""},  // the cup's face is at 3.9
+        {LayerMask::Of({0, kInteractable}), false, 20, "Cup"},
+    };
+    for (const Case& c : cases) {
+        Physics::queriesHitTriggers = c.hitTriggers;
+        EXPECT_EQ(Cast(c.mask, c.distance), c.expected) << "mask " << c.mask.bits << " triggers " << c.hitTriggers;
+    }
+}
+
+TEST_F(RaycastScene, HitGivesPointNormalAndDistance) {
+    Physics::queriesHitTriggers = false;
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0.2f, 0.1f, 0}, {0, 0, 2}, 10, hit));  // the direction need not be normalised
+    EXPECT_NEAR(hit.distance, 3.9f, 1e-3f);
+    EXPECT_NEAR(hit.point.x, 0.2f, 1e-4f);
+    EXPECT_NEAR(hit.point.z, 3.9f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
+    EXPECT_FALSE(hit.rigidbody);
+}
+
+TEST_F(RaycastScene, LayerAndTriggerFlagAreReadAtQueryTime) {
+    GameObject& cup = *GameObject::Find("Cup");
+    cup.layer = 2;
+    EXPECT_EQ(Cast(1 << kInteractable), "Zone");
+    GameObject::Find("Zone")->GetComponent<Collider>()->isTrigger = false;
+    Physics::queriesHitTriggers = false;
+    EXPECT_EQ(Cast(1 << kInteractable), "Zone");
+}
+
+TEST_F(RaycastScene, BadRaysHitNothing) {
+    RaycastHit hit;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, 10, hit));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1e-6f}, 10, hit));
+    EXPECT_FALSE(Physics::Raycast({nan, 0, 0}, {0, 0, 1}, 10, hit));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, nan, 1}, 10, hit));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, -1, hit));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, nan, hit));
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, std::numeric_limits<float>::infinity(), hit));
+}
+
+// The camera sits inside the player's capsule; its ray must find what the player looks at, never the player.
+TEST_F(PhysicsTest, RayFromInsideTheCastersCapsuleSkipsIt) {
+    CharacterController& player = Player({0, 0, 0});
+    auto& camera = GameObject::Create("Camera", &player.transform());
+    camera.transform().SetLocalPosition({0, 1.6f, 0});
+    Box("Door", {0, 1.5f, 1.2f}, {1, 2, 0.1f}, kInteractable);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(camera.transform().position(), camera.transform().forward(), 1.5f, hit));
+    EXPECT_EQ(hit.gameObject()->name, "Door");
+    EXPECT_FALSE(Physics::Raycast(camera.transform().position(), -camera.transform().forward(), 1.5f, hit));
+    // From outside, the capsule is there to be hit.
+    ASSERT_TRUE(Physics::Raycast({0, 1, -3}, {0, 0, 1}, 5, hit));
+    EXPECT_EQ(hit.collider.get(), &player);
+    EXPECT_NEAR(hit.distance, 2.6f, 0.01f);  // Bullet finds round shapes to a few millimetres
+}
+
+TEST_F(PhysicsTest, RaysStartingInsideAnyShapeSkipIt) {
+    const char* names[] = {"Box", "Sphere", "Capsule"};
+    Box("Box", {0, 0, 0}, {1, 1, 1});
+    GameObject::Create("Sphere").AddComponent<SphereCollider>(0.5f).transform().SetPosition({10, 0, 0});
+    GameObject::Create("Capsule").AddComponent<CapsuleCollider>(0.3f, 2.0f, 2).transform().SetPosition({20, 0, 0});
+    Box("Backstop", {0, 0, 0}, {100, 100, 1}).transform().SetPosition({0, 0, 5});
+    for (int i = 0; i < 3; ++i) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({10.0f * i, 0.05f, 0.2f}, {0, 0, 1}, 20, hit)) << names[i];
+        EXPECT_EQ(hit.gameObject()->name, "Backstop") << names[i];
+        ASSERT_TRUE(Physics::Raycast({10.0f * i, 0.05f, -3}, {0, 0, 1}, 20, hit)) << names[i];
+        EXPECT_EQ(hit.gameObject()->name, names[i]);
+    }
+}
+
+TEST_F(PhysicsTest, HitReportsTheChildColliderAndTheBodyAbove) {
+    auto& item = GameObject::Create("Bottle");
+    item.transform().SetPosition({0, 0, 3});
+    auto& body = item.AddComponent<Rigidbody>();
+    body.isKinematic = true;
+    auto& cap = GameObject::Create("Cap", &item.transform());
+    cap.transform().SetLocalPosition({0, 0.5f, 0});
+    cap.AddComponent<SphereCollider>(0.1f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0.5f, 0}, {0, 0, 1}, 10, hit));
+    EXPECT_EQ(hit.gameObject(), &cap);
+    EXPECT_EQ(hit.rigidbody.get(), &body);
+    EXPECT_EQ(hit.collider->attachedRigidbody(), &body);
+    EXPECT_NEAR(hit.distance, 2.9f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, QueriesSeeMovedDisabledAndDeactivatedColliders) {
+    GameObject& cup = Box("Cup", {0, 0, 3}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10, hit));
+    cup.transform().SetPosition({5, 0, 3});
+    Physics::SyncTransforms();  // a move and a cast in the same phase of the frame
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10, hit));
+    cup.transform().SetPosition({0, 0, 3});
+    Frames(1);
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10, hit));
+    cup.GetComponent<Collider>()->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10, hit));
+    cup.GetComponent<Collider>()->SetEnabled(true);
+    cup.SetActive(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10, hit));
+    cup.SetActive(true);
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10, hit));
+    Destroy(cup);
+    Frames(1);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10, hit));
+}
+
+TEST_F(PhysicsTest, ColliderFieldsSetAfterCreationCount) {
+    auto& o = GameObject::Create("Shelf");
+    auto& box = o.AddComponent<BoxCollider>();  // joins the world at once with the default size
+    box.size = {1, 1, 10};
+    box.center = {0, 0, 5};
+    o.transform().SetLocalScale({2, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-5, 0, 9}, {1, 0, 0}, 10, hit));
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);  // half of 1 x 2 from the centre
+    EXPECT_NEAR(o.GetComponent<Collider>()->bounds().max().z, 10.0f, 1e-4f);
+}

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include "tests/physics/PhysicsFixture.h"
+
+using namespace engine;
+using physics_tests::PhysicsTest;
+using ::testing::ElementsAre;
+
+namespace {
+
+class Bodies : public PhysicsTest {
+protected:
+    Rigidbody& Crate(const Vector3& position) {
+        auto& o = Box("Crate", position, {0.5f, 0.5f, 0.5f});
+        return o.AddComponent<Rigidbody>();
+    }
+    static float Height(const Rigidbody& body) { return body.transform().position().y; }
+};
+
+}  // namespace
+
+TEST_F(Bodies, ADroppedBodyLandsWithOneCollisionEnterOnEachSide) {
+    Listen(Floor());
+    Rigidbody& crate = Crate({0, 2, 0});
+    physics_tests::ContactProbe& probe = Listen(crate.gameObject());
+    Seconds(3);
+    EXPECT_THAT(journal, ElementsAre("Floor: collision Crate", "Crate: collision Floor"));
+    EXPECT_NEAR(Height(crate), 0.25f, 0.02f);
+    const Collision& c = probe.lastCollision;
+    EXPECT_EQ(c.gameObject(), GameObject::Find("Floor"));
+    EXPECT_FALSE(c.rigidbody);
+    ASSERT_GT(c.contactCount(), 0);
+    EXPECT_NEAR(c.GetContact(0).normal.y, 1.0f, 1e-3f);  // from the floor towards the crate
+    EXPECT_NEAR(c.GetContact(0).point.y, 0.0f, 0.02f);
+    // It fell 1.75 units: it met the floor at about sqrt(2 * 9.81 * 1.75) = 5.9 units per second.
+    EXPECT_NEAR(c.relativeVelocity.y, 5.9f, 0.3f);
+    EXPECT_LT(glm::length(crate.velocity), 0.05f);
+}
+
+TEST_F(Bodies, KinematicAndGravitySwitchesTakeEffectAtOnce) {
+    struct Case {
+        const char* name;
+        bool kinematic, gravity;   // at the start
+        bool fallsBefore;          // in the first second
+        bool kinematicAfter, gravityAfter;
+        bool fallsAfter;           // in the second after the switch
+    };
+    const Case cases[] = {
+        {"kinematic, then dynamic", true, true, false, false, true, true},
+        {"dynamic, then kinematic", false, true, true, true, true, false},
+        {"no gravity, then gravity", false, false, false, false, true, true},
+        {"gravity, then none", false, true, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rigidbody& body = Crate({0, 100, 0});
+        body.isKinematic = c.kinematic;
+        body.useGravity = c.gravity;
+        Seconds(1);
+        EXPECT_EQ(Height(body) < 99, c.fallsBefore);
+        body.isKinematic = c.kinematicAfter;
+        body.useGravity = c.gravityAfter;
+        body.velocity = Vectors::zero;
+        const float before = Height(body);
+        Seconds(1);
+        EXPECT_EQ(Height(body) < before - 1, c.fallsAfter);
+        if (!c.fallsAfter) {
+            EXPECT_NEAR(Height(body), before, 1e-3f);
+        }
+        Destroy(body.gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(Bodies, AKinematicItemFollowsTheHandAndFallsWhenDropped) {
+    Floor();
+    auto& hand = GameObject::Create("Hand");
+    hand.transform().SetPosition({0, 1.5f, 0});
+    Rigidbody& bottle = Crate({3, 0.25f, 0});
+    Seconds(0.5f);
+    bottle.isKinematic = true;  // picked up
+    bottle.transform().SetParent(&hand.transform());
+    bottle.transform().SetLocalPosition({0, 0, 0.4f});
+    for (int i = 0; i < 50; ++i) {
+        hand.transform().SetPosition({0.05f * i, 1.5f, 0});
+        Frames(1);
+    }
+    EXPECT_NEAR(bottle.transform().position().x, 2.45f, 1e-4f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({2.45f, 3, 0.4f}, {0, -1, 0}, 5, hit));
+    EXPECT_EQ(hit.rigidbody.get(), &bottle);
+    bottle.isKinematic = false;  // dropped: it falls from the hand, still its child
+    Seconds(1.5f);
+    EXPECT_EQ(bottle.transform().parent(), &hand.transform());
+    EXPECT_NEAR(bottle.transform().position().y, 0.25f, 0.02f);
+    EXPECT_NEAR(bottle.transform().position().x, 2.45f, 0.05f);
+}
+
+TEST_F(Bodies, ADynamicBodyIsTeleportedByItsTransform) {
+    Floor();
+    Rigidbody& crate = Crate({0, 0.25f, 0});
+    Seconds(0.5f);
+    crate.transform().SetPosition({5, 3, 5});
+    Frames(1);
+    EXPECT_NEAR(crate.transform().position().x, 5, 1e-3f);
+    Seconds(2);
+    EXPECT_NEAR(Height(crate), 0.25f, 0.02f);
+}
+
+TEST_F(Bodies, VelocitySetByCodeDrivesTheBody) {
+    Rigidbody& ball = GameObject::Create("Ball").AddComponent<Rigidbody>();
+    ball.gameObject().AddComponent<SphereCollider>(0.2f);
+    ball.useGravity = false;
+    ball.velocity = {2, 0, 0};
+    Seconds(1);
+    EXPECT_NEAR(ball.transform().position().x, 2.0f, 0.05f);
+    EXPECT_NEAR(ball.velocity.x, 2.0f, 1e-3f);
+}
+
+TEST_F(Bodies, LayersTheMatrixSeparatesPassThroughEachOther) {
+    Floor().layer = 5;
+    Rigidbody& crate = Crate({0, 1, 0});
+    crate.gameObject().layer = 7;
+    Physics::IgnoreLayerCollision(7, 5);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(5, 7));
+    Seconds(1);
+    EXPECT_LT(Height(crate), -1.0f);
+}
+
+TEST_F(Bodies, ABouncyMaterialBounces) {
+    auto bouncy = std::make_shared<PhysicMaterial>();
+    bouncy->bounciness = 1.0f;
+    Floor().GetComponent<Collider>()->sharedMaterial = bouncy;
+    auto& o = GameObject::Create("Ball");
+    o.transform().SetPosition({0, 2, 0});
+    o.AddComponent<SphereCollider>(0.25f).sharedMaterial = bouncy;
+    Rigidbody& ball = o.AddComponent<Rigidbody>();
+    float lowest = 10, highestAfter = 0;
+    for (int i = 0; i < 100; ++i) {
+        Frames(1);
+        const float y = Height(ball);
+        if (y < lowest) lowest = y;
+        if (lowest < 0.3f) highestAfter = std::max(highestAfter, y);
+    }
+    EXPECT_GT(highestAfter, 1.0f);
+}
+
+TEST_F(Bodies, ARagdollLimbAttachesItsChildColliders) {
+    // A body with two child colliders, one solid and one a trigger hanging below it: the trigger passes into
+    // the floor without holding the body up, the solid one lands, and the body's object hears of both.
+    Floor();
+    auto& limb = GameObject::Create("Limb");
+    limb.transform().SetPosition({0, 2, 0});
+    Rigidbody& body = limb.AddComponent<Rigidbody>();
+    Listen(limb);
+    auto& bone = Box("Bone", {0, 2, 0}, {0.2f, 0.6f, 0.2f});
+    bone.transform().SetParent(&limb.transform());
+    auto& sensor = Box("Sensor", {0, 1.2f, 0}, {0.3f, 0.3f, 0.3f}, 0, true);
+    sensor.transform().SetParent(&limb.transform());
+    Seconds(2);
+    EXPECT_NEAR(bone.transform().position().y, 0.3f, 0.05f);
+    EXPECT_EQ(bone.GetComponent<Collider>()->attachedRigidbody(), &body);
+    EXPECT_THAT(journal, ElementsAre("Limb: enter Floor", "Limb: collision Floor"));
+}

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "tests/physics/PhysicsFixture.h"
+
+using namespace engine;
+using physics_tests::PhysicsTest;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+using physics_tests::Walker;
+
+// A trigger volume across the way at z = 3, listening.
+class TriggerScene : public PhysicsTest {
+protected:
+    TriggerScene() : zone(Box("Zone", {0, 1, 3}, {6, 2, 1}, 0, true)) { Listen(zone); }
+    GameObject& zone;
+};
+
+}  // namespace
+
+TEST_F(TriggerScene, WalkingThroughATriggerGivesOneEnterThenOneExit) {
+    Floor();
+    CharacterController& player = Player({0, 0, 0});
+    Listen(player.gameObject());
+    player.gameObject().AddComponent<Walker>().speed = {0, 0, 2};
+    Seconds(1.2f);  // the capsule's front reaches the zone at 2.1 units
+    EXPECT_THAT(journal, ElementsAre("Zone: enter Player", "Player: enter Zone"));
+    Seconds(3);
+    EXPECT_THAT(journal, ElementsAre("Zone: enter Player", "Player: enter Zone", "Zone: exit Player",
+                                     "Player: exit Zone"));
+}
+
+TEST_F(TriggerScene, EveryKindOfMoverIsDetectedButStaticCollidersAreNot) {
+    struct Case {
+        const char* name;
+        std::function<GameObject&()> make;  // starts at z = 0 and is moved through the zone
+        bool detected;
+    };
+    const Case cases[] = {
+        {"kinematic body",
+         [] {
+             auto& o = Box("Mover", {0, 1, 0}, {0.5f, 0.5f, 0.5f});
+             o.AddComponent<Rigidbody>().isKinematic = true;
+             return std::ref(o);
+         },
+         true},
+        {"dynamic body without gravity",
+         [] {
+             auto& o = Box("Mover", {0, 1, 0}, {0.5f, 0.5f, 0.5f});
+             o.AddComponent<Rigidbody>().useGravity = false;
+             return std::ref(o);
+         },
+         true},
+        {"controller", [] { return std::ref(Player({0, 0, 0}).gameObject()); }, true},
+        {"static collider", [] { return std::ref(Box("Mover", {0, 1, 0}, {0.5f, 0.5f, 0.5f})); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        GameObject& mover = c.make();
+        Frames(1);
+        for (int i = 1; i <= 60; ++i) {  // 6 units in 60 frames, set by code as a tween would
+            mover.transform().SetPosition({0, mover.transform().position().y, 0.1f * i});
+            Frames(1);
+        }
+        if (c.detected)
+            EXPECT_THAT(journal, ElementsAre("Zone: enter " + mover.name, "Zone: exit " + mover.name));
+        else
+            EXPECT_THAT(journal, IsEmpty());
+        Destroy(mover);
+        Frames(1);
+    }
+}
+
+TEST_F(TriggerScene, TheBodysObjectHearsOfItsChildsTriggerToo) {
+    auto& item = GameObject::Create("Item");
+    item.AddComponent<Rigidbody>().isKinematic = true;
+    Listen(item);
+    auto& handle = Box("Handle", {0, 1, 0}, {0.3f, 0.3f, 0.3f});
+    handle.transform().SetParent(&item.transform());
+    Listen(handle);
+    Frames(1);
+    item.transform().SetPosition({0, 0, 3});
+    Frames(1);
+    EXPECT_THAT(journal, ElementsAre("Zone: enter Handle", "Handle: enter Zone", "Item: enter Zone"));
+}
+
+TEST_F(TriggerScene, DeactivatedOrDisabledPairsEndWithoutAnExit) {
+    auto& mover = Box("Mover", {0, 1, 3}, {0.5f, 0.5f, 0.5f});
+    mover.AddComponent<Rigidbody>().isKinematic = true;
+    Frames(1);
+    EXPECT_THAT(journal, ElementsAre("Zone: enter Mover"));
+    zone.SetActive(false);
+    Frames(2);
+    zone.SetActive(true);  // still overlapping: a new enter
+    Frames(1);
+    mover.GetComponent<Collider>()->SetEnabled(false);
+    Frames(2);
+    Destroy(mover);
+    Frames(2);
+    EXPECT_THAT(journal, ElementsAre("Zone: enter Mover", "Zone: enter Mover"));
+}
+
+TEST_F(TriggerScene, TurningATriggerSolidEndsItsOverlaps) {
+    auto& mover = Box("Mover", {0, 1, 3}, {0.5f, 0.5f, 0.5f});
+    mover.AddComponent<Rigidbody>().isKinematic = true;
+    Frames(1);
+    zone.GetComponent<Collider>()->isTrigger = false;
+    Frames(1);
+    zone.GetComponent<Collider>()->isTrigger = true;
+    Frames(1);
+    EXPECT_THAT(journal, ElementsAre("Zone: enter Mover", "Zone: exit Mover", "Zone: enter Mover"));
+}
+
+TEST_F(TriggerScene, LayersTheMatrixSeparatesDoNotTrigger) {
+    zone.layer = 4;
+    auto& mover = Box("Mover", {0, 1, 3}, {0.5f, 0.5f, 0.5f});
+    mover.layer = 6;
+    mover.AddComponent<Rigidbody>().isKinematic = true;
+    Physics::IgnoreLayerCollision(4, 6);
+    Frames(2);
+    EXPECT_THAT(journal, IsEmpty());
+    Physics::IgnoreLayerCollision(4, 6, false);
+    Frames(1);
+    EXPECT_THAT(journal, ElementsAre("Zone: enter Mover"));
+}
+
+TEST_F(TriggerScene, AHandlerThatDisablesColliderStopsNothingElse) {
+    // The zone switches itself off on its first enter (as a one-shot volume does); the other messages of that
+    // step still arrive and nothing is sent to the disabled collider afterwards.
+    class OneShot : public Component {
+        NV_COMPONENT(OneShot, Component)
+
+    protected:
+        void OnTriggerEnter(Collider&) override { GetComponent<Collider>()->SetEnabled(false); }
+    };
+    zone.AddComponent<OneShot>();
+    auto& a = Box("A", {0, 1, 3}, {0.5f, 0.5f, 0.5f});
+    a.AddComponent<Rigidbody>().isKinematic = true;
+    Listen(a);
+    Frames(3);
+    EXPECT_THAT(journal, ElementsAre("Zone: enter A", "A: enter Zone"));
+}
