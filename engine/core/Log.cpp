@@ -50,7 +50,17 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (listener) listener(entry);
 }
 
-const std::vector<LogEntry>& Log::Entries() { return State().entries; }
+std::vector<LogEntry> Log::Entries() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.entries;
+}
+
+std::size_t Log::Count() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.entries.size();
+}
 
 bool Log::Contains(std::string_view fragment) {
     auto& s = State();

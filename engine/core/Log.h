@@ -24,8 +24,9 @@ public:
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    // What was logged since the last Clear().
-    static const std::vector<LogEntry>& Entries();
+    // A copy of what was logged since the last Clear() (workers may be writing meanwhile).
+    static std::vector<LogEntry> Entries();
+    static std::size_t Count();
     static bool Contains(std::string_view fragment);
     static void Clear();
 
