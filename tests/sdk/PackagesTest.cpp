@@ -173,7 +173,8 @@ TEST_F(SdkTest, GameServicesAnswerLaterWithTheProfilesResults) {
          R::AchievementAlreadySubmitted, R::Success, R::Success},
         {R"({"gameServices": {"loginSucceeds": false}})", false, R::NotLoggedIn, R::NotLoggedIn,
          R::NotLoggedIn},
-        {R"({"gameServices": {"achievementResult": "AchievementSubmitFailed", "scoreResult": "ScoreSubmitFailed"}})",
+        {R"({"gameServices": {"achievementResult": "AchievementSubmitFailed",)"
+         R"( "scoreResult": "ScoreSubmitFailed"}})",
          true, R::AchievementSubmitFailed, R::AchievementSubmitFailed, R::ScoreSubmitFailed},
     };
     for (const Case& c : cases) {
