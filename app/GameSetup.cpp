@@ -1,24 +1,86 @@
 #include "app/GameSetup.h"
 
-#include <fstream>
-
+#include "engine/audio/AudioLog.h"
 #include "engine/core/Engine.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/sdk/SimulatedAnalytics.h"
+#include "engine/sdk/SimulationProfile.h"
+#include "engine/ui/Text.h"
+#include "game/player/InteractionManager.h"
+#include "game/player/PlayerController.h"
 #include "scenes/demo/DemoScene.h"
 
 namespace app {
+namespace {
+
+// The analytics events recorded by the simulated SDK; nothing when a test installed another one.
+class AnalyticsFeed : public EventFeed {
+public:
+    std::size_t size() const override { return events() ? events()->size() : 0; }
+    FeedRecord at(std::size_t index) const override {
+        const auto& e = events()->at(index);
+        return {e.name, e.value.value_or("")};
+    }
+
+private:
+    static const std::vector<engine::AnalyticsEvent>* events() {
+        if (!engine::Engine::HasCurrent()) return nullptr;
+        const auto* simulated = dynamic_cast<const engine::SimulatedAnalytics*>(&engine::Sdk::analytics());
+        return simulated ? &simulated->events() : nullptr;
+    }
+};
+
+// The audio log since the start; only plays carry the bare item name, so `expect audio` matches a play.
+class AudioFeed : public EventFeed {
+public:
+    std::size_t size() const override { return engine::AudioLog::Dropped() + engine::AudioLog::Entries().size(); }
+    FeedRecord at(std::size_t index) const override {
+        const std::size_t dropped = engine::AudioLog::Dropped();
+        if (index < dropped) return {"(dropped)", ""};
+        const auto& e = engine::AudioLog::Entries().at(index - dropped);
+        const std::string text = engine::Describe(e);  // "play DoorOPEN at (...)", "stop DoorOPEN"
+        if (e.event == engine::AudioEvent::Play) return {e.item, text};
+        return {"(" + text.substr(0, text.find(' ')) + ") " + e.item, text};
+    }
+};
+
+// The prompt and the hand as the interaction manager shows them; a held baby is named by its object.
+class GameProbe : public ScreenProbe {
+public:
+    std::string prompt() const override {
+        auto* manager = game::InteractionManager::instance.get();
+        if (!manager || !manager->interactionDesc) return "";
+        return manager->interactionDesc->plainText();
+    }
+    std::string hand() const override {
+        auto* manager = game::InteractionManager::instance.get();
+        if (!manager) return "";
+        if (manager->isHoldingBaby && manager->lastHandledItem) return manager->lastHandledItem->name;
+        return manager->lastHandledItemName;
+    }
+    float lookSensitivity() const override {
+        auto* player = game::PlayerController::instance.get();
+        return player ? player->rotationSensitivity : 0.0f;
+    }
+};
+
+}  // namespace
 
 // Until the game's own scenes exist, the demo is the whole build.
 void RegisterScenes(engine::Engine& engine) { scenes::RegisterDemoScene(engine, 0); }
 
-// No analytics log, audio log or game state to read yet: the console shows none of them.
-ConsoleHooks MakeConsoleHooks() { return {}; }
+ConsoleHooks MakeConsoleHooks() {
+    ConsoleHooks hooks;
+    hooks.analytics = std::make_shared<AnalyticsFeed>();
+    hooks.audio = std::make_shared<AudioFeed>();
+    hooks.probe = std::make_shared<GameProbe>();
+    return hooks;
+}
 
-// The SDK simulations do not exist yet; a profile is only checked to be readable so that a wrong path is
-// caught.
-engine::Result<void> ApplySimulationProfile(engine::Engine& /*engine*/,
-                                            const std::filesystem::path& profile) {
-    std::ifstream in(profile);
-    if (!in) return engine::Fail("cannot read the simulation profile " + profile.string());
+engine::Result<void> ApplySimulationProfile(engine::Engine& /*engine*/, const std::filesystem::path& profile) {
+    auto read = engine::SimulationProfile::Read(profile);
+    if (!read) return engine::Fail(read.error());
+    engine::Sdk::UseProfile(std::move(read).value());
     return {};
 }
 

@@ -14,6 +14,7 @@
 #include "app/ScriptDriver.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
+#include "engine/sdk/Settings.h"
 #include "engine/storage/PlayerPrefs.h"
 
 namespace app {
@@ -89,6 +90,9 @@ int RunPlay(const PlayOptions& options, std::istream& in, std::ostream& out) {
         return kCannotStart;
     }
     RunDataFolder data(options, out);
+    // Without the settings the services that need keys stay off; the game itself still runs.
+    if (auto settings = engine::Settings::Load(engine::Settings::DefaultFile(NORVASK_SOURCE_DIR)); !settings)
+        out << "[error] " << settings.error() << '\n';
     engine::Engine engine;
     RegisterScenes(engine);
     if (!options.profile.empty()) {
