@@ -20,7 +20,10 @@ class BearToyManaging : public engine::Component {
 
 protected:
     void OnEnable() override;
+    // Frees a dropped bear from whatever still holds it on its first contact.
     void OnCollisionEnter(const engine::Collision& collision) override;
+    // A bear destroyed in the hand empties the hand.
+    void OnDestroy() override;
 
 public:
     static void RegisterMethods(engine::MethodRegistrar<BearToyManaging>& m) {
@@ -40,8 +43,9 @@ public:
     int interactLayer = Layers::interactable;  // after a drop
     static constexpr engine::Vector3 heldLocalPosition{-0.12f, 0, 0.12f};
     static constexpr engine::Vector3 heldLocalEuler{15, 180, 0};
-    engine::Ref<engine::Rigidbody> body;             // fetched each time the component is enabled
-    engine::Ref<engine::MeshRenderer> meshRenderer;  // fetched each time the component is enabled
+    // Of the bear's own object, fetched each time the component is enabled.
+    engine::Ref<engine::Rigidbody> body;
+    engine::Ref<engine::MeshRenderer> meshRenderer;
     bool isPickedValue = false;
 };
 

@@ -2,10 +2,15 @@
 
 namespace game {
 
-void CakeManaging::PickTheCake(engine::Ref<engine::Transform> /*hand*/) {}
+void CakeManaging::PickTheCake(engine::Ref<engine::Transform> hand) {
+    PickIntoHand(hand, heldLocalPosition, heldLocalEuler, kGlideSeconds);
+    CheckLevelProgress();
+}
 
-void CakeManaging::DropTheCake() {}
+void CakeManaging::DropTheCake() { DropFromHand(); }
 
-void CakeManaging::CheckLevelProgress() {}
+void CakeManaging::CheckLevelProgress() {
+    // Reported when the interaction manager puts it on the guests' table, not when it is picked.
+}
 
 }  // namespace game

@@ -30,12 +30,19 @@ protected:
     void Start() override;
     // Detaches a dropped item from the hand anchor on its first contact.
     void OnCollisionEnter(const engine::Collision& collision) override;
+    // An item destroyed in the hand (used up, merged, taken by a scripted event) empties the hand.
+    void OnDestroy() override;
+
+    // How long the items take to glide into the hand: most of them, and the small ones on the diaper anchor.
+    static constexpr float kGlideSeconds = 0.25f;
+    static constexpr float kSmallGlideSeconds = 0.15f;
 
     // The shared pick: picked flag, carried layer, kinematic body, re-parenting, glide over `glideSeconds`
     // (position and rotation together, shortest turn), pick sound.
     void PickIntoHand(engine::Ref<engine::Transform> hand, const engine::Vector3& heldLocalPosition,
                       const engine::Vector3& heldLocalEuler, float glideSeconds);
-    // The shared drop: picked flag cleared, dropped layer, dynamic body, then the hand is declared empty.
+    // The shared drop: picked flag cleared, tweens ended, dropped layer, dynamic body, then the hand is
+    // declared empty.
     void DropFromHand();
 
 public:

@@ -1,13 +1,17 @@
 #include "game/player/DiaperManaging.h"
 
+#include "game/shared/RunningChapter.h"
+
 namespace game {
 
-bool DiaperManaging::PickTheDiaper(engine::Ref<engine::Transform> /*hand*/) {
-    return false;
+bool DiaperManaging::PickTheDiaper(engine::Ref<engine::Transform> hand) {
+    PickIntoHand(hand, heldLocalPosition, heldLocalEuler, kSmallGlideSeconds);
+    CheckLevelProgress();
+    return true;
 }
 
-void DiaperManaging::DropTheDiaper() {}
+void DiaperManaging::DropTheDiaper() { DropFromHand(); }
 
-void DiaperManaging::CheckLevelProgress() {}
+void DiaperManaging::CheckLevelProgress() { RunningChapter::Report(1, 5, 3); }
 
 }  // namespace game

@@ -1,17 +1,45 @@
 #include "game/player/ExtinguisherManaging.h"
 
+#include "engine/physics/Rigidbody.h"
+#include "engine/presentation/ParticleSystem.h"
+#include "game/chapters/SecretRoomController.h"
+#include "game/shared/HandCarry.h"
+#include "game/shared/RunningChapter.h"
+
 namespace game {
 
-void ExtinguisherManaging::OnEnable() {}
+namespace {
+constexpr float kGlideSeconds = 0.15f;
+}  // namespace
 
-bool ExtinguisherManaging::PickTheExtinguisher(engine::Ref<engine::Transform> /*hand*/) {
-    return false;
+void ExtinguisherManaging::OnEnable() { body = GetComponent<engine::Rigidbody>(); }
+
+void ExtinguisherManaging::OnDestroy() { HandCarry::EmptyHandIfHolding(gameObject()); }
+
+bool ExtinguisherManaging::PickTheExtinguisher(engine::Ref<engine::Transform> hand) {
+    engine::Transform& anchor = *hand;  // a missing anchor fails before the extinguisher has changed
+    HandCarry::PickInto(gameObject(), *body, nonInteractableLayer, anchor, heldLocalPosition, heldLocalEuler,
+                        kGlideSeconds);
+    CheckLevelProgress();
+    return true;
 }
 
-void ExtinguisherManaging::DropTheExtinguisher() {}
+void ExtinguisherManaging::DropTheExtinguisher() {
+    HandCarry::DropDetached(gameObject(), *body, interactableLayer);
+}
 
-void ExtinguisherManaging::ControlIceThrowVFX(bool /*on*/) {}
+void ExtinguisherManaging::ControlIceThrowVFX(bool on) {
+    isExtinguishing = on;
+    if (on)
+        icedWaterThrowVFX->Play();
+    else
+        icedWaterThrowVFX->Stop();
+}
 
-void ExtinguisherManaging::CheckLevelProgress() {}
+// Every pick in chapter three sets the computer on fire again, a second pick included.
+void ExtinguisherManaging::CheckLevelProgress() {
+    if (!RunningChapter::Is(3)) return;
+    if (auto* room = SecretRoomController::instance.get()) room->TriggerWhenExtinguisherIsPickedEvt();
+}
 
 }  // namespace game

@@ -18,6 +18,8 @@ class ExtinguisherManaging : public engine::Component {
 
 protected:
     void OnEnable() override;
+    // An extinguisher destroyed in the hand empties the hand.
+    void OnDestroy() override;
 
 public:
     static void RegisterMethods(engine::MethodRegistrar<ExtinguisherManaging>& m) {

@@ -1,11 +1,19 @@
 #include "game/player/MilkBottleManaging.h"
 
+#include "game/shared/RunningChapter.h"
+
 namespace game {
 
-void MilkBottleManaging::PickTheBottle(engine::Ref<engine::Transform> /*hand*/) {}
+void MilkBottleManaging::PickTheBottle(engine::Ref<engine::Transform> hand) {
+    PickIntoHand(hand, heldLocalPosition, heldLocalEuler, kGlideSeconds);
+    CheckLevelProgress();
+}
 
-void MilkBottleManaging::DropTheBottle() {}
+void MilkBottleManaging::DropTheBottle() { DropFromHand(); }
 
-void MilkBottleManaging::CheckLevelProgress() {}
+void MilkBottleManaging::CheckLevelProgress() {
+    RunningChapter::Report(0, 0, 0);
+    RunningChapter::Report(1, 5, 0);
+}
 
 }  // namespace game

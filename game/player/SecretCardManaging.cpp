@@ -2,8 +2,11 @@
 
 namespace game {
 
-void SecretCardManaging::PickTheKeyCard(engine::Ref<engine::Transform> /*hand*/) {}
+// The card reports nothing itself: the key-card slider reports once it has passed the reader.
+void SecretCardManaging::PickTheKeyCard(engine::Ref<engine::Transform> hand) {
+    PickIntoHand(hand, heldLocalPosition, heldLocalEuler, kGlideSeconds);
+}
 
-void SecretCardManaging::DropTheKeyCard() {}
+void SecretCardManaging::DropTheKeyCard() { DropFromHand(); }
 
 }  // namespace game
