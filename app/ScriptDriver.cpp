@@ -7,6 +7,7 @@
 #include "app/ScreenReport.h"
 #include "app/ScriptExpectations.h"
 #include "app/ScriptParser.h"
+#include "app/StandInFront.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -157,11 +158,15 @@ Result<void> ScriptDriver::Click(const std::string& name) {
     return {};
 }
 
-// Standing in front of an object needs the physics of the scene and the player's body.
+// Stands the player in front of the object, facing it, then steps a frame so that the prompt follows.
 Result<void> ScriptDriver::Goto(const std::string& name) {
     auto object = ObjectFinder::Find(engine_, name);
     if (!object) return Fail("goto: " + object.error());
-    return Fail("goto needs physics: it cannot reach " + (*object)->path() + " yet");
+    auto stood = StandInFront(**object);
+    if (!stood) return Fail("goto " + name + ": " + stood.error());
+    out_ << "[goto] " << (*object)->path() << " from " << *stood << '\n';
+    StepFrames(1);
+    return {};
 }
 
 void ScriptDriver::Network(bool on) {

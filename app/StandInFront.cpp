@@ -1,0 +1,135 @@
+#include "app/StandInFront.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/player/InteractionManager.h"
+#include "game/player/PlayerController.h"
+
+namespace app {
+namespace {
+
+using engine::Vector3;
+
+// Where to look: the middle of the object's colliders (its own and its children's), else its position.
+Vector3 AimPoint(engine::GameObject& target) {
+    const auto colliders = target.GetComponentsInChildren<engine::Collider>(true);
+    if (colliders.empty()) return target.transform().position();
+    Vector3 lo = colliders.front()->bounds().min(), hi = colliders.front()->bounds().max();
+    for (const auto* c : colliders) {
+        lo = glm::min(lo, c->bounds().min());
+        hi = glm::max(hi, c->bounds().max());
+    }
+    return (lo + hi) * 0.5f;
+}
+
+bool IsPartOf(const engine::GameObject* hit, const engine::GameObject& target) {
+    return hit && (hit == &target || hit->transform().IsChildOf(target.transform()) ||
+                   target.transform().IsChildOf(hit->transform()));
+}
+
+// The floor under a point: the first non-trigger surface below it.
+bool FloorBelow(const Vector3& point, float& floorY) {
+    const bool hitTriggers = engine::Physics::queriesHitTriggers;
+    engine::Physics::queriesHitTriggers = false;
+    engine::RaycastHit hit;
+    const bool found = engine::Physics::Raycast(point, Vector3(0, -1, 0), 6.0f, hit);
+    engine::Physics::queriesHitTriggers = hitTriggers;
+    if (found) floorY = hit.point.y;
+    return found;
+}
+
+// Nothing but the target between the object and the body's place, at chest height.
+bool PathClear(const Vector3& aim, const Vector3& spot, float chestY, float radius, const engine::GameObject& target) {
+    const Vector3 origin(aim.x, chestY, aim.z);
+    const Vector3 toSpot(spot.x - aim.x, 0, spot.z - aim.z);
+    engine::RaycastHit hit;
+    const bool hitTriggers = engine::Physics::queriesHitTriggers;
+    engine::Physics::queriesHitTriggers = false;
+    const bool blocked =
+        engine::Physics::Raycast(origin, toSpot, glm::length(toSpot) + radius, hit) && !IsPartOf(hit.gameObject(), target);
+    engine::Physics::queriesHitTriggers = hitTriggers;
+    return !blocked;
+}
+
+struct Pose {
+    Vector3 position;
+    engine::Quaternion rotation;
+    engine::Quaternion cameraRotation;
+    float pitch;
+};
+
+// Puts the body at `spot` (on a floor at the wanted height), turns it and its camera to `aim`, and says whether
+// the interaction ray now finds `target`.
+bool TryStandAt(game::PlayerController& player, game::InteractionManager& looker, engine::Transform& camera,
+                engine::GameObject& target, const Vector3& spot, const Vector3& aim, float wantedFloorY,
+                float tolerance) {
+    auto& body = player.transform();
+    float floorY = 0;
+    if (!FloorBelow(spot + Vector3(0, 1.5f, 0), floorY) || std::abs(floorY - wantedFloorY) > tolerance) return false;
+    float footOffset = 0, radius = 0.3f;
+    if (const auto* controller = player.GetComponent<engine::CharacterController>()) {
+        footOffset = controller->height * 0.5f - controller->center.y;
+        radius = controller->radius;
+    }
+    if (!PathClear(aim, spot, floorY + 1.0f, radius, target)) return false;
+    body.SetPosition({spot.x, floorY + footOffset, spot.z});
+    body.SetRotation(engine::LookRotation(Vector3(aim.x - spot.x, 0, aim.z - spot.z)));
+    const Vector3 toAim = aim - camera.position();
+    const float pitchDown = glm::degrees(std::atan2(-toAim.y, glm::length(Vector3(toAim.x, 0, toAim.z))));
+    camera.SetLocalEulerAngles({pitchDown, 0, 0});
+    player.pitchAccumulator = -pitchDown;  // the look clamp counts upward pitch
+    engine::Physics::SyncTransforms();
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(looker.transform().position(), looker.transform().forward(), looker.rayDistance,
+                                  looker.interactLayers, hit))
+        return false;
+    const engine::GameObject* seen = hit.rigidbody ? &hit.rigidbody->gameObject() : hit.gameObject();
+    return IsPartOf(seen, target);
+}
+
+}  // namespace
+
+engine::Result<std::string> StandInFront(engine::GameObject& target) {
+    auto* player = game::PlayerController::instance.get();
+    auto* looker = game::InteractionManager::instance.get();
+    if (!player || !looker) return engine::Fail("there is no player in this scene");
+    engine::Transform& camera = player->cameraTransform ? *player->cameraTransform : looker->transform();
+    auto& body = player->transform();
+    const Pose before{body.position(), body.rotation(), camera.localRotation(), player->pitchAccumulator};
+    const Vector3 aim = AimPoint(target);
+    float currentFloor = before.position.y;
+    FloorBelow(before.position, currentFloor);
+    Vector3 approach(before.position.x - aim.x, 0, before.position.z - aim.z);
+    approach = glm::length(approach) < 1e-3f ? Vector3(0, 0, -1) : glm::normalize(approach);
+    // The storey the player is on first, then any floor below the object; from the side the player comes
+    // from, then round the object; near, then a little further.
+    const std::array<std::pair<float, float>, 2> floors{{{currentFloor, 0.35f}, {aim.y - 3.0f, 3.0f}}};
+    for (const auto& [floorY, tolerance] : floors)
+        for (float distance : {0.8f, 1.05f, 0.6f})
+            for (int step = 0; step < 16; ++step) {
+                const float angle = (step % 2 ? 1.0f : -1.0f) * 22.5f * static_cast<float>((step + 1) / 2);
+                const Vector3 spot = aim + (engine::AngleAxis(angle, Vector3(0, 1, 0)) * approach) * distance;
+                if (!TryStandAt(*player, *looker, camera, target, spot, aim, floorY, tolerance)) continue;
+                const Vector3 p = body.position();
+                char where[64];
+                std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+                return std::string(where);
+            }
+    body.SetPosition(before.position);
+    body.SetRotation(before.rotation);
+    camera.SetLocalRotation(before.cameraRotation);
+    player->pitchAccumulator = before.pitch;
+    engine::Physics::SyncTransforms();
+    return engine::Fail("no place in front of " + target.path() + " from which the player sees it");
+}
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+// The console's `goto OBJECT`: puts the player on the floor in front of an object, facing it, so that the
+// look-at ray of the camera hits it. A stand-in for walking there; it teleports, as the chapter scripts do.
+#include <string>
+
+#include "engine/core/Result.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace app {
+
+// On success, where the player now stands ("(x, y, z)").
+engine::Result<std::string> StandInFront(engine::GameObject& target);
+
+}  // namespace app
