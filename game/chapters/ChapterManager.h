@@ -14,6 +14,8 @@
 //
 // Each chapter class keeps its own static `instance`, which objects reach it through; this base holds what
 // the four share. Waits run on game time, so a time scale of 0 halts them.
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -56,8 +58,32 @@ public:
     engine::RoutineHandle remoteSettingsWaitRoutine;
 
 protected:
-    // Waits `delay`, hides the intro panel, records "Level Start" where the profile says so, then opens the
-    // chapter (OnIntroEnded).
+    // One row of a chapter's milestone table: the pair, the step at which it is accepted, its effects and
+    // how the counter moves. `advances` is false where a cut scene's end handler or a timed routine moves
+    // the counter instead; `afterEvent` runs after the milestone event.
+    template <class M>
+    struct MilestoneRow {
+        int group = 0;
+        int stone = 0;
+        int step = 0;
+        void (M::*effects)() = nullptr;
+        bool advances = true;
+        bool hint = false;
+        bool endsChapter = false;
+        void (M::*afterEvent)() = nullptr;
+    };
+    // Runs the row of (g, s) when the counter stands at its step: effects, counter, hint, event, and the end
+    // routine where the row ends the chapter. Anything else is dropped without a trace.
+    template <class M>
+    void AcceptMilestone(M& self, std::span<const MilestoneRow<M>> rows, int groupIndex, int stoneIndex);
+    // The chapter's hints manager, asked after a row marked with a hint; the tutorial has none.
+    virtual void RequestHint(int /*groupIndex*/, int /*stoneIndex*/) {}
+
+    // Records "Level Start" or "Level Complete" with the chapter's value.
+    void SendLevelEvent(std::string_view eventName) const;
+
+    // Waits `delay`, hides the intro panel, opens the chapter (OnIntroEnded), then records "Level Start"
+    // where the profile says so.
     engine::Routine IntroRoutine(float delay);
     virtual void OnIntroEnded() = 0;
     // Win panel, cross-promotion, rating or interstitial, "Last_LevelPROG", "Level Complete", next scene.
@@ -86,8 +112,32 @@ protected:
 
     const ChapterProfile& profile() const { return profile_; }
 
+    // A scene object switched on or off; a missing one is skipped.
+    static void Switch(const engine::Ref<engine::GameObject>& object, bool active);
+    // The player controller's `blockPlayer`, when there is a player.
+    static void SetPlayerBlocked(bool blocked);
+
+    // "OnDuty" on the line's animator, nothing else.
+    static void SetOnDuty(engine::Ref<engine::Text> line);
+
 private:
     ChapterProfile profile_;
 };
+
+template <class M>
+void ChapterManager::AcceptMilestone(M& self, std::span<const MilestoneRow<M>> rows, int groupIndex,
+                                     int stoneIndex) {
+    for (const MilestoneRow<M>& row : rows) {
+        if (row.group != groupIndex || row.stone != stoneIndex) continue;
+        if (row.step != levelStepCount) return;
+        if (row.effects) (self.*row.effects)();
+        if (row.advances) ++levelStepCount;
+        if (row.hint) RequestHint(groupIndex, stoneIndex);
+        SendMilestoneEvent(groupIndex, stoneIndex);
+        if (row.afterEvent) (self.*row.afterEvent)();
+        if (row.endsChapter) StartRoutine(LevelEndRoutine());
+        return;
+    }
+}
 
 }  // namespace game

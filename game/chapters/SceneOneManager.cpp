@@ -1,5 +1,7 @@
 #include "game/chapters/SceneOneManager.h"
 
+#include "game/chapters/HintsManagerSCOne.h"
+
 namespace game {
 
 namespace {
@@ -11,11 +13,20 @@ constexpr ChapterProfile kChapterOne{
     .continueSceneIndex = 4,
     .nextSceneIndex = 4,
 };
+constexpr float kIntroDelay = 5;
 }  // namespace
 
 SceneOneManager::SceneOneManager() : ChapterManager(kChapterOne) {}
 
-void SceneOneManager::Awake() {}
+void SceneOneManager::Awake() {
+    if (!instance) instance = this;
+    // Chapter one's intro runs from creation; the player is free meanwhile.
+    StartRoutine(IntroRoutine(kIntroDelay));
+}
+
+void SceneOneManager::Start() {
+    ArrangeAutoInterstitials();
+}
 
 void SceneOneManager::ValidateMilestone(int /*groupIndex*/, int /*stoneIndex*/) {}
 
@@ -23,6 +34,14 @@ void SceneOneManager::TriggerSurpriseBoxOpeningEvt() {}
 
 void SceneOneManager::SpecialTurnLightsOFF() {}
 
-void SceneOneManager::OnIntroEnded() {}
+void SceneOneManager::OnIntroEnded() {
+    // The phone's first ring joins this opening with the chapter's chain.
+    SetOnDuty(Line(0));
+    Switch(instructionsPanel, true);
+}
+
+void SceneOneManager::RequestHint(int groupIndex, int stoneIndex) {
+    if (auto* hints = HintsManagerSCOne::instance.get()) hints->CheckIfHintAvailable(groupIndex, stoneIndex);
+}
 
 }  // namespace game

@@ -12,6 +12,7 @@ class SceneOneManager : public ChapterManager {
 
 protected:
     void Awake() override;
+    void Start() override;
 
 public:
     static void RegisterMethods(engine::MethodRegistrar<SceneOneManager>& m) {
@@ -35,6 +36,7 @@ public:
 
 protected:
     void OnIntroEnded() override;
+    void RequestHint(int groupIndex, int stoneIndex) override;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/chapters/SceneThreeManager.h"
 
+#include "game/chapters/HintsManagerSCThree.h"
+
 namespace game {
 
 namespace {
@@ -11,13 +13,20 @@ constexpr ChapterProfile kChapterThree{
     .continueSceneIndex = 3,
     .nextSceneIndex = 1,
 };
+constexpr float kIntroDelay = 5;
 }  // namespace
 
 SceneThreeManager::SceneThreeManager() : ChapterManager(kChapterThree) {}
 
-void SceneThreeManager::Awake() {}
+void SceneThreeManager::Awake() {
+    if (!instance) instance = this;
+}
 
-void SceneThreeManager::Start() {}
+void SceneThreeManager::Start() {
+    // The sofa, the cage and the girls on the bed are set up here with the chapter's chain.
+    StartRoutine(IntroRoutine(kIntroDelay));
+    ArrangeAutoInterstitials();
+}
 
 void SceneThreeManager::ValidateMilestone(int /*groupIndex*/, int /*stoneIndex*/) {}
 
@@ -30,6 +39,16 @@ void SceneThreeManager::TriggerFireShutDownEvt(engine::Ref<SecretPCManager> /*pc
 
 void SceneThreeManager::BabyHealedLastStep(engine::Ref<BabyController> /*baby*/) {}
 
-void SceneThreeManager::OnIntroEnded() {}
+void SceneThreeManager::HandleLastMotherCutSceneEndEvent() {
+    StartRoutine(LevelEndRoutine());
+}
+
+void SceneThreeManager::OnIntroEnded() {
+    // The awakening, the crying and the leave from the sofa come with the chapter's chain.
+}
+
+void SceneThreeManager::RequestHint(int groupIndex, int stoneIndex) {
+    if (auto* hints = HintsManagerSCThree::instance.get()) hints->CheckIfHintAvailable(groupIndex, stoneIndex);
+}
 
 }  // namespace game

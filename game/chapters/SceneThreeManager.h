@@ -21,6 +21,7 @@ protected:
 public:
     static void RegisterMethods(engine::MethodRegistrar<SceneThreeManager>& m) {
         m.Bind(NV_METHOD(TriggerSpecialScaryScene));
+        m.Bind(NV_METHOD(HandleLastMotherCutSceneEndEvent));
     }
 
     SceneThreeManager();
@@ -35,12 +36,15 @@ public:
                                 engine::Ref<ExtinguisherManaging> extinguisher);
     // A horror baby has been healed at the last step; it is carried back into the house.
     void BabyHealedLastStep(engine::Ref<BabyController> baby);
+    // End signal of the mother's cut scene: the chapter's end routine.
+    void HandleLastMotherCutSceneEndEvent();
 
     // Chapter three's manager; a destroyed one of a previous scene reads as empty.
     static inline engine::Ref<SceneThreeManager> instance;
 
 protected:
     void OnIntroEnded() override;
+    void RequestHint(int groupIndex, int stoneIndex) override;
 };
 
 }  // namespace game

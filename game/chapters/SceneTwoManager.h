@@ -23,6 +23,7 @@ public:
 
 protected:
     void OnIntroEnded() override;
+    void RequestHint(int groupIndex, int stoneIndex) override;
 };
 
 }  // namespace game

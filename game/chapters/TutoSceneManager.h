@@ -37,6 +37,14 @@ public:
 
 protected:
     void OnIntroEnded() override;
+
+private:
+    // The effects of the three rows.
+    void BottlePicked();
+    void BabyFed();
+    void BabyPutToBed();
+    // The rig target-follower weight of each baby there is.
+    void SetBabiesRigWeight(float weight);
 };
 
 }  // namespace game
