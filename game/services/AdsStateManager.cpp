@@ -1,3 +1,11 @@
 #include "game/services/AdsStateManager.h"
 
-namespace game {}  // namespace game
+#include "engine/core/Engine.h"
+
+namespace game {
+
+void AdsStateManager::Awake() {
+    engine::MakeSingleton(*this, instance);
+}
+
+}  // namespace game

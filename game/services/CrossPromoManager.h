@@ -8,12 +8,24 @@ namespace game {
 class CrossPromoManager : public engine::Component {
     NV_COMPONENT(CrossPromoManager, engine::Component)
 
+protected:
+    void Awake() override;
+    // Starts the package; its answer may come at any time later.
+    void Start() override;
+
 public:
     // Without `forceShow` the package's own showing rules decide.
     void ShowCrossPromoPopUp(bool forceShow);
+    // The remote switch, once the remote configuration has arrived; a failed fetch leaves it off.
+    void AfterMetadataGrabbing(bool crossPromoIsON);
+    void OnMetaDataGrabFail();
 
     // The live manager.
     static inline engine::Ref<CrossPromoManager> instance;
+
+private:
+    bool _crossPromoSystemIsON = false;
+    bool _sucessfullyInitialized = false;
 };
 
 }  // namespace game

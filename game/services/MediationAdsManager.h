@@ -4,7 +4,11 @@
 //
 // Gameplay asks for interstitials with a continuation of its own flow (load the next scene, close a pop-up).
 // The continuation runs exactly once: when the interstitial has closed or failed to show, or at once when
-// none is shown. It may be empty.
+// none is shown. It may be empty. Until the saved ad state has switched the ads on (`SetAreAdsInitialized`)
+// nothing is shown and every continuation runs at once.
+//
+// For now it carries the interstitial side only; the SDK start, rewarded videos and the banner join it with
+// the saved ad state that drives them.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -14,14 +18,54 @@ namespace game {
 class MediationAdsManager : public engine::Component {
     NV_COMPONENT(MediationAdsManager, engine::Component)
 
+protected:
+    void Awake() override;
+
 public:
+    static void RegisterMethods(engine::MethodRegistrar<MediationAdsManager>& m) {
+        m.Bind(NV_METHOD(LoadInterstitialIfNeeded));
+    }
+
     // An interstitial if one is ready and the cool-down has passed.
     void ShowInterstitialsAds(std::function<void()> onDone = {});
     // An interstitial if one is ready, without the cool-down.
     void ForceShowInterstitialAds(std::function<void()> onDone = {});
 
+    // Initialised, cool-down over (strictly), and an interstitial ready.
+    bool CanShowInterstitialNow() const;
+    // Initialised and an interstitial ready.
+    bool CanShowForcedInterstitialsAdsNow() const;
+    // The SDK has an interstitial ready, initialised or not.
+    bool IsInterstitialAdAvailable() const;
+    // Asks the SDK for an interstitial unless one is ready; also the back-off retry, by name.
+    void LoadInterstitialIfNeeded();
+
+    bool AreAdsInitialized() const { return _adsInitialized; }
+    void SetAreAdsInitialized(bool on) { _adsInitialized = on; }
+    float InterstitialsCooldown() const { return _interstitialCooldown; }
+    void SetInterstitialsCooldown(float seconds) { _interstitialCooldown = seconds; }
+
     // The live manager.
     static inline engine::Ref<MediationAdsManager> instance;
+    // Real time since the application started at which the last interstitial was shown or closed. It belongs
+    // to the run, not to a scene; 0 at start.
+    static inline float s_lastInterstitialTime = 0;
+
+private:
+    void ShowInterstitial(std::function<void()> onDone, bool behindCooldown);
+    void SubscribeInterstitialEvents();
+    void OnInterstitialClosed();
+    void OnInterstitialShowFailed();
+    void OnInterstitialLoadFailed();
+    // The pending continuation, called and cleared at most once.
+    void ReleaseInterstitialCaller();
+    void RunContinuation(const std::function<void()>& onDone);
+    static float Now();
+
+    std::function<void()> _onInterstitialDone;
+    bool _adsInitialized = false;
+    float _interstitialCooldown = 90.0f;
+    int _interstitialLoadRetries = 0;
 };
 
 }  // namespace game
