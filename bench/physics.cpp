@@ -71,7 +71,7 @@ private:
         const Vector3 c(gx * 5.0f + 2.5f - 10, 0, gz * 5.0f + 2.5f - 10);
         Box(c + Vector3(0, 1.25f, -2.5f), {5, 2.5f, 0.1f});
         Box(c + Vector3(-2.5f, 1.25f, 0), {0.1f, 2.5f, 5});
-        Box(c + Vector3(1.5f, 1.25f, 2.5f), {2, 2.5f, 0.1f});   // door gap between these two
+        Box(c + Vector3(1.5f, 1.25f, 2.5f), {2, 2.5f, 0.1f});  // door gap between these two
         Box(c + Vector3(-1.5f, 1.25f, 2.5f), {2, 2.5f, 0.1f});
         Box(c + Vector3(2.5f, 1.25f, 1.5f), {0.1f, 2.5f, 2});
         Box(c + Vector3(2.5f, 1.25f, -1.5f), {0.1f, 2.5f, 2});
@@ -107,19 +107,22 @@ void CastRays(benchmark::State& state, LayerMask mask) {
 
 // Every layer: the same candidates as Bullet's own ray below, plus our rules (mask, triggers, the capsule the
 // ray starts in) and the hit record.
-void BM_RaycastOurs(benchmark::State& state) { CastRays(state, LayerMask::Everything()); }
+void BM_RaycastOurs(benchmark::State& state) {
+    CastRays(state, LayerMask::Everything());
+}
 BENCHMARK(BM_RaycastOurs);
 
-// As the game casts it: only the interactable layer, so other candidates are dropped before Bullet tests them.
-void BM_RaycastOursInteractableMask(benchmark::State& state) { CastRays(state, 1 << 8); }
+// As the game casts it: only the interactable layer, so other candidates are dropped before Bullet tests
+// them.
+void BM_RaycastOursInteractableMask(benchmark::State& state) {
+    CastRays(state, 1 << 8);
+}
 BENCHMARK(BM_RaycastOursInteractableMask);
 
 void BM_RaycastBulletDirect(benchmark::State& state) {
     House& h = House::Get();
-    const btCollisionWorld& world = Engine::Current()
-                                        .FindSystem<PhysicsSystem>()
-                                        ->FindWorld(Engine::Current().activeScene())
-                                        ->bullet();
+    const btCollisionWorld& world =
+        Engine::Current().FindSystem<PhysicsSystem>()->FindWorld(Engine::Current().activeScene())->bullet();
     const Vector3 forward = h.camera->forward();
     const btVector3 from(h.rayOrigin.x, h.rayOrigin.y, h.rayOrigin.z);
     const btVector3 to = from + btVector3(forward.x, forward.y, forward.z) * 1.5f;

@@ -33,7 +33,9 @@ bool NavMesh::Bake(Scene& scene) {
     return true;
 }
 
-bool NavMesh::Bake() { return Bake(Engine::Current().activeScene()); }
+bool NavMesh::Bake() {
+    return Bake(Engine::Current().activeScene());
+}
 
 bool NavMesh::SamplePosition(const Vector3& point, float maxDistance, Vector3& onMesh) {
     if (!Engine::HasCurrent() || !(maxDistance >= 0) || !std::isfinite(maxDistance)) return false;

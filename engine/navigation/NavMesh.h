@@ -1,9 +1,10 @@
 #pragma once
 // The nav mesh of a scene: where agents can walk. It is baked with Recast from the scene's static walkable
-// geometry: the solid colliders with no rigid body, on active objects, that are neither a character controller
-// nor part of an object that carries a NavMeshAgent (a moving agent is no wall). The navigation system bakes a
-// scene's mesh when the scene has loaded, and on first use for a scene that has none yet (objects made at run
-// time); Bake() makes it again now, after geometry was built or changed. Queries use the active scene's mesh.
+// geometry: the solid colliders with no rigid body, on active objects, that are neither a character
+// controller nor part of an object that carries a NavMeshAgent (a moving agent is no wall). The navigation
+// system bakes a scene's mesh when the scene has loaded, and on first use for a scene that has none yet
+// (objects made at run time); Bake() makes it again now, after geometry was built or changed. Queries use the
+// active scene's mesh.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -23,8 +24,8 @@ public:
     static bool Bake();  // the active scene
     // The nearest point on the mesh within `maxDistance` of `point`.
     static bool SamplePosition(const Vector3& point, float maxDistance, Vector3& onMesh);
-    // The corners of the shortest walk from `from` to `to` (to the nearest reachable point when `to` cannot be
-    // reached); false when either end is off the mesh.
+    // The corners of the shortest walk from `from` to `to` (to the nearest reachable point when `to` cannot
+    // be reached); false when either end is off the mesh.
     static bool CalculatePath(const Vector3& from, const Vector3& to, std::vector<Vector3>& corners);
 };
 

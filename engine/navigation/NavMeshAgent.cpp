@@ -15,7 +15,9 @@ constexpr float kArrived = 1e-4f;
 constexpr float kSameSpot = 0.01f;
 }  // namespace
 
-NavMeshAgent::~NavMeshAgent() { OnDisable(); }
+NavMeshAgent::~NavMeshAgent() {
+    OnDisable();
+}
 
 void NavMeshAgent::OnEnable() {
     Engine::Current().System<NavigationSystem>().Register(*this);
@@ -52,7 +54,8 @@ bool NavMeshAgent::Warp(const Vector3& position) {
                           detail::SceneNavMesh::kSearchAcross);
     dtPolyRef poly = 0;
     Vector3 onMesh;
-    if (!NavigationSystem::MeshOf(gameObject().scene()).Nearest(position, extents, poly, onMesh)) return false;
+    if (!NavigationSystem::MeshOf(gameObject().scene()).Nearest(position, extents, poly, onMesh))
+        return false;
     ResetPath();
     Place(onMesh);
     return true;
@@ -67,13 +70,15 @@ void NavMeshAgent::ResetPath() {
 float NavMeshAgent::remainingDistance() const {
     if (!hasPath()) return 0;
     float d = glm::distance(transform().position(), corners_[next_]);
-    for (std::size_t i = next_ + 1; i < corners_.size(); ++i) d += glm::distance(corners_[i - 1], corners_[i]);
+    for (std::size_t i = next_ + 1; i < corners_.size(); ++i)
+        d += glm::distance(corners_[i - 1], corners_[i]);
     return d;
 }
 
 std::vector<Vector3> NavMeshAgent::pathCorners() const {
-    return hasPath() ? std::vector<Vector3>(corners_.begin() + static_cast<std::ptrdiff_t>(next_), corners_.end())
-                     : std::vector<Vector3>{};
+    return hasPath()
+               ? std::vector<Vector3>(corners_.begin() + static_cast<std::ptrdiff_t>(next_), corners_.end())
+               : std::vector<Vector3>{};
 }
 
 void NavMeshAgent::Place(const Vector3& position) {

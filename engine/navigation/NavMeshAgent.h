@@ -1,13 +1,13 @@
 #pragma once
 // Something that walks the nav mesh on its own: the guard dog. A destination gives a path at once (never
-// pending); the navigation system then walks the agent's transform along the path's corners at `speed` on game
-// time, in the frame's animation phase (after every Update, so a destination set in Update moves the agent in the
-// same frame), and turns it towards where it goes at up to `angularSpeed` degrees per second. The agent stops
-// `stoppingDistance` short of the end of its path; the path then ends (hasPath false, remainingDistance 0).
-// It moves at full speed at once (no acceleration).
+// pending); the navigation system then walks the agent's transform along the path's corners at `speed` on
+// game time, in the frame's animation phase (after every Update, so a destination set in Update moves the
+// agent in the same frame), and turns it towards where it goes at up to `angularSpeed` degrees per second.
+// The agent stops `stoppingDistance` short of the end of its path; the path then ends (hasPath false,
+// remainingDistance 0). It moves at full speed at once (no acceleration).
 //
-// The transform is the truth: code that moves the agent (a tween, a teleport) makes it plan again from where it
-// stands at its next move.
+// The transform is the truth: code that moves the agent (a tween, a teleport) makes it plan again from where
+// it stands at its next move.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -30,7 +30,8 @@ public:
     // Plans a path from where the agent stands to the point (or the nearest reachable point); false, with the
     // old path dropped, when the agent or the point is off the mesh.
     bool SetDestination(const Vector3& target);
-    // Puts the agent at the nearest point of the mesh to `position` and drops its path; false if there is none.
+    // Puts the agent at the nearest point of the mesh to `position` and drops its path; false if there is
+    // none.
     bool Warp(const Vector3& position);
     void ResetPath();
 

@@ -1,6 +1,7 @@
 #pragma once
 // How nav meshes are baked: one agent size for every agent of the game (the guard dog is the one that walks),
-// and the grid Recast works on. The defaults let a dog-sized agent through the house's doors and up its stairs.
+// and the grid Recast works on. The defaults let a dog-sized agent through the house's doors and up its
+// stairs.
 namespace engine {
 
 struct NavMeshBuildSettings {

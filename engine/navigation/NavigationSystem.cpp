@@ -17,13 +17,17 @@ void NavigationSystem::Animate() {
     for (NavMeshAgent* agent : agents_) agent->Advance(dt);
 }
 
-void NavigationSystem::OnSceneLoaded(Scene& scene) { (void)NavMesh::Bake(scene); }
+void NavigationSystem::OnSceneLoaded(Scene& scene) {
+    (void)NavMesh::Bake(scene);
+}
 
 void NavigationSystem::Register(NavMeshAgent& agent) {
     if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
 }
 
-void NavigationSystem::Unregister(NavMeshAgent& agent) { std::erase(agents_, &agent); }
+void NavigationSystem::Unregister(NavMeshAgent& agent) {
+    std::erase(agents_, &agent);
+}
 
 detail::SceneNavMesh& NavigationSystem::MeshOf(Scene& scene) {
     auto& mesh = scene.Extension<detail::SceneNavMesh>();

@@ -10,7 +10,9 @@ struct Bounds {
     Vector3 center{0, 0, 0};
     Vector3 size{0, 0, 0};
 
-    static Bounds FromMinMax(const Vector3& min, const Vector3& max) { return {(min + max) * 0.5f, max - min}; }
+    static Bounds FromMinMax(const Vector3& min, const Vector3& max) {
+        return {(min + max) * 0.5f, max - min};
+    }
     Vector3 extents() const { return size * 0.5f; }
     Vector3 min() const { return center - extents(); }
     Vector3 max() const { return center + extents(); }

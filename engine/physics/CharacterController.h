@@ -2,9 +2,10 @@
 // The player's body in the world: an upright capsule (`radius`, full `height`, `center` from the object's
 // position; the object's rotation and scale do not turn or size it) that moves only when told to. Moves slide
 // along walls, step up onto ledges up to `stepOffset` high, refuse slopes steeper than `slopeLimit` degrees,
-// and keep the capsule on the floor while it is grounded. Static colliders and kinematic bodies stop it; dynamic
-// bodies, triggers and layers that the collision matrix separates from its own do not. It takes part in trigger
-// detection like a body, and ray casts hit it (except those starting inside it, such as the player's camera ray).
+// and keep the capsule on the floor while it is grounded. Static colliders and kinematic bodies stop it;
+// dynamic bodies, triggers and layers that the collision matrix separates from its own do not. It takes part
+// in trigger detection like a body, and ray casts hit it (except those starting inside it, such as the
+// player's camera ray).
 //
 // The transform is the truth: code that sets the position (a teleport, a tween) moves the capsule there. A
 // disabled controller does not move and does not collide.

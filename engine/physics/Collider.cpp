@@ -22,9 +22,15 @@ Collider::~Collider() {
     if (state_) Leave();
 }
 
-void Collider::OnEnable() { Engine::Current().System<PhysicsSystem>().Register(*this); }
-void Collider::OnDisable() { Leave(); }
-void Collider::OnDestroy() { Leave(); }
+void Collider::OnEnable() {
+    Engine::Current().System<PhysicsSystem>().Register(*this);
+}
+void Collider::OnDisable() {
+    Leave();
+}
+void Collider::OnDestroy() {
+    Leave();
+}
 
 void Collider::Leave() {
     if (auto* system = PhysicsSystem::Find()) system->Unregister(*this);
@@ -49,7 +55,8 @@ Bounds Collider::bounds() const {
     if (local.kind == ColliderShape::Kind::Box) {
         const Vector3 half = local.size * 0.5f;
         for (int i = 0; i < 8; ++i) {
-            const Vector3 corner(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
+            const Vector3 corner(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
+                                 i & 4 ? half.z : -half.z);
             Grow(lo, hi, toWorld(local.center + corner), 0);
         }
         return Bounds::FromMinMax(lo, hi);

@@ -5,10 +5,10 @@
 // OnDisable (so a deactivated trigger sends no exit, as in the original engine).
 //
 // A collider belongs to the nearest rigid body on its object or above it (`attachedRigidbody()`): a solid
-// collider then moves with that body; one without a body is static, and its transform is the truth (moving the
-// transform moves the collider). Fields may be set before the scene's Awake or at any time later: the physics
-// system reads them before each physics step and before the first query after a frame phase (see Physics.h).
-// Layer and trigger flag are read at query time.
+// collider then moves with that body; one without a body is static, and its transform is the truth (moving
+// the transform moves the collider). Fields may be set before the scene's Awake or at any time later: the
+// physics system reads them before each physics step and before the first query after a frame phase (see
+// Physics.h). Layer and trigger flag are read at query time.
 #include <memory>
 
 #include "engine/core/Component.h"

@@ -7,8 +7,12 @@ namespace engine {
 namespace {
 constexpr float kMinExtent = 1e-3f;
 
-float Clean(float v) { return std::isfinite(v) ? std::max(std::abs(v), kMinExtent) : kMinExtent; }
-float CleanOffset(float v) { return std::isfinite(v) ? v : 0.0f; }
+float Clean(float v) {
+    return std::isfinite(v) ? std::max(std::abs(v), kMinExtent) : kMinExtent;
+}
+float CleanOffset(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
 }  // namespace
 
 ColliderShape ColliderShape::Box(const Vector3& center, const Vector3& size) {
@@ -59,6 +63,8 @@ ColliderShape ColliderShape::Scaled(const Vector3& scale) const {
     return out;
 }
 
-float ColliderShape::capsuleHalfSegment() const { return std::max(height * 0.5f - radius, 0.0f); }
+float ColliderShape::capsuleHalfSegment() const {
+    return std::max(height * 0.5f - radius, 0.0f);
+}
 
 }  // namespace engine

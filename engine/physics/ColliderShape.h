@@ -21,10 +21,11 @@ struct ColliderShape {
     static ColliderShape Sphere(const Vector3& center, float radius);
     static ColliderShape Capsule(const Vector3& center, float radius, float height, int direction);
 
-    // The same shape for an object of that scale, in world units: centre and box size per axis (a negative scale
-    // mirrors, so only its size counts), a sphere's radius by the largest axis, a capsule's radius by the larger
-    // of its two cross axes and its height by its own axis (never below its diameter). Sizes are kept above a
-    // small minimum so that a zero or broken value gives a tiny volume rather than a degenerate one.
+    // The same shape for an object of that scale, in world units: centre and box size per axis (a negative
+    // scale mirrors, so only its size counts), a sphere's radius by the largest axis, a capsule's radius by
+    // the larger of its two cross axes and its height by its own axis (never below its diameter). Sizes are
+    // kept above a small minimum so that a zero or broken value gives a tiny volume rather than a degenerate
+    // one.
     ColliderShape Scaled(const Vector3& scale) const;
     // Half the capsule's height without its caps (0 for a capsule that is all caps).
     float capsuleHalfSegment() const;

@@ -20,7 +20,8 @@ struct Collision {
     std::vector<ContactPoint> contacts;
     Vector3 relativeVelocity{0, 0, 0};
 
-    // The object of the other's rigid body if it has one, else of the other collider (as the original engine).
+    // The object of the other's rigid body if it has one, else of the other collider (as the original
+    // engine).
     GameObject* gameObject() const;
     Transform* transform() const;
     int contactCount() const { return static_cast<int>(contacts.size()); }

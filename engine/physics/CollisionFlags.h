@@ -12,7 +12,9 @@ enum class CollisionFlags : unsigned {
 constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
     return static_cast<CollisionFlags>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
 }
-constexpr CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) { return a = a | b; }
+constexpr CollisionFlags& operator|=(CollisionFlags& a, CollisionFlags b) {
+    return a = a | b;
+}
 constexpr bool Any(CollisionFlags f, CollisionFlags mask) {
     return (static_cast<unsigned>(f) & static_cast<unsigned>(mask)) != 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A set of layers as bits: bit n stands for layer n (0-31). Ray casts take one to choose what they can hit; the
-// game keeps the objects the player can use on layer 8, so its masks are built as `1 << 8`.
+// A set of layers as bits: bit n stands for layer n (0-31). Ray casts take one to choose what they can hit;
+// the game keeps the objects the player can use on layer 8, so its masks are built as `1 << 8`.
 #include <cstdint>
 #include <initializer_list>
 

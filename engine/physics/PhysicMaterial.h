@@ -1,7 +1,7 @@
 #pragma once
 // A physics material: how rough and how bouncy a surface is. Scene builders make one and share it between the
-// colliders that use it (`sharedMaterial`); a change to its values reaches those colliders at the next physics
-// step. Bullet combines the values of two touching surfaces by multiplying them.
+// colliders that use it (`sharedMaterial`); a change to its values reaches those colliders at the next
+// physics step. Bullet combines the values of two touching surfaces by multiplying them.
 #include <string>
 
 namespace engine {

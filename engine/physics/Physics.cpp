@@ -15,7 +15,9 @@ namespace {
 constexpr float kMaxRayLength = 10000.0f;
 constexpr float kMinDirectionLength = 1e-5f;
 
-bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 bool ValidLayer(int layer, const char* what) {
     if (layer >= 0 && layer < LayerMask::kLayerCount) return true;
@@ -51,7 +53,8 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
 }
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
-    if (!ValidLayer(layer1, "GetIgnoreLayerCollision") || !ValidLayer(layer2, "GetIgnoreLayerCollision")) return false;
+    if (!ValidLayer(layer1, "GetIgnoreLayerCollision") || !ValidLayer(layer2, "GetIgnoreLayerCollision"))
+        return false;
     return !LayersCollide(layer1, layer2);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// Queries and global settings of the physics worlds (one Bullet world per loaded scene; the persistent scene has
-// its own). A query looks at the active scene's world and the persistent scene's world and reports the nearest.
+// Queries and global settings of the physics worlds (one Bullet world per loaded scene; the persistent scene
+// has its own). A query looks at the active scene's world and the persistent scene's world and reports the
+// nearest.
 //
 // When queries see changes: the physics system reads transforms and collider/body fields before each physics
 // step and, for queries, once after each phase of the frame that game code runs in (input, the physics phase,
-// the end of the frame): the first query after such a point brings the worlds up to date, later ones reuse that
-// state, which keeps a ray cast as cheap as Bullet's own. Code that moves something and casts again within the
-// same phase calls SyncTransforms() in between. Layers, trigger flags and enabled flags are always read live.
+// the end of the frame): the first query after such a point brings the worlds up to date, later ones reuse
+// that state, which keeps a ray cast as cheap as Bullet's own. Code that moves something and casts again
+// within the same phase calls SyncTransforms() in between. Layers, trigger flags and enabled flags are always
+// read live.
 #include <array>
 #include <cstdint>
 
@@ -22,11 +24,11 @@ public:
     static inline bool queriesHitTriggers = true;
     static inline Vector3 gravity{0.0f, -9.81f, 0.0f};
 
-    // The nearest collider on a layer of `layerMask` along the ray, within `maxDistance`. A collider that holds
-    // the ray's origin is not hit (the player's camera ray passes out of the player's own capsule). A zero or
-    // broken direction, a negative distance or a broken origin hit nothing.
-    static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask layerMask,
-                        RaycastHit& hit);
+    // The nearest collider on a layer of `layerMask` along the ray, within `maxDistance`. A collider that
+    // holds the ray's origin is not hit (the player's camera ray passes out of the player's own capsule). A
+    // zero or broken direction, a negative distance or a broken origin hit nothing.
+    static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                        LayerMask layerMask, RaycastHit& hit);
     // The same on every layer.
     static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit);
 
@@ -43,7 +45,8 @@ public:
     // Whether the matrix lets these layers meet (layers outside 0-31 meet everything).
     static bool LayersCollide(int layer1, int layer2) {
         const std::uint32_t bit = LayerMask::Bit(layer2);
-        return layer1 < 0 || layer1 >= LayerMask::kLayerCount || bit == 0 || (collisionMatrix_[layer1] & bit) != 0;
+        return layer1 < 0 || layer1 >= LayerMask::kLayerCount || bit == 0 ||
+               (collisionMatrix_[layer1] & bit) != 0;
     }
 
 private:

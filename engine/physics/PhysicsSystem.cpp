@@ -31,7 +31,8 @@ Collision CollisionSeenBy(const ContactEvent& e, bool byA) {
 }
 
 // The collider's object hears of it, and so does its body's object when that is another one.
-void SendTo(const ContactEvent& e, Collider& self, Rigidbody* selfBody, Collider& other, const Collision* collision) {
+void SendTo(const ContactEvent& e, Collider& self, Rigidbody* selfBody, Collider& other,
+            const Collision* collision) {
     Engine& engine = Engine::Current();
     GameObject* targets[2] = {&self.gameObject(), nullptr};
     if (selfBody && &selfBody->gameObject() != targets[0]) targets[1] = &selfBody->gameObject();
@@ -166,7 +167,8 @@ bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, flo
     if (!best.collider) return false;
     Collider& collider = best.collider->owner;
     hit.collider = Ref<Collider>(collider);
-    hit.rigidbody = best.collider->attached ? Ref<Rigidbody>(best.collider->attached->owner) : Ref<Rigidbody>();
+    hit.rigidbody =
+        best.collider->attached ? Ref<Rigidbody>(best.collider->attached->owner) : Ref<Rigidbody>();
     hit.distance = best.fraction * distance;
     hit.point = origin + direction * hit.distance;
     hit.normal = detail::FromBt(best.normal);

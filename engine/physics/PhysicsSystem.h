@@ -2,13 +2,14 @@
 // The engine system behind colliders, bodies and the character controller. Made by the first collider or body
 // that is enabled. It keeps one Bullet world per loaded scene (made when the scene's first collider joins,
 // dropped when the scene unloads; an object moved to another scene by DontDestroyOnLoad is moved to that
-// scene's world at the next synchronisation), steps them in the engine's fixed steps (1/50 s of game time, none
-// at time scale 0) and, after each step, sends the trigger enters and exits and the collision enters that the
-// step made, to the objects of both colliders and to the objects of their rigid bodies when those differ.
+// scene's world at the next synchronisation), steps them in the engine's fixed steps (1/50 s of game time,
+// none at time scale 0) and, after each step, sends the trigger enters and exits and the collision enters
+// that the step made, to the objects of both colliders and to the objects of their rigid bodies when those
+// differ.
 //
-// Contacts come from the difference between two steps. A trigger pair meets when at least one of the two has a
-// rigid body or is a character controller; a collision pair when at least one is a dynamic body. A pair whose
-// collider is disabled, deactivated or destroyed is forgotten without an exit.
+// Contacts come from the difference between two steps. A trigger pair meets when at least one of the two has
+// a rigid body or is a character controller; a collision pair when at least one is a dynamic body. A pair
+// whose collider is disabled, deactivated or destroyed is forgotten without an exit.
 #include <memory>
 #include <vector>
 
@@ -57,7 +58,8 @@ public:
     // The world of that scene, if it has one.
     detail::PhysicsWorld* FindWorld(const Scene& scene) const;
     // A ray already checked and normalised.
-    bool Raycast(const Vector3& origin, const Vector3& direction, float distance, LayerMask mask, RaycastHit& hit);
+    bool Raycast(const Vector3& origin, const Vector3& direction, float distance, LayerMask mask,
+                 RaycastHit& hit);
 
 private:
     detail::PhysicsWorld& WorldFor(const Scene& scene);

@@ -10,9 +10,15 @@ Rigidbody::~Rigidbody() {
     if (state_) Leave();
 }
 
-void Rigidbody::OnEnable() { Engine::Current().System<PhysicsSystem>().Register(*this); }
-void Rigidbody::OnDisable() { Leave(); }
-void Rigidbody::OnDestroy() { Leave(); }
+void Rigidbody::OnEnable() {
+    Engine::Current().System<PhysicsSystem>().Register(*this);
+}
+void Rigidbody::OnDisable() {
+    Leave();
+}
+void Rigidbody::OnDestroy() {
+    Leave();
+}
 
 void Rigidbody::Leave() {
     if (auto* system = PhysicsSystem::Find()) system->Unregister(*this);

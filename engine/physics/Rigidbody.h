@@ -1,8 +1,8 @@
 #pragma once
 // A rigid body: makes the colliders on its object and below it (those whose nearest body it is) one moving
 // body. Dynamic bodies are moved by the simulation, which writes their pose back to the transform after each
-// physics step; kinematic bodies follow their transform (and so their parents: an item in the player's hand is
-// carried along while it is kinematic). Setting the transform of a dynamic body teleports it.
+// physics step; kinematic bodies follow their transform (and so their parents: an item in the player's hand
+// is carried along while it is kinematic). Setting the transform of a dynamic body teleports it.
 //
 // The fields take effect at the next physics step or query, whatever the order they are set in: switching
 // `isKinematic` or `useGravity` at run time changes the body from that step on. `velocity` and

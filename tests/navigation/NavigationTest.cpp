@@ -48,7 +48,9 @@ protected:
         }
         return remaining;
     }
-    static float Flat(const Vector3& a, const Vector3& b) { return glm::distance(Vector3(a.x, 0, a.z), Vector3(b.x, 0, b.z)); }
+    static float Flat(const Vector3& a, const Vector3& b) {
+        return glm::distance(Vector3(a.x, 0, a.z), Vector3(b.x, 0, b.z));
+    }
 };
 
 }  // namespace

@@ -41,12 +41,28 @@ TEST_F(Walking, ControllerMeetsWallsStepsAndSlopes) {
     };
     const Case cases[] = {
         {"open floor", [] {}, 5.9f, 6.1f, -0.02f, 0.03f},
-        {"wall", [] { Box("Wall", {0, 1.5f, 2.1f}, {10, 3, 0.2f}); }, 1.55f, 1.61f, -0.02f, 0.03f},
-        {"low step", [] { Box("Step", {0, 0.1f, 6}, {10, 0.2f, 8}); }, 5.9f, 6.1f, 0.18f, 0.23f},
-        {"step too high", [] { Box("Step", {0, 0.25f, 6}, {10, 0.5f, 8}); }, 1.55f, 1.61f, -0.02f, 0.03f},
+        {"wall",
+         [] {
+             Box("Wall", {0, 1.5f, 2.1f}, {10, 3, 0.2f});
+         },
+         1.55f, 1.61f, -0.02f, 0.03f},
+        {"low step",
+         [] {
+             Box("Step", {0, 0.1f, 6}, {10, 0.2f, 8});
+         },
+         5.9f, 6.1f, 0.18f, 0.23f},
+        {"step too high",
+         [] {
+             Box("Step", {0, 0.25f, 6}, {10, 0.5f, 8});
+         },
+         1.55f, 1.61f, -0.02f, 0.03f},
         {"gentle slope", [] { Ramp(20); }, 5.0f, 6.1f, 1.2f, 1.6f},
         {"steep slope", [] { Ramp(60); }, 1.3f, 2.3f, -0.02f, 0.35f},
-        {"trigger", [] { Box("Zone", {0, 1, 3}, {10, 2, 1}, 0, true); }, 5.9f, 6.1f, -0.02f, 0.03f},
+        {"trigger",
+         [] {
+             Box("Zone", {0, 1, 3}, {10, 2, 1}, 0, true);
+         },
+         5.9f, 6.1f, -0.02f, 0.03f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers for the physics tests: a fresh engine per test (physics settings reset afterwards), builders for the
-// small scenes the tests stand up, and a probe that writes the contact messages an object receives into a
+// Helpers for the physics tests: a fresh engine per test (physics settings reset afterwards), builders for
+// the small scenes the tests stand up, and a probe that writes the contact messages an object receives into a
 // shared journal.
 #include <string>
 #include <vector>

@@ -49,14 +49,16 @@ TEST_F(RaycastScene, ReportsTheNearestHitOnTheMask) {
     };
     for (const Case& c : cases) {
         Physics::queriesHitTriggers = c.hitTriggers;
-        EXPECT_EQ(Cast(c.mask, c.distance), c.expected) << "mask " << c.mask.bits << " triggers " << c.hitTriggers;
+        EXPECT_EQ(Cast(c.mask, c.distance), c.expected)
+            << "mask " << c.mask.bits << " triggers " << c.hitTriggers;
     }
 }
 
 TEST_F(RaycastScene, HitGivesPointNormalAndDistance) {
     Physics::queriesHitTriggers = false;
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast({0.2f, 0.1f, 0}, {0, 0, 2}, 10, hit));  // the direction need not be normalised
+    ASSERT_TRUE(
+        Physics::Raycast({0.2f, 0.1f, 0}, {0, 0, 2}, 10, hit));  // the direction need not be normalised
     EXPECT_NEAR(hit.distance, 3.9f, 1e-3f);
     EXPECT_NEAR(hit.point.x, 0.2f, 1e-4f);
     EXPECT_NEAR(hit.point.z, 3.9f, 1e-3f);
@@ -105,7 +107,10 @@ TEST_F(PhysicsTest, RaysStartingInsideAnyShapeSkipIt) {
     const char* names[] = {"Box", "Sphere", "Capsule"};
     Box("Box", {0, 0, 0}, {1, 1, 1});
     GameObject::Create("Sphere").AddComponent<SphereCollider>(0.5f).transform().SetPosition({10, 0, 0});
-    GameObject::Create("Capsule").AddComponent<CapsuleCollider>(0.3f, 2.0f, 2).transform().SetPosition({20, 0, 0});
+    GameObject::Create("Capsule")
+        .AddComponent<CapsuleCollider>(0.3f, 2.0f, 2)
+        .transform()
+        .SetPosition({20, 0, 0});
     Box("Backstop", {0, 0, 0}, {100, 100, 1}).transform().SetPosition({0, 0, 5});
     for (int i = 0; i < 3; ++i) {
         RaycastHit hit;

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "tests/physics/PhysicsFixture.h"
 
@@ -41,10 +41,10 @@ TEST_F(Bodies, ADroppedBodyLandsWithOneCollisionEnterOnEachSide) {
 TEST_F(Bodies, KinematicAndGravitySwitchesTakeEffectAtOnce) {
     struct Case {
         const char* name;
-        bool kinematic, gravity;   // at the start
-        bool fallsBefore;          // in the first second
+        bool kinematic, gravity;  // at the start
+        bool fallsBefore;         // in the first second
         bool kinematicAfter, gravityAfter;
-        bool fallsAfter;           // in the second after the switch
+        bool fallsAfter;  // in the second after the switch
     };
     const Case cases[] = {
         {"kinematic, then dynamic", true, true, false, false, true, true},

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -56,8 +56,16 @@ TEST_F(TriggerScene, EveryKindOfMoverIsDetectedButStaticCollidersAreNot) {
              return std::ref(o);
          },
          true},
-        {"controller", [] { return std::ref(Player({0, 0, 0}).gameObject()); }, true},
-        {"static collider", [] { return std::ref(Box("Mover", {0, 1, 0}, {0.5f, 0.5f, 0.5f})); }, false},
+        {"controller",
+         [] {
+             return std::ref(Player({0, 0, 0}).gameObject());
+         },
+         true},
+        {"static collider",
+         [] {
+             return std::ref(Box("Mover", {0, 1, 0}, {0.5f, 0.5f, 0.5f}));
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

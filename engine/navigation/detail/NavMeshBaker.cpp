@@ -68,17 +68,19 @@ rcConfig ConfigFor(const StaticGeometry& g, const NavMeshBuildSettings& s) {
 // From triangles to the walkable cells of the grid.
 bool Rasterize(Stages& st, const StaticGeometry& g) {
     rcConfig& c = st.config;
-    if (!rcCreateHeightfield(&st.context, *st.solid, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch)) return false;
+    if (!rcCreateHeightfield(&st.context, *st.solid, c.width, c.height, c.bmin, c.bmax, c.cs, c.ch))
+        return false;
     std::vector<unsigned char> areas(static_cast<std::size_t>(g.triangleCount()), 0);
-    rcMarkWalkableTriangles(&st.context, c.walkableSlopeAngle, g.vertices.data(), g.vertexCount(), g.indices.data(),
-                            g.triangleCount(), areas.data());
+    rcMarkWalkableTriangles(&st.context, c.walkableSlopeAngle, g.vertices.data(), g.vertexCount(),
+                            g.indices.data(), g.triangleCount(), areas.data());
     if (!rcRasterizeTriangles(&st.context, g.vertices.data(), g.vertexCount(), g.indices.data(), areas.data(),
                               g.triangleCount(), *st.solid, c.walkableClimb))
         return false;
     rcFilterLowHangingWalkableObstacles(&st.context, c.walkableClimb, *st.solid);
     rcFilterLedgeSpans(&st.context, c.walkableHeight, c.walkableClimb, *st.solid);
     rcFilterWalkableLowHeightSpans(&st.context, c.walkableHeight, *st.solid);
-    return rcBuildCompactHeightfield(&st.context, c.walkableHeight, c.walkableClimb, *st.solid, *st.compact) &&
+    return rcBuildCompactHeightfield(&st.context, c.walkableHeight, c.walkableClimb, *st.solid,
+                                     *st.compact) &&
            rcErodeWalkableArea(&st.context, c.walkableRadius, *st.compact);
 }
 
@@ -89,8 +91,8 @@ bool Polygonize(Stages& st) {
            rcBuildRegions(&st.context, *st.compact, 0, c.minRegionArea, c.mergeRegionArea) &&
            rcBuildContours(&st.context, *st.compact, c.maxSimplificationError, c.maxEdgeLen, *st.contours) &&
            rcBuildPolyMesh(&st.context, *st.contours, c.maxVertsPerPoly, *st.mesh) &&
-           rcBuildPolyMeshDetail(&st.context, *st.mesh, *st.compact, c.detailSampleDist, c.detailSampleMaxError,
-                                 *st.detail);
+           rcBuildPolyMeshDetail(&st.context, *st.mesh, *st.compact, c.detailSampleDist,
+                                 c.detailSampleMaxError, *st.detail);
 }
 
 Result<NavMeshData> ToDetour(Stages& st, const NavMeshBuildSettings& s) {
@@ -124,9 +126,9 @@ Result<NavMeshData> ToDetour(Stages& st, const NavMeshBuildSettings& s) {
 
 bool SaneSettings(const NavMeshBuildSettings& s) {
     auto positive = [](float v) { return std::isfinite(v) && v > 0; };
-    return positive(s.cellSize) && positive(s.cellHeight) && positive(s.agentHeight) && std::isfinite(s.agentRadius) &&
-           s.agentRadius >= 0 && std::isfinite(s.agentClimb) && s.agentClimb >= 0 && s.agentSlope >= 0 &&
-           s.agentSlope < 90;
+    return positive(s.cellSize) && positive(s.cellHeight) && positive(s.agentHeight) &&
+           std::isfinite(s.agentRadius) && s.agentRadius >= 0 && std::isfinite(s.agentClimb) &&
+           s.agentClimb >= 0 && s.agentSlope >= 0 && s.agentSlope < 90;
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ bool SceneNavMesh::Load(unsigned char* data, int size) {
     return true;
 }
 
-bool SceneNavMesh::Nearest(const Vector3& point, const Vector3& extents, dtPolyRef& poly, Vector3& onMesh) const {
+bool SceneNavMesh::Nearest(const Vector3& point, const Vector3& extents, dtPolyRef& poly,
+                           Vector3& onMesh) const {
     if (!query_) return false;
     float nearest[3];
     poly = 0;
@@ -58,8 +59,8 @@ bool SceneNavMesh::Path(const Vector3& from, const Vector3& to, std::vector<Vect
     if (polys[polyCount - 1] != end) query_->closestPointOnPoly(polys[polyCount - 1], &b.x, &last.x, nullptr);
     float points[kMaxCorners * 3];
     int count = 0;
-    if (dtStatusFailed(
-            query_->findStraightPath(&a.x, &last.x, polys, polyCount, points, nullptr, nullptr, &count, kMaxCorners)))
+    if (dtStatusFailed(query_->findStraightPath(&a.x, &last.x, polys, polyCount, points, nullptr, nullptr,
+                                                &count, kMaxCorners)))
         return false;
     for (int i = 0; i < count; ++i) corners.emplace_back(points[3 * i], points[3 * i + 1], points[3 * i + 2]);
     return !corners.empty();

@@ -1,6 +1,6 @@
 #pragma once
-// Internal to the navigation module: the Detour nav mesh of one scene and its query object, kept as the scene's
-// extension (so it goes with the scene).
+// Internal to the navigation module: the Detour nav mesh of one scene and its query object, kept as the
+// scene's extension (so it goes with the scene).
 #include <memory>
 #include <vector>
 

@@ -18,7 +18,9 @@ namespace {
 constexpr int kSides = 12;
 constexpr int kRings = 4;
 
-Vector3 Corner(const glm::mat4& m, const Vector3& p) { return Vector3(m * glm::vec4(p, 1)); }
+Vector3 Corner(const glm::mat4& m, const Vector3& p) {
+    return Vector3(m * glm::vec4(p, 1));
+}
 
 }  // namespace
 
@@ -74,9 +76,11 @@ void StaticGeometry::AddTriangle(int a, int b, int c, const Vector3& inside) {
 void StaticGeometry::AddBox(const glm::mat4& frame, const Vector3& half) {
     int v[8];
     for (int i = 0; i < 8; ++i)
-        v[i] = AddVertex(Corner(frame, {i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z}));
+        v[i] = AddVertex(
+            Corner(frame, {i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z}));
     // Each face as two triangles, by the corner bits that stay fixed on it.
-    static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+    static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
+                                         {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
     const Vector3 inside = Corner(frame, Vectors::zero);
     for (const auto& f : kFaces) {
         AddTriangle(v[f[0]], v[f[1]], v[f[2]], inside);
@@ -99,7 +103,8 @@ void StaticGeometry::AddRound(const glm::mat4& frame, float radius, float halfSe
         const float ring = radius * std::sin(polar);
         for (int s = 0; s < kSides; ++s) {
             const float azimuth = 2 * glm::pi<float>() * static_cast<float>(s) / kSides;
-            rings.push_back(AddVertex(Corner(frame, {ring * std::cos(azimuth), y, ring * std::sin(azimuth)})));
+            rings.push_back(
+                AddVertex(Corner(frame, {ring * std::cos(azimuth), y, ring * std::sin(azimuth)})));
         }
     }
     const Vector3 inside = Corner(frame, Vectors::zero);

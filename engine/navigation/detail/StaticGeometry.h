@@ -1,6 +1,7 @@
 #pragma once
-// Internal to the navigation module: the triangles of a scene's static walkable geometry, as Recast takes them
-// (a flat list of vertex coordinates and one of vertex indices, three per triangle, each facing outwards).
+// Internal to the navigation module: the triangles of a scene's static walkable geometry, as Recast takes
+// them (a flat list of vertex coordinates and one of vertex indices, three per triangle, each facing
+// outwards).
 #include <vector>
 
 #include "engine/core/Math.h"

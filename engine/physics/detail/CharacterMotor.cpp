@@ -23,7 +23,9 @@ constexpr btScalar kMinSnap = 0.05f;
 constexpr btScalar kFloorProbeHeight = 0.05f;
 constexpr btScalar kFloorProbeInset = 0.01f;
 
-btTransform At(const btVector3& center) { return btTransform(btQuaternion::getIdentity(), center); }
+btTransform At(const btVector3& center) {
+    return btTransform(btQuaternion::getIdentity(), center);
+}
 
 }  // namespace
 
@@ -32,11 +34,12 @@ CharacterMotor::CharacterMotor(ColliderState& self, float stepOffset, float slop
       shape_(*self.shape),
       halfHeight_(self.scaledShape.height * 0.5f),
       stepOffset_(std::isfinite(stepOffset) ? std::max(stepOffset, 0.0f) : 0.0f),
-      minFloorY_(std::cos(glm::radians(std::isfinite(slopeLimitDegrees) ? std::clamp(slopeLimitDegrees, 0.0f, 90.0f)
-                                                                        : 45.0f)) -
+      minFloorY_(std::cos(glm::radians(
+                     std::isfinite(slopeLimitDegrees) ? std::clamp(slopeLimitDegrees, 0.0f, 90.0f) : 45.0f)) -
                  1e-4f) {}
 
-CharacterMotor::Result CharacterMotor::Move(const btVector3& start, const btVector3& motion, bool wasGrounded) {
+CharacterMotor::Result CharacterMotor::Move(const btVector3& start, const btVector3& motion,
+                                            bool wasGrounded) {
     return MoveOnce(Recover(start), motion, wasGrounded, true);
 }
 
@@ -47,7 +50,8 @@ CharacterMotor::Hit CharacterMotor::Sweep(const btVector3& from, const btVector3
     const btVector3 direction = motion / length;
     SweepCallback callback(self_, direction);
     // A skin further than asked, so that a surface just beyond the move still keeps the capsule a skin away.
-    self_.world.bullet().convexSweepTest(&shape_, At(from), At(from + direction * (length + kSkin)), callback);
+    self_.world.bullet().convexSweepTest(&shape_, At(from), At(from + direction * (length + kSkin)),
+                                         callback);
     h.distance = length;
     if (!callback.hasHit()) return h;
     h.hit = true;
@@ -97,8 +101,8 @@ btVector3 CharacterMotor::Slide(btVector3 center, btVector3 motion, CollisionFla
     return center;
 }
 
-CharacterMotor::Result CharacterMotor::MoveOnce(const btVector3& start, const btVector3& motion, bool wasGrounded,
-                                                bool mayStep) {
+CharacterMotor::Result CharacterMotor::MoveOnce(const btVector3& start, const btVector3& motion,
+                                                bool wasGrounded, bool mayStep) {
     Result r;
     btVector3 pos = start;
     const btVector3 horizontal(motion.x(), 0, motion.z());
@@ -117,7 +121,8 @@ CharacterMotor::Result CharacterMotor::MoveOnce(const btVector3& start, const bt
     const Hit below = Sweep(pos, btVector3(0, -(down + snap), 0));
     const bool floor = below.hit && Walkable(FloorNormal(below));
     // After a step up, the floor found must be a step: no higher than the step height above the feet.
-    const bool stepTooHigh = floor && stepped > 0 && below.point.y() > start.y() - halfHeight_ + stepOffset_ + kSkin;
+    const bool stepTooHigh =
+        floor && stepped > 0 && below.point.y() > start.y() - halfHeight_ + stepOffset_ + kSkin;
     if (below.hit && stepped > 0 && (!floor || stepTooHigh)) {
         return MoveOnce(start, motion, wasGrounded, false);  // a ledge too high, or a slope it may not climb
     } else if (floor) {

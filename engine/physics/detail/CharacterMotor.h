@@ -1,13 +1,13 @@
 #pragma once
 // Internal to the physics module: the character controller's move, made of capsule sweeps in its world.
 //
-// A move first takes the capsule out of anything it overlaps, then goes up by the step height (when it stood on
-// the ground and walks), slides sideways along what it meets (a face steeper than the slope limit counts as a
-// wall), and comes down again by the step height, the downward motion and, when it stood on the ground, a snap
-// distance that keeps it on the floor going down stairs and slopes. Whether it lands on a floor is decided by
-// the face under the contact, not by the contact's normal (which is slanted on the edge of a step). Landing on a
-// face that is too steep after stepping up means the step was a slope it may not climb: the move is made again
-// without the step.
+// A move first takes the capsule out of anything it overlaps, then goes up by the step height (when it stood
+// on the ground and walks), slides sideways along what it meets (a face steeper than the slope limit counts
+// as a wall), and comes down again by the step height, the downward motion and, when it stood on the ground,
+// a snap distance that keeps it on the floor going down stairs and slopes. Whether it lands on a floor is
+// decided by the face under the contact, not by the contact's normal (which is slanted on the edge of a
+// step). Landing on a face that is too steep after stepping up means the step was a slope it may not climb:
+// the move is made again without the step.
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <LinearMath/btTransform.h>
 
@@ -41,7 +41,8 @@ private:
     Hit Sweep(const btVector3& from, const btVector3& motion) const;
     btVector3 Recover(btVector3 center);
     btVector3 Slide(btVector3 center, btVector3 motion, CollisionFlags& flags) const;
-    // The normal of the face under a contact point (see FloorRayCallback); the contact's own if none is found.
+    // The normal of the face under a contact point (see FloorRayCallback); the contact's own if none is
+    // found.
     btVector3 FloorNormal(const Hit& hit) const;
     bool Walkable(const btVector3& normal) const { return normal.y() >= minFloorY_; }
 

@@ -48,7 +48,9 @@ ColliderState::ColliderState(Collider& c, PhysicsWorld& w)
 
 ColliderState::~ColliderState() = default;
 
-Vector3 ColliderState::UsedScale(const Vector3& scale) const { return owner.isUpright() ? Vectors::one : scale; }
+Vector3 ColliderState::UsedScale(const Vector3& scale) const {
+    return owner.isUpright() ? Vectors::one : scale;
+}
 
 bool ColliderState::ShapeChanged(const Vector3& scale) const {
     return !shape || owner.shape() != builtShape || UsedScale(scale) != builtScale;
@@ -79,7 +81,8 @@ bool ColliderState::Contains(const btVector3& worldPoint) const {
     const ColliderShape& s = scaledShape;
     switch (s.kind) {
         case ColliderShape::Kind::Box: {
-            const btVector3 half = ToBt(s.size * 0.5f) - btVector3(kInsideTolerance, kInsideTolerance, kInsideTolerance);
+            const btVector3 half =
+                ToBt(s.size * 0.5f) - btVector3(kInsideTolerance, kInsideTolerance, kInsideTolerance);
             return std::abs(p.x()) < half.x() && std::abs(p.y()) < half.y() && std::abs(p.z()) < half.z();
         }
         case ColliderShape::Kind::Sphere:

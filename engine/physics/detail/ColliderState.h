@@ -1,7 +1,7 @@
 #pragma once
-// Internal to the physics module: the Bullet side of one collider that has joined a world. A collider is either
-// standalone (its own collision object: static colliders, triggers, the character controller) or a part of its
-// rigid body's compound shape (solid colliders with a body).
+// Internal to the physics module: the Bullet side of one collider that has joined a world. A collider is
+// either standalone (its own collision object: static colliders, triggers, the character controller) or a
+// part of its rigid body's compound shape (solid colliders with a body).
 #include <memory>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
@@ -46,8 +46,8 @@ public:
 
     std::unique_ptr<btConvexShape> shape;
     btTransform offset = btTransform::getIdentity();  // the shape's frame in the collider's frame
-    std::unique_ptr<btCollisionObject> standalone;     // while standalone
-    RigidbodyState* part = nullptr;                    // the body whose compound holds the shape
+    std::unique_ptr<btCollisionObject> standalone;    // while standalone
+    RigidbodyState* part = nullptr;                   // the body whose compound holds the shape
     int childIndex = -1;
     RigidbodyState* attached = nullptr;  // the nearest body in this world, as of the last synchronisation
     bool inWorld = false;

@@ -8,8 +8,9 @@
 
 namespace engine::detail {
 namespace {
-// Bullet keeps contact points a little apart too; a pair starts touching closer than this and stays touching as
-// long as Bullet keeps any point for it, so a body settling on the floor does not touch it again and again.
+// Bullet keeps contact points a little apart too; a pair starts touching closer than this and stays touching
+// as long as Bullet keeps any point for it, so a body settling on the floor does not touch it again and
+// again.
 constexpr float kTouchDistance = 0.005f;
 }  // namespace
 
@@ -26,9 +27,12 @@ ContactTracker::Pair ContactTracker::MakePair(ColliderState& a, ColliderState& b
     return p;
 }
 
-void ContactTracker::AddOverlap(ColliderState& a, ColliderState& b) { overlaps_.push_back(MakePair(a, b)); }
+void ContactTracker::AddOverlap(ColliderState& a, ColliderState& b) {
+    overlaps_.push_back(MakePair(a, b));
+}
 
-void ContactTracker::AddContact(ColliderState& a, ColliderState& b, const ContactPoint& pointOnA, float distance) {
+void ContactTracker::AddContact(ColliderState& a, ColliderState& b, const ContactPoint& pointOnA,
+                                float distance) {
     Pair p = MakePair(a, b);
     ContactPoint c = pointOnA;
     if (p.a != &a) c.normal = -c.normal;
@@ -46,12 +50,12 @@ void ContactTracker::FinishOverlaps(std::vector<ContactEvent>& out) {
     std::sort(overlaps_.begin(), overlaps_.end());
     overlaps_.erase(std::unique(overlaps_.begin(), overlaps_.end()), overlaps_.end());
     std::vector<Pair> changed;
-    std::set_difference(previousOverlaps_.begin(), previousOverlaps_.end(), overlaps_.begin(), overlaps_.end(),
-                        std::back_inserter(changed));
+    std::set_difference(previousOverlaps_.begin(), previousOverlaps_.end(), overlaps_.begin(),
+                        overlaps_.end(), std::back_inserter(changed));
     for (const Pair& p : changed) out.push_back(EventOf(ContactEvent::Kind::TriggerExit, p));
     changed.clear();
-    std::set_difference(overlaps_.begin(), overlaps_.end(), previousOverlaps_.begin(), previousOverlaps_.end(),
-                        std::back_inserter(changed));
+    std::set_difference(overlaps_.begin(), overlaps_.end(), previousOverlaps_.begin(),
+                        previousOverlaps_.end(), std::back_inserter(changed));
     for (const Pair& p : changed) out.push_back(EventOf(ContactEvent::Kind::TriggerEnter, p));
     previousOverlaps_.swap(overlaps_);
     overlaps_.clear();

@@ -1,8 +1,8 @@
 #pragma once
 // Internal to the physics module: the trigger overlaps and the collision contacts of one world, step by step.
 // Each step lists the pairs that meet now; the difference with the previous step's list gives the enters and
-// exits. A pair is identified by its colliders' instance ids (lower first), so messages of one step come out in
-// an order that does not depend on where objects happen to sit in memory.
+// exits. A pair is identified by its colliders' instance ids (lower first), so messages of one step come out
+// in an order that does not depend on where objects happen to sit in memory.
 #include <cstdint>
 #include <vector>
 

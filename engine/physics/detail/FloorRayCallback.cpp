@@ -10,7 +10,8 @@ bool FloorRayCallback::needsCollision(btBroadphaseProxy* proxy) const {
     return SweepCallback::MayBlock(self_, *static_cast<const btCollisionObject*>(proxy->m_clientObject));
 }
 
-btScalar FloorRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) {
+btScalar FloorRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& result,
+                                           bool normalInWorldSpace) {
     const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     const ColliderState* other = PhysicsWorld::Resolve(result.m_collisionObject, child);
     if (!other || !SweepCallback::Blocks(self_, *other)) return m_closestHitFraction;

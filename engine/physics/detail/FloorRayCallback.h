@@ -1,7 +1,7 @@
 #pragma once
 // Internal to the physics module: a short ray for the character controller that finds the face under a point,
-// with the same idea of what blocks the controller as its sweeps. The capsule's round bottom touching the edge
-// of a step reports a slanted normal; the face below the edge tells a step (flat top) from a slope.
+// with the same idea of what blocks the controller as its sweeps. The capsule's round bottom touching the
+// edge of a step reports a slanted normal; the face below the edge tells a step (flat top) from a slope.
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
 namespace engine::detail {

@@ -6,8 +6,8 @@
 
 namespace engine::detail {
 
-btScalar OverlapCallback::addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
-                                          const btCollisionObjectWrapper* b, int, int indexB) {
+btScalar OverlapCallback::addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
+                                          int indexA, const btCollisionObjectWrapper* b, int, int indexB) {
     if (point.getDistance() >= 0) return 0;  // near, not inside
     const bool selfIsA = a->getCollisionObject() == &self_;
     const btCollisionObjectWrapper* other = selfIsA ? b : a;

@@ -10,11 +10,10 @@ class ColliderState;
 
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
 public:
-    OverlapCallback(const btCollisionObject& self, std::vector<ColliderState*>& found) : self_(self), found_(found) {}
+    OverlapCallback(const btCollisionObject& self, std::vector<ColliderState*>& found)
+        : self_(self), found_(found) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return proxy->m_clientObject != &self_;
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != &self_; }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int partA, int indexA,
                              const btCollisionObjectWrapper* b, int partB, int indexB) override;
 

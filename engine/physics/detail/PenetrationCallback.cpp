@@ -13,7 +13,8 @@ bool PenetrationCallback::needsCollision(btBroadphaseProxy* proxy) const {
 }
 
 btScalar PenetrationCallback::addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
-                                              int indexA, const btCollisionObjectWrapper* b, int, int indexB) {
+                                              int indexA, const btCollisionObjectWrapper* b, int,
+                                              int indexB) {
     const btScalar d = -point.getDistance();
     if (d <= depth) return 0;
     const bool selfIsA = a->getCollisionObject() == self_.standalone.get();

@@ -199,7 +199,8 @@ RigidbodyState* PhysicsWorld::FindBody(const Collider& collider) const {
 }
 
 ColliderState* PhysicsWorld::Resolve(const btCollisionObject* object, int childIndex) {
-    if (object->getUserIndex() == kColliderObject) return static_cast<ColliderState*>(object->getUserPointer());
+    if (object->getUserIndex() == kColliderObject)
+        return static_cast<ColliderState*>(object->getUserPointer());
     if (object->getUserIndex() != kBodyObject) return nullptr;
     const auto* body = static_cast<const RigidbodyState*>(object->getUserPointer());
     if (body->parts.empty()) return nullptr;
@@ -218,7 +219,8 @@ void PhysicsWorld::Sync() {
         reordered = reordered || depth != b->depth;
     }
     if (reordered)
-        std::stable_sort(bodies_.begin(), bodies_.end(), [](const auto& a, const auto& b) { return a->depth < b->depth; });
+        std::stable_sort(bodies_.begin(), bodies_.end(),
+                         [](const auto& a, const auto& b) { return a->depth < b->depth; });
     for (auto& c : colliders_) SyncCollider(*c);
     for (auto& b : bodies_)
         if (b->dirty) Rebuild(*b);
@@ -289,7 +291,9 @@ void PhysicsWorld::SyncMaterial(ColliderState& c) {
     const PhysicMaterial& m = c.owner.sharedMaterial ? *c.owner.sharedMaterial : kDefault;
     if (m.dynamicFriction == c.builtFriction && m.bounciness == c.builtBounciness) return;
     // A body has one material for all its parts: its first part's.
-    btCollisionObject* target = c.standalone ? c.standalone.get() : c.childIndex == 0 ? c.part->body.get() : nullptr;
+    btCollisionObject* target = c.standalone        ? c.standalone.get()
+                                : c.childIndex == 0 ? c.part->body.get()
+                                                    : nullptr;
     if (!target) return;
     target->setFriction(m.dynamicFriction);
     target->setRestitution(m.bounciness);

@@ -1,5 +1,6 @@
 #pragma once
-// Internal to the physics module: the Bullet world of one scene, with the colliders and bodies that joined it.
+// Internal to the physics module: the Bullet world of one scene, with the colliders and bodies that joined
+// it.
 //
 // Synchronisation (Sync) brings the Bullet side up to date: bodies first (mode, mass, gravity, velocities set
 // by code, and the pose: kinematic bodies follow their transform, a dynamic body whose transform was set is

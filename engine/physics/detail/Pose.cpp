@@ -13,7 +13,8 @@ Pose Pose::FromMatrix(const glm::mat4& m) {
         p.scale[i] = length;
         if (length > 1e-12f) basis[i] /= length;
     }
-    if (glm::determinant(basis) < 0) {  // a mirrored object: its volume is the same, its frame must stay a rotation
+    if (glm::determinant(basis) <
+        0) {  // a mirrored object: its volume is the same, its frame must stay a rotation
         basis[0] = -basis[0];
     }
     p.rotation = glm::normalize(glm::quat_cast(basis));

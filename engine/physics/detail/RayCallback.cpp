@@ -25,8 +25,9 @@ btScalar RayCallback::addSingleResult(btCollisionWorld::LocalRayResult& result, 
     m_closestHitFraction = result.m_hitFraction;
     m_collisionObject = result.m_collisionObject;
     hit = c;
-    normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    normal = normalInWorldSpace
+                 ? result.m_hitNormalLocal
+                 : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
     return result.m_hitFraction;
 }
 

@@ -12,7 +12,9 @@ namespace {
 constexpr float kMinMass = 1e-4f;
 
 // Damping per second as Bullet wants it: the share of speed lost in one second.
-btScalar DampingOf(float drag) { return std::isfinite(drag) && drag > 0 ? 1 - std::exp(-drag) : 0; }
+btScalar DampingOf(float drag) {
+    return std::isfinite(drag) && drag > 0 ? 1 - std::exp(-drag) : 0;
+}
 
 }  // namespace
 
@@ -70,6 +72,8 @@ void RigidbodyState::Configure() {
     dirty = false;
 }
 
-Vector3 RigidbodyState::velocityNow() const { return dynamic() ? FromBt(body->getLinearVelocity()) : Vectors::zero; }
+Vector3 RigidbodyState::velocityNow() const {
+    return dynamic() ? FromBt(body->getLinearVelocity()) : Vectors::zero;
+}
 
 }  // namespace engine::detail

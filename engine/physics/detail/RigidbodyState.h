@@ -1,8 +1,8 @@
 #pragma once
-// Internal to the physics module: the Bullet side of one Rigidbody that has joined a world. Its solid colliders
-// are the children of one compound shape, in the order of `parts` (Bullet fills a removed child's slot with the
-// last one, and so does RemovePart). A body without solid colliders still moves, with an empty shape that meets
-// nothing.
+// Internal to the physics module: the Bullet side of one Rigidbody that has joined a world. Its solid
+// colliders are the children of one compound shape, in the order of `parts` (Bullet fills a removed child's
+// slot with the last one, and so does RemovePart). A body without solid colliders still moves, with an empty
+// shape that meets nothing.
 #include <memory>
 #include <vector>
 
@@ -28,7 +28,9 @@ public:
     void RemovePart(ColliderState& collider);
     // Mass, inertia, damping, material and collision flags from the owner's fields and the parts.
     void Configure();
-    btCollisionShape* currentShape() { return parts.empty() ? static_cast<btCollisionShape*>(&empty) : &compound; }
+    btCollisionShape* currentShape() {
+        return parts.empty() ? static_cast<btCollisionShape*>(&empty) : &compound;
+    }
     bool dynamic() const { return !builtKinematic; }
     Vector3 velocityNow() const;
 

@@ -7,7 +7,8 @@
 
 namespace engine::detail {
 namespace {
-// A surface counts only when the capsule moves into it; touching it while moving along or away is no obstacle.
+// A surface counts only when the capsule moves into it; touching it while moving along or away is no
+// obstacle.
 constexpr btScalar kFacing = 1e-3f;
 }  // namespace
 
@@ -29,10 +30,11 @@ bool SweepCallback::needsCollision(btBroadphaseProxy* proxy) const {
     return MayBlock(self_, *static_cast<const btCollisionObject*>(proxy->m_clientObject));
 }
 
-btScalar SweepCallback::addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) {
-    const btVector3 n = normalInWorldSpace
-                            ? result.m_hitNormalLocal
-                            : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+btScalar SweepCallback::addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                                        bool normalInWorldSpace) {
+    const btVector3 n = normalInWorldSpace ? result.m_hitNormalLocal
+                                           : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                 result.m_hitNormalLocal;
     if (n.dot(direction_) > -kFacing) return m_closestHitFraction;
     const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     const ColliderState* other = PhysicsWorld::Resolve(result.m_hitCollisionObject, child);

@@ -10,7 +10,8 @@ class ColliderState;
 
 class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
 public:
-    SweepCallback(const ColliderState& self, const btVector3& direction) : self_(self), direction_(direction) {}
+    SweepCallback(const ColliderState& self, const btVector3& direction)
+        : self_(self), direction_(direction) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override;
