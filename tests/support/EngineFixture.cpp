@@ -5,6 +5,7 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 
 namespace testing_support {
 
@@ -24,6 +25,7 @@ TempFolder::~TempFolder() {
 EngineTest::EngineTest() {
     engine::Log::Clear();
     engine::DataFolder::SetRoot(data_.path());
+    engine::Physics::ResetSettings();  // process-wide: one test's setting must not leak into the next
     engine_ = std::make_unique<engine::Engine>();
 }
 
