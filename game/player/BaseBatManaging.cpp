@@ -16,14 +16,18 @@ void BaseBatManaging::PickTheBaseBallBat(engine::Ref<engine::Transform> hand) {
 }
 
 // A drop ends a swing under way (see HandCarry::Release): its second half never starts.
-void BaseBatManaging::DropTheBaseBallBat() { DropFromHand(); }
+void BaseBatManaging::DropTheBaseBallBat() {
+    DropFromHand();
+}
 
 void BaseBatManaging::SimulateTaping() {
     engine::TweenSystem::Rotate(transform(), kSwingEuler, kSwingHalfSeconds, engine::TweenSpace::Local)
         .OnComplete(*this, [this] { RestoreSwingRotation(); });
 }
 
-void BaseBatManaging::CheckLevelProgress() { RunningChapter::Report(2, 3, 0); }
+void BaseBatManaging::CheckLevelProgress() {
+    RunningChapter::Report(2, 3, 0);
+}
 
 void BaseBatManaging::RestoreSwingRotation() {
     engine::TweenSystem::Rotate(transform(), heldLocalEuler, kSwingHalfSeconds, engine::TweenSpace::Local);

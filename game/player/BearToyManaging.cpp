@@ -27,7 +27,9 @@ void BearToyManaging::OnCollisionEnter(const engine::Collision& /*collision*/) {
     HandGlide::Reparent(transform(), nullptr);
 }
 
-void BearToyManaging::OnDestroy() { HandCarry::EmptyHandIfHolding(gameObject()); }
+void BearToyManaging::OnDestroy() {
+    HandCarry::EmptyHandIfHolding(gameObject());
+}
 
 bool BearToyManaging::PickUpTheBear(engine::Ref<engine::Transform> hand) {
     if (RunningChapter::Is(3)) {

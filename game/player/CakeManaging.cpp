@@ -7,7 +7,9 @@ void CakeManaging::PickTheCake(engine::Ref<engine::Transform> hand) {
     CheckLevelProgress();
 }
 
-void CakeManaging::DropTheCake() { DropFromHand(); }
+void CakeManaging::DropTheCake() {
+    DropFromHand();
+}
 
 void CakeManaging::CheckLevelProgress() {
     // Reported when the interaction manager puts it on the guests' table, not when it is picked.

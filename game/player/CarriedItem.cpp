@@ -7,7 +7,9 @@
 
 namespace game {
 
-void CarriedItem::Start() { body = GetComponent<engine::Rigidbody>(); }
+void CarriedItem::Start() {
+    body = GetComponent<engine::Rigidbody>();
+}
 
 // A dropped item falls still parented to the hand so that it leaves from where the player held it; the
 // first thing it touches frees it. A carried item (picked flag) or one put down by the interaction manager
@@ -17,7 +19,9 @@ void CarriedItem::OnCollisionEnter(const engine::Collision& /*collision*/) {
     HandGlide::Reparent(transform(), nullptr);
 }
 
-void CarriedItem::OnDestroy() { HandCarry::EmptyHandIfHolding(gameObject()); }
+void CarriedItem::OnDestroy() {
+    HandCarry::EmptyHandIfHolding(gameObject());
+}
 
 void CarriedItem::PickIntoHand(engine::Ref<engine::Transform> hand, const engine::Vector3& heldLocalPosition,
                                const engine::Vector3& heldLocalEuler, float glideSeconds) {

@@ -9,7 +9,9 @@ void ColaManaging::PickTheBottle(engine::Ref<engine::Transform> hand) {
     CheckLevelProgress();
 }
 
-void ColaManaging::DropTheBottle() { DropFromHand(); }
+void ColaManaging::DropTheBottle() {
+    DropFromHand();
+}
 
 void ColaManaging::CheckLevelProgress() {
     RunningChapter::Report(1, 2, 1);

@@ -10,8 +10,12 @@ bool DiaperManaging::PickTheDiaper(engine::Ref<engine::Transform> hand) {
     return true;
 }
 
-void DiaperManaging::DropTheDiaper() { DropFromHand(); }
+void DiaperManaging::DropTheDiaper() {
+    DropFromHand();
+}
 
-void DiaperManaging::CheckLevelProgress() { RunningChapter::Report(1, 5, 3); }
+void DiaperManaging::CheckLevelProgress() {
+    RunningChapter::Report(1, 5, 3);
+}
 
 }  // namespace game

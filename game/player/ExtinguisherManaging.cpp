@@ -12,9 +12,13 @@ namespace {
 constexpr float kGlideSeconds = 0.15f;
 }  // namespace
 
-void ExtinguisherManaging::OnEnable() { body = GetComponent<engine::Rigidbody>(); }
+void ExtinguisherManaging::OnEnable() {
+    body = GetComponent<engine::Rigidbody>();
+}
 
-void ExtinguisherManaging::OnDestroy() { HandCarry::EmptyHandIfHolding(gameObject()); }
+void ExtinguisherManaging::OnDestroy() {
+    HandCarry::EmptyHandIfHolding(gameObject());
+}
 
 bool ExtinguisherManaging::PickTheExtinguisher(engine::Ref<engine::Transform> hand) {
     engine::Transform& anchor = *hand;  // a missing anchor fails before the extinguisher has changed

@@ -9,7 +9,9 @@ void MedicineManaging::PickTheMedecine(engine::Ref<engine::Transform> hand) {
     CheckLevelProgress();
 }
 
-void MedicineManaging::DropTheMedecine() { DropFromHand(); }
+void MedicineManaging::DropTheMedecine() {
+    DropFromHand();
+}
 
 void MedicineManaging::CheckLevelProgress() {
     RunningChapter::Report(2, 1, 2);

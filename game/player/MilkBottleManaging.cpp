@@ -9,7 +9,9 @@ void MilkBottleManaging::PickTheBottle(engine::Ref<engine::Transform> hand) {
     CheckLevelProgress();
 }
 
-void MilkBottleManaging::DropTheBottle() { DropFromHand(); }
+void MilkBottleManaging::DropTheBottle() {
+    DropFromHand();
+}
 
 void MilkBottleManaging::CheckLevelProgress() {
     RunningChapter::Report(0, 0, 0);

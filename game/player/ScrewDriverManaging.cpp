@@ -15,7 +15,9 @@ void ScrewDriverManaging::PickTheScrewdriver(engine::Ref<engine::Transform> hand
     CheckLevelProgress();
 }
 
-void ScrewDriverManaging::DropThescrewdriver() { DropFromHand(); }
+void ScrewDriverManaging::DropThescrewdriver() {
+    DropFromHand();
+}
 
 // Not a milestone report: the scare is sprung on every pick made while chapter one stands at its step.
 void ScrewDriverManaging::CheckLevelProgress() {

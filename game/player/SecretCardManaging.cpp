@@ -7,6 +7,8 @@ void SecretCardManaging::PickTheKeyCard(engine::Ref<engine::Transform> hand) {
     PickIntoHand(hand, heldLocalPosition, heldLocalEuler, kGlideSeconds);
 }
 
-void SecretCardManaging::DropTheKeyCard() { DropFromHand(); }
+void SecretCardManaging::DropTheKeyCard() {
+    DropFromHand();
+}
 
 }  // namespace game

@@ -9,7 +9,9 @@ void SteakManaging::PickTheSteak(engine::Ref<engine::Transform> hand) {
     CheckLevelProgress();
 }
 
-void SteakManaging::DropTheSteak() { DropFromHand(); }
+void SteakManaging::DropTheSteak() {
+    DropFromHand();
+}
 
 void SteakManaging::CheckLevelProgress() {
     RunningChapter::Report(2, 1, 0);

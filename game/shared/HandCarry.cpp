@@ -20,7 +20,9 @@ void HandCarry::Release(engine::GameObject& object, engine::Rigidbody& body, int
     body.isKinematic = false;
 }
 
-void HandCarry::PlayPickSound() { engine::AudioToolkit::Play("PickingItem"); }
+void HandCarry::PlayPickSound() {
+    engine::AudioToolkit::Play("PickingItem");
+}
 
 void HandCarry::PickInto(engine::GameObject& object, engine::Rigidbody& body, int carriedLayer,
                          engine::Transform& anchor, const engine::Vector3& heldLocalPosition,

@@ -18,7 +18,8 @@ HandGlide HandGlide::Into(engine::Transform& node, engine::Transform& anchor,
     Reparent(node, &anchor);
     HandGlide glide;
     glide.move = TweenSystem::Move(node, heldLocalPosition, seconds, TweenSpace::Local);
-    glide.turn = TweenSystem::Rotate(node, heldLocalEuler, seconds, TweenSpace::Local, engine::RotateMode::Shortest);
+    glide.turn =
+        TweenSystem::Rotate(node, heldLocalEuler, seconds, TweenSpace::Local, engine::RotateMode::Shortest);
     return glide;
 }
 

@@ -13,7 +13,9 @@ std::optional<int> RunningChapter::Number() {
     return std::nullopt;
 }
 
-bool RunningChapter::Is(int levelNumber) { return Number() == levelNumber; }
+bool RunningChapter::Is(int levelNumber) {
+    return Number() == levelNumber;
+}
 
 ChapterManager* RunningChapter::Manager(int levelNumber) {
     switch (levelNumber) {
