@@ -44,6 +44,7 @@ public:
         camera.transform().SetLocalPosition({0, 0.7f, 0});
         looker = &camera.AddComponent<game::InteractionManager>();
         player->cameraTransform = Ref<Transform>(camera.transform());
+        player->clampXaxis = {-80, 80};  // the scenes set the look range; the built-in one is flat
         looker->interactLayers = LayerMask::Of({kInteractable});
         game::PlayerController::instance = Ref<game::PlayerController>(player);
         game::InteractionManager::instance = Ref<game::InteractionManager>(looker);

@@ -116,7 +116,7 @@ TEST_F(Console, AFailedExpectationSaysWhatWasExpectedAndWhatWasThere) {
         {"expect hand bearToy", {"hand \"bearToy\"", "but it is \"milkBottle\""}},
         {"expect link https://other.example", {"https://other.example", "the links opened are none"}},
         {"click MainPanel", {"Canvas/MainPanel has no button or toggle"}},
-        {"goto ShowButton", {"goto needs physics"}},
+        {"goto ShowButton", {"goto ShowButton: there is no player in this scene"}},
     };
     Demo();
     for (const Case& c : cases) {
