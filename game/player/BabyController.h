@@ -38,12 +38,15 @@ namespace game {
 class BabyBedManaging;
 class BabyChairManaging;
 class ChangingTableManaging;
+struct BabyFurniturePlacement;
 
 class BabyController : public engine::Component {
     NV_COMPONENT(BabyController, engine::Component)
 
 protected:
     void Awake() override;
+    // A baby destroyed in the hand empties the hand.
+    void OnDestroy() override;
 
 public:
     static void RegisterMethods(engine::MethodRegistrar<BabyController>& m) {
@@ -156,7 +159,18 @@ public:
     engine::Ref<BabyBedManaging> babyBedDECScript;
 
 private:
+    friend struct BabyFurniturePlacement;
+
     engine::Routine PickupRoutine(engine::Ref<engine::Transform> hand);
+    // A drop or a placement ends what is left of a pick-up: a pick-up still in its first wait stops (the baby
+    // leaves the furniture that held it, as the pick-up would have made it do, and never snaps into the hand
+    // later), and a head turn to the camera still due is cancelled.
+    void CancelPendingPickup();
+    // The head back to rest and the eyes forward, as tweens; the eyes alone (missing nodes are skipped).
+    void RestHeadAndEyes();
+    void TurnEyesForward();
+    // Every ragdoll collider solid, its object on `layer`.
+    void MakeRagdollSolid(int layer);
     void RestoreSpinePose();
     // Frees the furniture that held the baby.
     void ReleaseFromHolder();
@@ -167,6 +181,8 @@ private:
     void CloseMouth();
     void ReactAfterFeeding();
     void ReactAfterDiaperChange();
+
+    engine::RoutineHandle pickupRoutine_;
 };
 
 }  // namespace game

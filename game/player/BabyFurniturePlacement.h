@@ -1,0 +1,26 @@
+#pragma once
+// Laying or seating the carried baby on a piece of baby furniture (the baby bed, the high chair, the changing
+// table): the baby leaves the hand for the scene root where it is, ends its ragdoll, takes the furniture's
+// pose and glides to the furniture's fixed world pose, interactable again, with the pick sound. The furniture
+// then marks itself occupied and does its own reporting.
+//
+// A baby whose pick-up has not finished yet (its first wait, or the head turn due after it) has those steps
+// ended first, so it cannot be snapped back into the hand once it lies on the furniture.
+#include "engine/core/Math.h"
+
+namespace game {
+
+class BabyController;
+
+struct BabyFurniturePlacement {
+    struct Spot {
+        const char* poseState;     // the animator bool of the pose
+        float seconds;             // the glide to the spot
+        engine::Vector3 position;  // world
+        engine::Vector3 euler;     // world, degrees
+    };
+
+    static void Place(BabyController& baby, const Spot& spot);
+};
+
+}  // namespace game
