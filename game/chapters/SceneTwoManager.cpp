@@ -30,6 +30,10 @@ void SceneTwoManager::Start() {
 
 void SceneTwoManager::ValidateMilestone(int /*groupIndex*/, int /*stoneIndex*/) {}
 
+void SceneTwoManager::PlayTheSpecialTigerMonsterSurprises() {
+    // The tigers come with the chapter's chain.
+}
+
 void SceneTwoManager::OnIntroEnded() {
     // The awakening, the witch's laugh and the leave from the sofa come with the chapter's chain.
 }

@@ -17,6 +17,8 @@ public:
     SceneTwoManager();
 
     void ValidateMilestone(int groupIndex, int stoneIndex) override;
+    // The fridge opened at the step where the tigers wait.
+    void PlayTheSpecialTigerMonsterSurprises();
 
     // Chapter two's manager; a destroyed one of a previous scene reads as empty.
     static inline engine::Ref<SceneTwoManager> instance;

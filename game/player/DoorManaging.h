@@ -14,14 +14,26 @@ public:
     static void RegisterMethods(engine::MethodRegistrar<DoorManaging>& m) {
         m.Bind(NV_METHOD(OpenTheDoor));
         m.Bind(NV_METHOD(CloseThedoor));
+        m.Bind(NV_METHOD(CheckLevelProgress));
     }
+
+    static constexpr float kTurnSeconds = 0.5f;
 
     void OpenTheDoor();
     void CloseThedoor();
+    // Sends this chapter's door pairs, in order; the chapter keeps the one that matches its step.
+    void CheckLevelProgress();
 
     bool isLocked = false;  // the player can neither open nor close it; the prompt reads "LOCKED"
     bool isCloseable = false;
+    bool CheckProgress = false;
+    float valueToAdd = 90;  // degrees about the vertical axis
     bool isOpened = false;
+    int interactLayer = 8;         // once open, when closeable
+    int nonInteractableLayer = 1;  // once open, when not closeable
+
+private:
+    void Turn(float degrees);
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace game {
 
@@ -16,11 +17,22 @@ public:
         m.Bind(NV_METHOD(CloseTheDrawer));
     }
 
+    static constexpr float kMoveSeconds = 0.5f;
+
     void OpenTheDrawer();
     void CloseTheDrawer();
 
     std::string ObjectName = "Drawer";
     bool isClosed = true;
+    engine::Ref<engine::Transform> moveTargetTR;  // the drawer body or the cupboard door
+    // Local poses, set per drawer in the scene.
+    engine::Vector3 OpenedPosition{0, 0, 0};
+    engine::Vector3 ClosedPosition{0, 0, 0};
+    engine::Vector3 OpenedEulersRotation{0, 0, 0};
+    engine::Vector3 ClosedEulersRotation{0, 0, 0};
+
+private:
+    void MoveTo(const engine::Vector3& position, const engine::Vector3& euler);
 };
 
 }  // namespace game

@@ -1,7 +1,13 @@
 #pragma once
 // A wall light switch: each use toggles its set of lights on or off (and reports to chapter two). It starts
 // in the on state whatever the lights' real state in the scene.
+#include <vector>
+
 #include "engine/core/Component.h"
+
+namespace engine {
+class Light;
+}  // namespace engine
 
 namespace game {
 
@@ -11,10 +17,17 @@ class LightSwitcherManaging : public engine::Component {
 public:
     static void RegisterMethods(engine::MethodRegistrar<LightSwitcherManaging>& m) {
         m.Bind(NV_METHOD(SwitchLights));
+        m.Bind(NV_METHOD(CheckLevelProgress));
     }
 
+    // Lights switched off keep their intensity.
     void SwitchLights();
+    // For animation and cut-scene bindings in the scene, whether the switch is on or off.
+    void MultiplyLightByFactor(float factor);
+    // Chapter two's (6, 2).
+    void CheckLevelProgress();
 
+    std::vector<engine::Ref<engine::Light>> lightsControlled;
     bool lightIsON = true;
 };
 

@@ -1,7 +1,14 @@
 #pragma once
 // The kitchen fridge, on the fridge body; its door is a separate transform that turns. The player opens it
-// when closed and closes it when open.
+// when closed and closes it when open. It may close itself a while after each opening. In chapter two,
+// opening it at the step where the tigers wait springs them.
+#include <vector>
+
 #include "engine/core/Component.h"
+
+namespace engine {
+class Light;
+}  // namespace engine
 
 namespace game {
 
@@ -14,10 +21,24 @@ public:
         m.Bind(NV_METHOD(CloseTheFrigo));
     }
 
+    static constexpr float kTurnSeconds = 0.5f;
+    static constexpr int kTigerSurpriseStep = 12;
+
     void OpenTheFrigo();
     void CloseTheFrigo();
 
+    bool isInteractable = true;  // while false the player's open and close do nothing
     bool isOpened = false;
+    bool autoClose = false;
+    float autoCloseDelay = 90;
+    engine::Ref<engine::Transform> doorTR;
+    float doorOpenAngle = 90;
+    std::vector<engine::Ref<engine::Light>> internalLights;  // scene data; the fridge does not switch them
+
+private:
+    // Every opening starts one; none is ever cancelled, so an early one may close a later opening.
+    engine::Routine AutoCloseRoutine();
+    void TurnDoor(float degrees);
 };
 
 }  // namespace game
