@@ -34,7 +34,8 @@ public:
         m.Bind(NV_METHOD(DeclareCharValuesInGameChange));
     }
 
-    // The guard dog has caught the player. Each call starts its own game-over run; runs may overlap.
+    // The guard dog has caught the player: one game-over run (a catch while one runs, or once the reload has
+    // been asked for, is ignored).
     void TriggerGameOver();
     // The settings panel has stored a new speed or sensitivity: take both as stored.
     void DeclareCharValuesInGameChange();
@@ -71,6 +72,9 @@ private:
     void HandleMovement();
     engine::Routine GameOverRoutine();
     engine::Routine RestartLevelRoutine();
+
+    engine::RoutineHandle gameOverRun_;  // the game over in progress, if any
+    bool reloadRequested_ = false;       // the scene is about to load again: no further catch counts
 };
 
 }  // namespace game

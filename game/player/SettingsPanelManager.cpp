@@ -1,13 +1,57 @@
 #include "game/player/SettingsPanelManager.h"
 
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/player/PlayerController.h"
+#include "game/shared/DecimalText.h"
+
 namespace game {
 
-void SettingsPanelManager::Awake() {}
+namespace {
 
-void SettingsPanelManager::Start() {}
+constexpr const char* kSpeedKey = "Char_speedo";
+constexpr const char* kSensitivityKey = "Char_Rot_Sens";
+constexpr int kSpeedDecimals = 2;        // "0.00"
+constexpr int kSensitivityDecimals = 0;  // "0"
 
-void SettingsPanelManager::CharacterSpeedSliderChange() {}
+// The stored value; a missing one, or one that is not a number, is (re)written with the default first, so
+// that the player, which reads the key without a fallback after a slider change, always finds a number.
+float StoredOrCreate(const char* key, float defaultValue, int decimals) {
+    if (engine::PlayerPrefs::HasKey(key))
+        if (auto stored = DecimalText::Parse(engine::PlayerPrefs::GetString(key))) return *stored;
+    const std::string text = DecimalText::Format(defaultValue, decimals);
+    engine::PlayerPrefs::SetString(key, text);
+    return DecimalText::Parse(text).value_or(defaultValue);
+}
 
-void SettingsPanelManager::CharRotSensitivitySliderChange() {}
+// Label and store take the slider's value as the format rounds it; the player then reloads both keys.
+void StoreSliderValue(const engine::Slider& slider, engine::Text& label, const char* key, int decimals) {
+    const std::string text = DecimalText::Format(slider.value(), decimals);
+    label.SetText(text);
+    engine::PlayerPrefs::SetString(key, text);
+    if (auto* player = PlayerController::instance.get()) player->DeclareCharValuesInGameChange();
+}
+
+}  // namespace
+
+void SettingsPanelManager::Awake() {
+    const float speed = StoredOrCreate(kSpeedKey, defaultCharSpeed, kSpeedDecimals);
+    const float sensitivity = StoredOrCreate(kSensitivityKey, defaultRotSensitivity, kSensitivityDecimals);
+    charSpeedSlider->SetValue(speed);
+    charSpeedTextSpot->SetText(DecimalText::Format(charSpeedSlider->value(), kSpeedDecimals));
+    rotSensitivitySlider->SetValue(sensitivity);
+    rotSensitivityTxtSpot->SetText(DecimalText::Format(rotSensitivitySlider->value(), kSensitivityDecimals));
+}
+
+void SettingsPanelManager::Start() { gameObject().SetActive(false); }
+
+void SettingsPanelManager::CharacterSpeedSliderChange() {
+    StoreSliderValue(*charSpeedSlider, *charSpeedTextSpot, kSpeedKey, kSpeedDecimals);
+}
+
+void SettingsPanelManager::CharRotSensitivitySliderChange() {
+    StoreSliderValue(*rotSensitivitySlider, *rotSensitivityTxtSpot, kSensitivityKey, kSensitivityDecimals);
+}
 
 }  // namespace game
