@@ -1,0 +1,249 @@
+#include "tests/game_player/PlayerScene.h"
+
+#include <map>
+
+#include "engine/audio/AudioCatalogue.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/TouchButton.h"
+#include "engine/input/TouchInput.h"
+#include "engine/input/TouchJoystick.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/ui/Canvas.h"
+#include "game/chapters/MagicOrbManaging.h"
+#include "game/chapters/TutoSceneManager.h"
+#include "game/player/BabyController.h"
+#include "game/player/BaseBatManaging.h"
+#include "game/player/BearToyManaging.h"
+#include "game/player/CakeManaging.h"
+#include "game/player/ColaManaging.h"
+#include "game/player/DiaperManaging.h"
+#include "game/player/DogControler.h"
+#include "game/player/ExtinguisherManaging.h"
+#include "game/player/MedicineManaging.h"
+#include "game/player/MilkBottleManaging.h"
+#include "game/player/MonsterManaging.h"
+#include "game/player/ScrewDriverManaging.h"
+#include "game/player/SecretCardManaging.h"
+#include "game/player/SteakManaging.h"
+#include "game/shared/HandNames.h"
+#include "game/shared/SpecialRemoteData.h"
+
+using namespace engine;
+
+namespace player_tests {
+
+namespace {
+
+void ResetRun() {
+    game::SpecialRemoteData::ResetForTests();
+    game::MediationAdsManager::s_lastInterstitialTime = 0;
+    Physics::ResetSettings();
+}
+
+template <class C>
+Component& Add(GameObject& o) {
+    return o.AddComponent<C>();
+}
+
+GameObject& Child(const std::string& name, GameObject& parent, bool active = true) {
+    GameObject& o = GameObject::Create(name, &parent.transform());
+    o.SetActive(active);
+    return o;
+}
+
+}  // namespace
+
+std::string Hand::Describe() const {
+    switch (kind) {
+        case Kind::Empty: return "empty hand";
+        case Kind::Baby: return "baby held";
+        case Kind::Item: return "holding " + name;
+    }
+    return {};
+}
+
+PlayerScene::PlayerScene() {
+    ResetRun();
+    AudioCatalogue::Register("PickingItem", 0.4f);
+}
+
+PlayerScene::~PlayerScene() { ResetRun(); }
+
+void PlayerScene::LoadChapter(int levelNumber, std::function<void()> extra) {
+    const int index = levelNumber + 2;
+    engine().RegisterScene(index, "Chapter" + std::to_string(levelNumber),
+                           [this, levelNumber, extra](Scene&) { Build(levelNumber, extra); });
+    ASSERT_TRUE(engine().LoadSceneNow(index).ok());
+}
+
+void PlayerScene::Press(const char* button) {
+    EXPECT_TRUE(TouchInput::PressButton(button)) << button;
+    Frames(1);
+}
+
+void PlayerScene::Build(int levelNumber, const std::function<void()>& extra) {
+    ++builds;
+    reports.clear();
+    floor = &GameObject::Create("Floor");
+    floor->transform().SetPosition({0, -0.5f, 0});
+    floor->AddComponent<BoxCollider>(Vector3{40, 1, 40});
+    BuildUi();
+    BuildPlayer(levelNumber);
+    BuildManagers(levelNumber);
+    if (extra) extra();
+}
+
+void PlayerScene::BuildUi() {
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    rig = &Child("TouchControlsRig", canvas);
+    Child("MoveStick", *rig).AddComponent<TouchJoystick>();
+    Child("LookPad", *rig).AddComponent<TouchJoystick>("Mouse X", "Mouse Y");
+    useKey = &Child("UseKey", *rig);
+    useKey->AddComponent<TouchButton>("Jump");
+    interactButton = &Child("InteractButton", *rig);
+    interactButton->AddComponent<TouchButton>("Jump");
+    dropButton = &Child("DropButton", *rig);
+    dropButton->AddComponent<TouchButton>("Drop");
+    standUpButton = &Child("StandUpButton", *rig, false);
+    standUpButton->AddComponent<TouchButton>("StandUP");
+    pauseButton = &Child("PauseButton", *rig);
+    pauseButton->AddComponent<TouchButton>("Pause");
+    handImage = &Child("HandImage", canvas);
+    cursor = &Child("CursorTarget", canvas);
+    prompt = &Child("InteractionDesc", canvas).AddComponent<Text>("set by the scene");
+    pausePanel = &Child("PausePanel", canvas, false);
+    gameOverPanel = &Child("GameOverPanel", canvas, false);
+    leftTrials = &Child("LeftTrials", *gameOverPanel).AddComponent<Text>("Left Trials: 3");
+}
+
+void PlayerScene::BuildPlayer(int levelNumber) {
+    body = &GameObject::Create("Player");
+    body->transform().SetPosition({0, 1, 0});
+    body->AddComponent<CharacterController>();
+    player = &body->AddComponent<game::PlayerController>();
+    body->AddComponent<AudioSource>();
+    camera = &Child("Main Camera", *body);
+    camera->transform().SetLocalPosition({0, 0.6f, 0});
+    hand = &camera->AddComponent<game::InteractionManager>();
+
+    player->levelNumber = levelNumber;
+    player->cameraTransform = camera->transform();
+    player->clampXaxis = {-80, 80};
+    player->gameOverPanel = gameOverPanel;
+    player->leftTrialsTxt = leftTrials;
+    // The dog sleeps in its kennel: it is reset in local space, under a kennel away from the origin.
+    GameObject& kennel = GameObject::Create("Kennel");
+    kennel.transform().SetPosition({4, 0, 4});
+    dog = &Child("Dog", kennel);
+    dog->AddComponent<game::DogControler>().currentDogState = game::DogState::chasingPlayer;
+    player->patrolingDog = dog->transform();
+
+    hand->touchControlsRig = rig;
+    hand->pausePanel = pausePanel;
+    hand->interactLayers = LayerMask::Of({kInteractable});
+    hand->interactButton = interactButton;
+    hand->handImageObj = handImage;
+    hand->cursorTargetSprite = cursor;
+    hand->dropItemButton = dropButton;
+    hand->watchingTVButton = standUpButton;
+    hand->interactionDesc = prompt;
+    const auto anchor = [this](const char* name, const Vector3& at) {
+        GameObject& a = Child(name, *camera);
+        a.transform().SetLocalPosition(at);
+        return &a.transform();
+    };
+    hand->milkBottlePos = anchor("MilkBottlePos", {0.2f, -0.3f, 0.3f});
+    hand->babyPos = anchor("BabyPos", {0, -0.4f, 0.4f});
+    hand->diaperPos = anchor("DiaperPos", {-0.2f, -0.3f, 0.3f});
+    hand->monsterPos = anchor("MonsterPos", {0, -0.3f, 0.5f});
+}
+
+void PlayerScene::BuildManagers(int levelNumber) {
+    using namespace game;
+    managers = &GameObject::Create("Managers");
+    guestsTable = &GameObject::Create("DrinksOnTable");
+    guestsTable->transform().SetPosition({-3, 0.8f, 2});
+    guestsTable->transform().SetEulerAngles({0, 90, 0});
+    switch (levelNumber) {
+        case 0: managers->AddComponent<RecordingManager<TutoSceneManager, 0>>(&reports); break;
+        case 1:
+            managers->AddComponent<RecordingManager<SceneOneManager, 1>>(&reports).guestsDrinksOnTable =
+                guestsTable;
+            break;
+        case 2: managers->AddComponent<RecordingManager<SceneTwoManager, 2>>(&reports); break;
+        case 3: managers->AddComponent<RecordingManager<SceneThreeManager, 3>>(&reports); break;
+        default: break;
+    }
+}
+
+GameObject& PlayerScene::Target(const std::string& name, bool withBody) {
+    GameObject& o = GameObject::Create(name);
+    o.layer = kInteractable;
+    o.transform().SetPosition(kTargetPoint);
+    o.AddComponent<BoxCollider>(Vector3{0.4f, 0.4f, 0.4f});
+    if (withBody) o.AddComponent<Rigidbody>().isKinematic = true;
+    return o;
+}
+
+Component& PlayerScene::AddItem(GameObject& object, std::string_view name) {
+    using namespace game;
+    using Adder = Component& (*)(GameObject&);
+    static const std::map<std::string_view, Adder> adders = {
+        {HandNames::milkBottle, Add<MilkBottleManaging>},   {HandNames::colaDrink, Add<ColaManaging>},
+        {HandNames::halloweenCake, Add<CakeManaging>},      {HandNames::meatSteack, Add<SteakManaging>},
+        {HandNames::medecineBox, Add<MedicineManaging>},    {HandNames::screwDriver, Add<ScrewDriverManaging>},
+        {HandNames::baseballBat, Add<BaseBatManaging>},     {HandNames::secretCard, Add<SecretCardManaging>},
+        {HandNames::babyDiaper, Add<DiaperManaging>},       {HandNames::bearToy, Add<BearToyManaging>},
+        {HandNames::fireExtinguisher, Add<ExtinguisherManaging>}, {HandNames::littleMonster, Add<MonsterManaging>},
+        {HandNames::magicWand, Add<MagicOrbManaging>},
+    };
+    return adders.at(name)(object);
+}
+
+GameObject* PlayerScene::Hold(const Hand& held) {
+    if (held.kind == Hand::Kind::Empty) return nullptr;
+    Transform& anchor = held.kind == Hand::Kind::Baby ? *hand->babyPos : *hand->milkBottlePos;
+    GameObject& o = GameObject::Create(held.kind == Hand::Kind::Baby ? "HeldBaby" : "Held " + held.name,
+                                       &anchor);
+    o.AddComponent<Rigidbody>().isKinematic = true;
+    if (held.kind == Hand::Kind::Baby) {
+        o.AddComponent<game::BabyController>().SetIS_PICKED(true);
+        hand->isHoldingBaby = true;
+    } else {
+        AddItem(o, held.name);
+    }
+    hand->handlingAnItem = true;
+    hand->lastHandledItemName = held.name;
+    hand->lastHandledItem = o;
+    dropButton->SetActive(true);
+    return &o;
+}
+
+game::MediationAdsManager& PlayerScene::ReadyAds() {
+    auto& ads = GameObject::Create("MediationAds").AddComponent<game::MediationAdsManager>();
+    Sdk::mediation().Init("test-app-key", {MediationAdUnit::Interstitial});
+    Frames(25);  // the SDK's start
+    Sdk::mediation().LoadInterstitial();
+    Frames(15);  // the load
+    EXPECT_TRUE(Sdk::mediation().IsInterstitialReady());
+    ads.SetAreAdsInitialized(true);
+    ads.SetInterstitialsCooldown(0);
+    return ads;
+}
+
+const SimulatedAdMediation& PlayerScene::Mediation() {
+    return dynamic_cast<const SimulatedAdMediation&>(Sdk::mediation());
+}
+
+void PlayerScene::AwaitNextInterstitial() {
+    for (int i = 0; i < 400 && (Mediation().fullScreenAdShowing() || !Sdk::mediation().IsInterstitialReady()); ++i)
+        Frames(1);
+    EXPECT_TRUE(Sdk::mediation().IsInterstitialReady());
+}
+
+}  // namespace player_tests

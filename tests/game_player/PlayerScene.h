@@ -1,0 +1,119 @@
+#pragma once
+// The player's rig as a chapter scene builds it: a floor, the player body (character controller, player
+// controller, audio source) with its camera (interaction manager, hand anchors), the touch rig with its sticks
+// and buttons, the prompt widgets, the pause and game-over panels, a dog, and a recording double of the
+// chapter's manager. The scene is registered under the chapter's build index and loaded, so Awake runs after the whole
+// build as in the game; a reload builds it again (`builds` counts them).
+//
+// The look-at ray of the camera ends on kTargetPoint: a target made with Target() is what the player looks at.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/sdk/SimulatedAdMediation.h"
+#include "engine/ui/Text.h"
+#include "game/chapters/SceneOneManager.h"
+#include "game/chapters/SceneThreeManager.h"
+#include "game/chapters/SceneTwoManager.h"
+#include "game/player/InteractionManager.h"
+#include "game/player/PlayerController.h"
+#include "game/services/MediationAdsManager.h"
+#include "tests/support/EngineFixture.h"
+
+namespace player_tests {
+
+// One milestone report as a chapter manager received it: (chapter, group, stone).
+using Report = std::tuple<int, int, int>;
+
+// A chapter manager that only writes down the reports it receives.
+template <class Manager, int Chapter>
+class RecordingManager final : public Manager {
+public:
+    explicit RecordingManager(std::vector<Report>* reports) : reports_(reports) {}
+    void ValidateMilestone(int groupIndex, int stoneIndex) override {
+        reports_->emplace_back(Chapter, groupIndex, stoneIndex);
+    }
+
+private:
+    std::vector<Report>* reports_;
+};
+
+// What the hand holds before a case: nothing, a baby, or an item under its hand name.
+struct Hand {
+    enum class Kind { Empty, Baby, Item };
+    Kind kind = Kind::Empty;
+    std::string name;
+
+    static Hand Empty() { return {}; }
+    static Hand Baby() { return {Kind::Baby, ""}; }
+    static Hand Item(std::string_view handName) { return {Kind::Item, std::string(handName)}; }
+    std::string Describe() const;
+};
+
+class PlayerScene : public testing_support::EngineTest {
+protected:
+    // 20 frames a second: every delay of the player and the hand falls on a whole frame.
+    static constexpr float kFrame = 0.05f;
+    static constexpr engine::Vector3 kTargetPoint{0, 1.6f, 1};
+    static constexpr int kInteractable = 8;
+
+    PlayerScene();
+    ~PlayerScene() override;
+
+    // Builds and loads the scene of chapter `levelNumber` (build index levelNumber + 2); `extra` adds to it.
+    void LoadChapter(int levelNumber, std::function<void()> extra = {});
+    void Frames(int n) { Step(n, kFrame); }
+    void Seconds(double s) { Frames(static_cast<int>(s / kFrame + 0.5)); }
+    // Presses the rig's button and steps the frame that sees it.
+    void Press(const char* button);
+
+    // An object on the interactable layer where the player looks, with a box collider (and a kinematic body
+    // when `withBody`); made at run time, so its components wake at once.
+    static engine::GameObject& Target(const std::string& name = "Target", bool withBody = true);
+    // Puts `hand` into the interaction manager as the use chain would leave it, with an object that carries
+    // the matching component (the item component for a name, a BabyController for a baby).
+    engine::GameObject* Hold(const Hand& hand);
+    // The component that carries the item of hand name `name`, added to `object`.
+    static engine::Component& AddItem(engine::GameObject& object, std::string_view name);
+
+    // Interstitials through the simulated mediation SDK: ready, no cool-down, one shown per request.
+    game::MediationAdsManager& ReadyAds();
+    static const engine::SimulatedAdMediation& Mediation();
+    // Waits until the interstitial on screen has closed and the next one is loaded.
+    void AwaitNextInterstitial();
+
+    int builds = 0;
+    std::vector<Report> reports;
+
+    engine::GameObject* floor = nullptr;
+    engine::GameObject* body = nullptr;
+    game::PlayerController* player = nullptr;
+    engine::GameObject* camera = nullptr;
+    game::InteractionManager* hand = nullptr;
+    engine::GameObject* rig = nullptr;
+    engine::GameObject* useKey = nullptr;  // a second "Jump" control that the prompt never hides
+    engine::GameObject* interactButton = nullptr;
+    engine::GameObject* dropButton = nullptr;
+    engine::GameObject* standUpButton = nullptr;
+    engine::GameObject* pauseButton = nullptr;
+    engine::GameObject* handImage = nullptr;
+    engine::GameObject* cursor = nullptr;
+    engine::Text* prompt = nullptr;
+    engine::GameObject* pausePanel = nullptr;
+    engine::GameObject* gameOverPanel = nullptr;
+    engine::Text* leftTrials = nullptr;
+    engine::GameObject* dog = nullptr;
+    engine::GameObject* managers = nullptr;     // carries the running chapter's recording manager
+    engine::GameObject* guestsTable = nullptr;  // chapter one's drinks-on-table object
+
+private:
+    void Build(int levelNumber, const std::function<void()>& extra);
+    void BuildPlayer(int levelNumber);
+    void BuildUi();
+    void BuildManagers(int levelNumber);
+};
+
+}  // namespace player_tests
