@@ -34,6 +34,10 @@ void SceneOneManager::TriggerSurpriseBoxOpeningEvt() {}
 
 void SceneOneManager::SpecialTurnLightsOFF() {}
 
+void SceneOneManager::TriggerDoorOpenEvt() {
+    // The screwdrivers and the fourth cut scene come with the chapter's chain.
+}
+
 void SceneOneManager::OnIntroEnded() {
     // The phone's first ring joins this opening with the chapter's chain.
     SetOnDuty(Line(0));

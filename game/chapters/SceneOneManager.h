@@ -18,6 +18,7 @@ public:
     static void RegisterMethods(engine::MethodRegistrar<SceneOneManager>& m) {
         m.Bind(NV_METHOD(TriggerSurpriseBoxOpeningEvt));
         m.Bind(NV_METHOD(SpecialTurnLightsOFF));
+        m.Bind(NV_METHOD(TriggerDoorOpenEvt));
     }
 
     SceneOneManager();
@@ -27,6 +28,8 @@ public:
     void TriggerSurpriseBoxOpeningEvt();
     // Dims the house and garden lights (the screwdriver's scare).
     void SpecialTurnLightsOFF();
+    // A script spot used at the step where the entry door is to open.
+    void TriggerDoorOpenEvt();
 
     // Chapter one's manager; a destroyed one of a previous scene reads as empty.
     static inline engine::Ref<SceneOneManager> instance;

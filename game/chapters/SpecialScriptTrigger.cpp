@@ -1,7 +1,46 @@
 #include "game/chapters/SpecialScriptTrigger.h"
 
+#include "game/chapters/SceneOneManager.h"
+#include "game/chapters/SceneTwoManager.h"
+#include "game/shared/Layers.h"
+#include "game/shared/RunningChapter.h"
+
 namespace game {
 
-void SpecialScriptTrigger::TriggerDesiredFunction() {}
+namespace {
+constexpr int kDoorOpenStep = 15;  // chapter one: any spot opens the entry door
+constexpr int kWindowStep = 1;     // chapter two: the window starts the chain
+constexpr int kWindowIndex = 2;
+constexpr int kSteakIndex = 3;
+}  // namespace
+
+void SpecialScriptTrigger::Retire(const engine::Ref<engine::GameObject>& spot) {
+    if (auto* o = spot.get()) o->layer = Layers::defaultLayer;
+}
+
+void SpecialScriptTrigger::TriggerDesiredFunction() {
+    if (RunningChapter::Is(1)) {
+        auto* chapter = SceneOneManager::instance.get();
+        if (chapter && chapter->levelStepCount == kDoorOpenStep) {
+            alreadyTriggered = true;
+            Retire(gameObject());
+            chapter->TriggerDoorOpenEvt();
+        }
+        return;
+    }
+    if (!RunningChapter::Is(2)) return;
+    auto* chapter = SceneTwoManager::instance.get();
+    if (!chapter) return;
+    if (chapter->levelStepCount == kWindowStep && triggerIndex == kWindowIndex) {
+        alreadyTriggered = true;
+        Retire(gameObject());
+        Retire(otherScriptTrigger);
+        chapter->ValidateMilestone(0, 0);
+    } else if (triggerIndex == kSteakIndex) {
+        // Retired for the prompt even when the chapter does not take it at this step.
+        alreadyTriggered = true;
+        chapter->ValidateMilestone(2, 0);
+    }
+}
 
 }  // namespace game

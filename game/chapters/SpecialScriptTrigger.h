@@ -17,8 +17,13 @@ public:
     // The player has used the spot.
     void TriggerDesiredFunction();
 
-    int triggerIndex = 1;
+    int triggerIndex = 1;  // 1 the locks, 2 the window, 3 the steak for the dog
     bool alreadyTriggered = false;
+    engine::Ref<engine::GameObject> otherScriptTrigger;  // retired together with this spot
+
+private:
+    // Off the interactable layer: the look-at ray no longer finds it.
+    static void Retire(const engine::Ref<engine::GameObject>& spot);
 };
 
 }  // namespace game
