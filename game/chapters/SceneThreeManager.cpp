@@ -39,6 +39,10 @@ void SceneThreeManager::TriggerFireShutDownEvt(engine::Ref<SecretPCManager> /*pc
 
 void SceneThreeManager::BabyHealedLastStep(engine::Ref<BabyController> /*baby*/) {}
 
+void SceneThreeManager::ActivateTheSecretDoor() {
+    // The secret door and its room come with the chapter's chain.
+}
+
 void SceneThreeManager::HandleLastMotherCutSceneEndEvent() {
     StartRoutine(LevelEndRoutine());
 }

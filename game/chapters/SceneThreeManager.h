@@ -22,6 +22,7 @@ public:
     static void RegisterMethods(engine::MethodRegistrar<SceneThreeManager>& m) {
         m.Bind(NV_METHOD(TriggerSpecialScaryScene));
         m.Bind(NV_METHOD(HandleLastMotherCutSceneEndEvent));
+        m.Bind(NV_METHOD(ActivateTheSecretDoor));
     }
 
     SceneThreeManager();
@@ -36,6 +37,8 @@ public:
                                 engine::Ref<ExtinguisherManaging> extinguisher);
     // A horror baby has been healed at the last step; it is carried back into the house.
     void BabyHealedLastStep(engine::Ref<BabyController> baby);
+    // The key card has passed the reader: the secret door appears.
+    void ActivateTheSecretDoor();
     // End signal of the mother's cut scene: the chapter's end routine.
     void HandleLastMotherCutSceneEndEvent();
 

@@ -4,4 +4,8 @@ namespace game {
 
 void SecretRoomController::TriggerWhenExtinguisherIsPickedEvt() {}
 
+void SecretRoomController::StartTimeLineForPlayer() {
+    // The recording's cut scene comes with the secret room.
+}
+
 }  // namespace game

@@ -10,10 +10,13 @@ class SecretRoomController : public engine::Component {
 public:
     static void RegisterMethods(engine::MethodRegistrar<SecretRoomController>& m) {
         m.Bind(NV_METHOD(TriggerWhenExtinguisherIsPickedEvt));
+        m.Bind(NV_METHOD(StartTimeLineForPlayer));
     }
 
     // The extinguisher has been taken in chapter three: the fire and the alarm start and the computer burns.
     void TriggerWhenExtinguisherIsPickedEvt();
+    // The computer's recording: the player is held while its cut scene plays.
+    void StartTimeLineForPlayer();
 
     // The scene's room; a destroyed one of a previous scene reads as empty.
     static inline engine::Ref<SecretRoomController> instance;

@@ -4,24 +4,48 @@
 // the prompt offer: the recording only while idle, the extinguishing only while it burns.
 #include "engine/core/Component.h"
 
+namespace engine {
+class Collider;
+}  // namespace engine
+
 namespace game {
+
+class SecretRoomController;
 
 class SecretPCManager : public engine::Component {
     NV_COMPONENT(SecretPCManager, engine::Component)
 
+protected:
+    void Start() override;
+
 public:
     static void RegisterMethods(engine::MethodRegistrar<SecretPCManager>& m) {
         m.Bind(NV_METHOD(PlayRecordedAudio));
+        m.Bind(NV_METHOD(OnAudioCutsceneFinished));
+        m.Bind(NV_METHOD(SetComputerOnFire));
+        m.Bind(NV_METHOD(OnFireEndedEvent));
     }
 
     void PlayRecordedAudio();
+    // From the secret room: the recording's cut scene has ended.
+    void OnAudioCutsceneFinished();
+    // From the secret room, when the extinguisher is taken.
+    void SetComputerOnFire();
+    // From the secret room, once the fire is out: the unit goes.
+    void OnFireEndedEvent();
     // Stays true once the fire has been put out.
     bool ComputerIsBurning() const { return computerIsBurning; }
 
+    engine::Ref<SecretRoomController> secretRoomScript;
+    engine::Ref<engine::GameObject> computerUnitObj;
+    engine::Ref<engine::Collider> monitorCollider;
+    engine::Ref<engine::Collider> computerCollider;
     bool cantPlayRecordingAnymore = false;  // the recording has been played or the computer caught fire
     bool fireIsBeingExtinguished = false;   // set and cleared by chapter three's extinguishing routine
 
 private:
+    static void SetColliderEnabled(const engine::Ref<engine::Collider>& collider, bool on);
+
     bool computerIsBurning = false;
 };
 

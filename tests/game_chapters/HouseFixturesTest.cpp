@@ -10,7 +10,9 @@
 #include "game/chapters/SceneOneManager.h"
 #include "game/chapters/SceneThreeManager.h"
 #include "game/chapters/SceneTwoManager.h"
+#include "game/player/CardSliderManaging.h"
 #include "game/player/DoorManaging.h"
+#include "game/player/SecretPCManager.h"
 #include "game/player/DrawerManaging.h"
 #include "game/player/LightSwitcherManaging.h"
 #include "game/player/LightValueSaver.h"
@@ -200,6 +202,50 @@ TEST_F(GameChaptersHouse, SwitchAndPanelChangeTheLightsTheirOwnWay) {
     panel.SwitchHomeLightsState();
     EXPECT_FLOAT_EQ(lamp.intensity, 2);  // the starting intensity, not the one before
     EXPECT_EQ(Played("PickingItem"), 4);
+}
+
+}  // namespace
+}  // namespace chapter_tests
+
+namespace chapter_tests {
+namespace {
+
+TEST_F(GameChaptersHouse, CardSliderSwipesTheCardThenReportsToChapterThreeAndClosesItsDrawers) {
+    player->levelNumber = 1;  // the reader does not look at the chapter
+    auto& three = GameObject::Create("Three").AddComponent<RecordingChapter<game::SceneThreeManager>>();
+    game::SceneThreeManager::instance = three;
+    auto& slider = GameObject::Create("CardSlider").AddComponent<game::CardSliderManaging>();
+    slider.gameObject().layer = 8;
+    slider.colorBtns = GameObject::Create("Buttons", &slider.transform());
+    auto& drawer = GameObject::Create("Drawer").AddComponent<game::DrawerManaging>();
+    drawer.moveTargetTR = drawer.transform();
+    drawer.isClosed = false;
+    slider.drawersToClose = {drawer};
+    engine::Ref<GameObject> card = GameObject::Create("SecretCard");
+
+    slider.PlayTheCardOpenEvent(card->transform());
+    EXPECT_EQ(slider.gameObject().layer, 0);
+    EXPECT_EQ(card->transform().parent(), &slider.transform());
+    Seconds(1.6);
+    EXPECT_TRUE(three.reports.empty());
+    Seconds(0.05);
+    EXPECT_EQ(three.reports, (std::vector<std::string>{"1,0@1"}));
+    EXPECT_TRUE(drawer.isClosed);
+    EXPECT_FLOAT_EQ(slider.colorBtns->transform().localPosition().z, 0.02f);
+    EXPECT_TRUE(card);
+    Seconds(0.15);
+    EXPECT_FALSE(card);  // gone once its slide has ended
+}
+
+TEST_F(GameChaptersHouse, BurningComputerCanNoLongerPlayItsRecordingAndKeepsBurningAfterTheFire) {
+    auto& pc = GameObject::Create("SecretPC").AddComponent<game::SecretPCManager>();
+    pc.computerUnitObj = GameObject::Create("Unit", &pc.transform());
+    pc.SetComputerOnFire();
+    EXPECT_TRUE(pc.ComputerIsBurning());
+    EXPECT_TRUE(pc.cantPlayRecordingAnymore);
+    pc.OnFireEndedEvent();
+    EXPECT_FALSE(pc.computerUnitObj->activeSelf());
+    EXPECT_TRUE(pc.ComputerIsBurning());
 }
 
 }  // namespace
