@@ -6,6 +6,7 @@
 #include "engine/audio/AudioCatalogue.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/presentation/Light.h"
 #include "game/chapters/SceneOneManager.h"
 #include "game/chapters/SceneThreeManager.h"
@@ -15,6 +16,7 @@
 #include "game/player/SecretPCManager.h"
 #include "game/player/DrawerManaging.h"
 #include "game/player/LightSwitcherManaging.h"
+#include "game/player/MonsterManaging.h"
 #include "game/player/LightValueSaver.h"
 #include "game/player/PhoneManaging.h"
 #include "game/player/SmartHomeManaging.h"
@@ -246,6 +248,37 @@ TEST_F(GameChaptersHouse, BurningComputerCanNoLongerPlayItsRecordingAndKeepsBurn
     pc.OnFireEndedEvent();
     EXPECT_FALSE(pc.computerUnitObj->activeSelf());
     EXPECT_TRUE(pc.ComputerIsBurning());
+}
+
+}  // namespace
+}  // namespace chapter_tests
+
+namespace chapter_tests {
+namespace {
+
+TEST_F(GameChaptersHouse, MonsterGlidesByItsHolderIntoTheHandAndCannotBeCarriedAgainOnceDropped) {
+    auto& hand = GameObject::Create("monsterPos");
+    auto& holder = GameObject::Create("TigerHolder");
+    auto& model = GameObject::Create("Tiger", &holder.transform());
+    model.AddComponent<engine::Animator>();
+    auto& body = model.AddComponent<engine::Rigidbody>();
+    auto& monster = model.AddComponent<game::MonsterManaging>();
+    monster.afterPickUpLayer = 12;
+
+    EXPECT_TRUE(monster.PickTheMonster(hand.transform(), false));
+    EXPECT_TRUE(body.isKinematic);
+    EXPECT_EQ(model.layer, 12);
+    Seconds(0.15);
+    EXPECT_EQ(holder.transform().parent(), &hand.transform());
+    EXPECT_NEAR(holder.transform().localPosition().z, 1.24f, 1e-4);
+    EXPECT_NEAR(holder.transform().localEulerAngles().x, 345, 1e-3);
+
+    monster.DropTheMonster();
+    EXPECT_EQ(model.transform().parent(), nullptr);
+    EXPECT_EQ(holder.transform().parent(), &hand.transform());  // left empty in the hand
+    EXPECT_FALSE(body.isKinematic);
+    EXPECT_EQ(model.layer, 8);
+    EXPECT_FALSE(monster.PickTheMonster(hand.transform(), false));
 }
 
 }  // namespace
