@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/player/InteractionManager.h"
 #include "game/player/PlayerController.h"
+#include "scenes/GameScenes.h"
 #include "scenes/demo/DemoScene.h"
 
 namespace app {
@@ -66,8 +67,12 @@ public:
 
 }  // namespace
 
-// Until the game's own scenes exist, the demo is the whole build.
-void RegisterScenes(engine::Engine& engine) { scenes::RegisterDemoScene(engine, 0); }
+// The game's scenes at their build indices; the demo stays at a spare index for the console's own checks.
+void RegisterScenes(engine::Engine& engine) {
+    constexpr int kDemoBuildIndex = 90;
+    scenes::RegisterGameScenes(engine);
+    scenes::RegisterDemoScene(engine, kDemoBuildIndex);
+}
 
 ConsoleHooks MakeConsoleHooks() {
     ConsoleHooks hooks;

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The build index at which the game keeps the demo scene.
+constexpr int kDemoScene = 90;
+
 struct PlayRun {
     int exitCode;
     std::string output;
@@ -40,7 +43,7 @@ TEST(PlayCommand, ExitCodesTellPlayedFromFailedFromNotStarted) {
         const char* output;
     };
     const Case cases[] = {
-        {"walkthrough", std::string(NORVASK_SOURCE_DIR) + "/walkthroughs/demo.txt", 0, 0, "[app] quit"},
+        {"walkthrough", std::string(NORVASK_SOURCE_DIR) + "/walkthroughs/demo.txt", kDemoScene, 0, "[app] quit"},
         {"failed expect", WriteScript(folder, "expect scene 2\n"), 0, 1, "[fail] line 1: expected scene 2"},
         {"missing script", (folder.path() / "none.txt").string(), 0, 2, "[fail] cannot read the script"},
         {"unknown scene", std::string(NORVASK_SOURCE_DIR) + "/walkthroughs/demo.txt", 7, 2,
@@ -74,6 +77,7 @@ TEST(PlayCommand, StandardInputRunsUntilQuitAndAPipedMistakeEndsTheRun) {
     testing_support::TempFolder data;
     app::PlayOptions options;
     options.data = data.path().string();
+    options.scene = kDemoScene;
     PlayRun run = Play(options, "click ShowButton\nquit\nclick ShowButton\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("[link] https://norvask.example/demo"), std::string::npos);

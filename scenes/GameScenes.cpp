@@ -1,0 +1,34 @@
+#include "scenes/GameScenes.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "scenes/GameAudio.h"
+#include "scenes/StartFlowStandIn.h"
+#include "scenes/TutorialScene.h"
+
+namespace scenes {
+
+void RegisterGameScenes(engine::Engine& engine) {
+    engine.RegisterScene(kFirstScene.buildIndex, std::string(kFirstScene.name), BuildFirstScenePlaceholder);
+    engine.RegisterScene(kTutorialScene.buildIndex, std::string(kTutorialScene.name), BuildTutorialScene);
+    engine.RegisterScene(kChapterOneScene.buildIndex, std::string(kChapterOneScene.name),
+                         BuildChapterOnePlaceholder);
+}
+
+void BuildFirstScenePlaceholder(engine::Scene& /*scene*/) {
+    engine::GameObject::Create("StartFlow").AddComponent<StartFlowStandIn>().firstChapterScene =
+        kTutorialScene.buildIndex;
+}
+
+void BuildChapterOnePlaceholder(engine::Scene& /*scene*/) {
+    RegisterGameAudio();
+    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::GameObject::Create("ComingSoon", &canvas.transform())
+        .AddComponent<engine::Text>("Chapter one is coming soon.");
+}
+
+}  // namespace scenes

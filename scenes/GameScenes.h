@@ -1,0 +1,29 @@
+#pragma once
+// The game's build list: which scene builder stands at which build index, under which name. The chapter
+// managers and the main menu load scenes by these indices.
+#include <string_view>
+
+namespace engine {
+class Engine;
+class Scene;
+}  // namespace engine
+
+namespace scenes {
+
+struct GameScene {
+    int buildIndex;
+    std::string_view name;
+};
+
+// Until the consent and main-menu scenes exist, the first scene goes straight to the tutorial, and chapter
+// one's scene is a card saying it is coming.
+inline constexpr GameScene kFirstScene{0, "Consent_Scene"};
+inline constexpr GameScene kTutorialScene{2, "Tuto_Scene"};
+inline constexpr GameScene kChapterOneScene{3, "Level_1"};
+
+void RegisterGameScenes(engine::Engine& engine);
+
+void BuildFirstScenePlaceholder(engine::Scene& scene);
+void BuildChapterOnePlaceholder(engine::Scene& scene);
+
+}  // namespace scenes

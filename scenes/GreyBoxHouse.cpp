@@ -1,0 +1,136 @@
+#include "scenes/GreyBoxHouse.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/player/BabyBedManaging.h"
+#include "game/player/BabyChairManaging.h"
+#include "game/player/ChangingTableManaging.h"
+#include "game/player/SofaManaging.h"
+#include "scenes/GreyBox.h"
+#include "scenes/SceneLayers.h"
+
+namespace scenes {
+namespace {
+
+using engine::Vector3;
+
+struct BoxSpec {
+    const char* name;
+    Vector3 center;
+    Vector3 size;
+};
+
+// Floors, outer walls (both storeys), the ground floor's two partitions with their doorways, the upper
+// floor with the opening over the stairs, the bedroom's wall and the roof.
+constexpr BoxSpec kShell[] = {
+    {"GroundFloor", {-1.5f, -0.1f, 0.75f}, {13.4f, 0.2f, 7.9f}},
+    {"Wall_South", {-1.5f, 2.5f, -3.1f}, {13.4f, 5.0f, 0.2f}},
+    {"Wall_North", {-1.5f, 2.5f, 4.6f}, {13.4f, 5.0f, 0.2f}},
+    {"Wall_West", {-8.1f, 2.5f, 0.75f}, {0.2f, 5.0f, 7.9f}},
+    {"Wall_East", {5.1f, 2.5f, 0.75f}, {0.2f, 5.0f, 7.9f}},
+    {"Wall_KitchenSouth", {0.5f, 1.17f, -1.5f}, {0.2f, 2.34f, 3.0f}},
+    {"Wall_KitchenNorth", {0.5f, 1.17f, 3.25f}, {0.2f, 2.34f, 2.5f}},
+    {"Wall_NurserySouth", {-3.5f, 1.17f, -1.0f}, {0.2f, 2.34f, 4.0f}},
+    {"Wall_NurseryNorth", {-3.5f, 1.17f, 3.5f}, {0.2f, 2.34f, 2.0f}},
+    {"UpperFloor_Main", {0.4f, 2.44f, 0.75f}, {9.2f, 0.2f, 7.5f}},
+    {"UpperFloor_Bedroom", {-6.1f, 2.44f, 1.25f}, {3.8f, 0.2f, 6.5f}},
+    {"UpperFloor_Landing", {-7.78f, 2.44f, -2.5f}, {0.44f, 0.2f, 1.0f}},
+    {"Wall_BedroomEast", {-3.5f, 3.77f, 0.75f}, {0.2f, 2.46f, 7.5f}},
+    {"Roof", {-1.5f, 5.1f, 0.75f}, {13.4f, 0.2f, 7.9f}},
+};
+
+// The stairs: twelve solid steps along the south wall (z from -3 to -2), climbing west from x = -4.2 to the
+// landing at the upper floor. Each rise (0.21 m) is below the character controller's step height and the
+// slope (37 degrees) below its slope limit.
+constexpr int kStepCount = 12;
+constexpr float kStairFootX = -4.2f;
+constexpr float kStepTread = 0.28f;
+constexpr float kStairZ = -2.5f;
+constexpr float kStairWidth = 1.0f;
+
+void BuildShell(engine::Transform& house) {
+    engine::Transform& shell = GreyBox::Node("Shell", &house).transform();
+    for (const BoxSpec& box : kShell) GreyBox::Box(box.name, &shell, box.center, box.size);
+}
+
+engine::GameObject& BuildStairs(engine::Transform& house) {
+    engine::Transform& stairs = GreyBox::Node("Stairs", &house).transform();
+    const float rise = GreyBoxHouse::kUpperFloorY / kStepCount;
+    for (int i = 0; i < kStepCount; ++i) {
+        const float top = rise * static_cast<float>(i + 1);
+        const float x = kStairFootX - kStepTread * (static_cast<float>(i) + 0.5f);
+        GreyBox::Box("Step_" + std::to_string(i + 1), &stairs, {x, top / 2, kStairZ},
+                     {kStepTread, top, kStairWidth});
+    }
+    // The footsteps quicken while the player is inside this volume.
+    const float run = kStepTread * kStepCount;
+    engine::GameObject& trigger =
+        GreyBox::Node("StairsTrigger", &stairs, {kStairFootX - run / 2, 1.75f, kStairZ});
+    trigger.tag = SceneLayers::stairsTag;
+    auto& volume = trigger.AddComponent<engine::BoxCollider>(Vector3(run, 3.5f, kStairWidth));
+    volume.isTrigger = true;
+    return trigger;
+}
+
+void BuildKitchen(engine::Transform& house, GreyBoxHouse& built) {
+    engine::Transform& kitchen = GreyBox::Node("Kitchen", &house).transform();
+    built.diningTable =
+        &GreyBox::StandingBox("KitchenTable_02 (1)", &kitchen, {3.2f, 0, -1.5f}, {1.4f, 0.75f, 0.8f})
+             .gameObject();
+    built.kitchenDesk =
+        &GreyBox::StandingBox("KitchenDesk ForSteak", &kitchen, {4.7f, 0, 2.0f}, {0.6f, 0.9f, 2.0f})
+             .gameObject();
+    // The seat is low enough for a seated baby (placed 0.535 up) to rise above it, so that the look-at ray
+    // finds the baby before the chair.
+    auto& chair = GreyBox::StandingBox("BabyHighChair", &kitchen, {1.87f, 0, 0.92f}, {0.45f, 0.5f, 0.45f});
+    chair.gameObject().layer = SceneLayers::interactable;
+    built.highChair = &chair.gameObject().AddComponent<game::BabyChairManaging>();
+}
+
+void BuildLivingRoom(engine::Transform& house, GreyBoxHouse& built) {
+    engine::Transform& living = GreyBox::Node("LivingRoom", &house).transform();
+    // The seat's front edge meets the seated player's capsule (seat position z = 2.8, radius 0.3).
+    auto& sofa = GreyBox::StandingBox("Sofa", &living, {-1.65f, 0, 3.45f}, {2.0f, 0.45f, 0.7f}, "SofaFabric");
+    sofa.gameObject().layer = SceneLayers::interactable;
+    built.sofa = &sofa.gameObject().AddComponent<game::SofaManaging>();
+    GreyBox::Box("SofaBack", &sofa.transform(), {0, 0.7f, 0.28f}, {2.0f, 0.5f, 0.15f}, "SofaFabric");
+    auto& stand = GreyBox::StandingBox("TVStand", &living, {-1.65f, 0, -0.5f}, {1.4f, 0.6f, 0.4f});
+    GreyBox::Box("TVScreen", &stand.transform(), {0, 0.95f, 0}, {1.2f, 0.7f, 0.08f}, "TVScreen");
+    GreyBox::Node("PlayMat", &living, {-2.9f, 0, 3.45f});
+}
+
+void BuildNursery(engine::Transform& house, GreyBoxHouse& built) {
+    engine::Transform& nursery = GreyBox::Node("Nursery", &house).transform();
+    auto& table = GreyBox::StandingBox("ChangingTable", &nursery, {-4.95f, 0, -0.4f}, {0.6f, 0.9f, 1.0f});
+    table.gameObject().layer = SceneLayers::interactable;
+    built.changingTable = &table.gameObject().AddComponent<game::ChangingTableManaging>();
+}
+
+void BuildBedroom(engine::Transform& house, GreyBoxHouse& built) {
+    engine::Transform& bedroom =
+        GreyBox::Node("Bedroom", &house, {0, GreyBoxHouse::kUpperFloorY, 0}).transform();
+    // A low cot: the laid baby (0.41 m above the floor) lies on its mattress.
+    auto& bed = GreyBox::StandingBox("BabyBed", &bedroom, {-5.6f, 0, 1.83f}, {0.7f, 0.4f, 1.2f}, "CotWood");
+    bed.gameObject().layer = SceneLayers::interactable;
+    built.babyBed = &bed.gameObject().AddComponent<game::BabyBedManaging>();
+}
+
+}  // namespace
+
+GreyBoxHouse BuildGreyBoxHouse() {
+    GreyBoxHouse built;
+    engine::Transform& house = GreyBox::Node("House", nullptr).transform();
+    built.root = &house;
+    BuildShell(house);
+    built.stairsTrigger = &BuildStairs(house);
+    BuildKitchen(house, built);
+    BuildLivingRoom(house, built);
+    BuildNursery(house, built);
+    BuildBedroom(house, built);
+    return built;
+}
+
+}  // namespace scenes

@@ -1,0 +1,21 @@
+#pragma once
+// Scene content standing in for the consent step and the main menu until those scenes exist: the first scene
+// holds only this, and it loads the tutorial at once, as the main menu would for a first run (the saved
+// chapter starts at the tutorial). It goes when the consent and main-menu scenes come.
+#include "engine/core/Component.h"
+
+namespace scenes {
+
+class StartFlowStandIn final : public engine::Component {
+    NV_COMPONENT(StartFlowStandIn, engine::Component)
+
+public:
+    StartFlowStandIn() = default;
+
+    int firstChapterScene = 2;
+
+protected:
+    void Start() override;
+};
+
+}  // namespace scenes

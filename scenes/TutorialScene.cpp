@@ -1,0 +1,129 @@
+#include "scenes/TutorialScene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/presentation/Camera.h"
+#include "engine/presentation/MeshRenderer.h"
+#include "engine/presentation/PlayableDirector.h"
+#include "engine/ui/Text.h"
+#include "game/chapters/TutoSceneManager.h"
+#include "game/player/BabyChairManaging.h"
+#include "game/player/BabyController.h"
+#include "game/player/InteractionManager.h"
+#include "game/player/MilkBottleManaging.h"
+#include "game/player/PlayerController.h"
+#include "scenes/Babies.h"
+#include "scenes/ChapterPanels.h"
+#include "scenes/GameAudio.h"
+#include "scenes/GreyBox.h"
+#include "scenes/GreyBoxHouse.h"
+#include "scenes/ObjectiveList.h"
+#include "scenes/PlayerRig.h"
+#include "scenes/SceneLayers.h"
+#include "scenes/SceneWiring.h"
+#include "scenes/TouchCanvas.h"
+
+namespace scenes {
+namespace {
+
+using engine::Vector3;
+
+const std::vector<ObjectiveLine> kObjectives = {
+    {"Feed the baby", {"Pick up the milk bottle", "Feed the clown baby girl"}},
+    {"Put the baby to bed", {}},
+};
+
+game::MilkBottleManaging& BuildMilkBottle() {
+    constexpr Vector3 kSize{0.08f, 0.22f, 0.08f};
+    engine::GameObject& bottle =
+        GreyBox::Node("MilkBottle", nullptr, GreyBoxHouse::kDiningTableTop + Vector3(0, kSize.y / 2, 0));
+    bottle.layer = SceneLayers::interactable;
+    bottle.AddComponent<engine::MeshRenderer>().SetMaterial("MilkBottle");
+    bottle.AddComponent<engine::BoxCollider>(kSize);
+    bottle.AddComponent<engine::Rigidbody>().mass = 0.3f;
+    auto& milk = bottle.AddComponent<game::MilkBottleManaging>();
+    milk.afterPickUpLayer = SceneLayers::carried;
+    milk.interactLayer = SceneLayers::interactable;
+    return milk;
+}
+
+// The clown baby girl waits in the high chair, seated where the chair seats a baby, and the chair knows it.
+void BuildBabies(const GreyBoxHouse& house, game::TutoSceneManager& manager) {
+    auto& chair = *house.highChair;
+    auto& girl = BuildBaby(BabyModel::clownBabyGirl,
+                           {game::BabyChairManaging::babyPosition, game::BabyChairManaging::babyEulers});
+    chair.chairIsFull = true;
+    girl.isPutOnChair = true;
+    girl.babyChairDECScript = &chair;
+    auto& boy =
+        BuildBaby(BabyModel::clownBabyBoy, {GreyBoxHouse::kPlayMatSpots[0], {0, 150, 0}, "StayOnGround"});
+    auto& blue =
+        BuildBaby(BabyModel::blueBabyGirl, {GreyBoxHouse::kPlayMatSpots[1], {0, 110, 0}, "StayOnGround"});
+    manager.clownBabyGirl = &girl;
+    manager.clownBabyBoy = &boy;
+    manager.blueBabyGirl = &blue;
+}
+
+// The intro timeline shows the story caption over the house, then hands the player the controls.
+engine::PlayableDirector& BuildTimeline(engine::Scene& scene, const TouchCanvas& canvas,
+                                        game::TutoSceneManager& manager) {
+    engine::Transform& caption = AddPanel("IntroStoryPanel", canvas.canvas->transform(), false);
+    AddLabel("Text", caption, "The babies are hungry and it is nearly bedtime. Look after them.");
+    auto& director = engine::GameObject::Create("TutorialTimeline").AddComponent<engine::PlayableDirector>();
+    engine::TimelineAsset intro("TutorialIntro", kTutorialTimelineSeconds);
+    intro.AddActivation(caption.gameObject(), 0, kTutorialTimelineSeconds - 0.5,
+                        engine::PostPlayback::Inactive);
+    intro.AddSignal(kTutorialTimelineSeconds, scene, manager, "HandleOnTutorialTimeLineEndEvt");
+    director.playableAsset = std::move(intro);
+    return director;
+}
+
+void Validate(engine::Scene& scene, const game::TutoSceneManager& manager, const PlayerRig& player) {
+    SceneWiring wiring(scene);
+    wiring.Require(manager.introPanel, "TutoSceneManager.introPanel");
+    wiring.Require(manager.instructionsPanel, "TutoSceneManager.instructionsPanel");
+    wiring.Require(manager.levelWinPanel, "TutoSceneManager.levelWinPanel");
+    wiring.Require(manager.touchControlsRig, "TutoSceneManager.touchControlsRig");
+    wiring.Require(manager.tutorialTimeLine, "TutoSceneManager.tutorialTimeLine");
+    for (const auto& baby : {manager.clownBabyGirl, manager.clownBabyBoy, manager.blueBabyGirl})
+        wiring.Require(baby, "TutoSceneManager's babies");
+    if (manager.allGroups.size() != kObjectives.size())
+        scene.ReportError("the tutorial needs its objective lines");
+    const game::InteractionManager& im = *player.interaction;
+    for (const auto& anchor : {im.milkBottlePos, im.babyPos, im.diaperPos, im.monsterPos})
+        wiring.Require(anchor, "InteractionManager's hand anchors");
+    wiring.Require(im.touchControlsRig, "InteractionManager.touchControlsRig");
+    wiring.Require(player.controller->cameraTransform, "PlayerController.cameraTransform");
+    wiring.RequireObject("Player", "the trigger volumes");
+    wiring.RequireObject("Detection Target", "the baby");
+    wiring.RequireTag(SceneLayers::stairsTag, "the player controller");
+    wiring.RequireTag(engine::Camera::kMainCameraTag, "the baby's head");
+}
+
+}  // namespace
+
+void BuildTutorialScene(engine::Scene& scene) {
+    RegisterGameAudio();
+    const GreyBoxHouse house = BuildGreyBoxHouse();
+    const TouchCanvas canvas = BuildTouchCanvas(scene);
+    const PlayerRig player =
+        BuildPlayerRig(scene, canvas, {GreyBoxHouse::kPlayerStart, GreyBoxHouse::kPlayerStartYaw, 0});
+    const ChapterPanels panels = BuildChapterPanels(canvas, {"Tutorial", "Your first night with the babies.",
+                                                             "Well done! The babies are fed and in bed."});
+    BuildMilkBottle();
+
+    auto& manager = engine::GameObject::Create("TutoSceneManager").AddComponent<game::TutoSceneManager>();
+    manager.allGroups = BuildObjectiveList(panels.instructionsPanel->transform(), kObjectives);
+    manager.introPanel = panels.introPanel;
+    manager.instructionsPanel = panels.instructionsPanel;
+    manager.levelWinPanel = panels.levelWinPanel;
+    manager.blackPanelForAnim = panels.blackPanelForAnim;
+    manager.touchControlsRig = canvas.touchControlsRig;
+    BuildBabies(house, manager);
+    manager.tutorialTimeLine = &BuildTimeline(scene, canvas, manager);
+    Validate(scene, manager, player);
+}
+
+}  // namespace scenes

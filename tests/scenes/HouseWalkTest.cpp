@@ -1,0 +1,90 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CharacterController.h"
+#include "game/player/PlayerController.h"
+#include "scenes/GreyBoxHouse.h"
+#include "tests/scenes/SceneFixture.h"
+
+namespace {
+
+using engine::Vector3;
+
+// Walks the player's own capsule along a path of floor points at walking speed, as the move stick would.
+class PathWalker : public engine::Component {
+    NV_COMPONENT(PathWalker, engine::Component)
+
+public:
+    std::vector<Vector3> path;
+    std::size_t reached = 0;
+    float speed = 1.8f;
+
+protected:
+    void Update() override {
+        auto* capsule = GetComponent<engine::CharacterController>();
+        Vector3 toNext{0, 0, 0};
+        if (reached < path.size()) {
+            toNext = path[reached] - transform().position();
+            toNext.y = 0;
+            if (glm::length(toNext) < 0.08f) {
+                ++reached;
+                toNext = {0, 0, 0};
+            }
+        }
+        capsule->SimpleMove(glm::length(toNext) > 0 ? glm::normalize(toNext) * speed : toNext);
+    }
+};
+
+struct Walk {
+    const char* to;
+    std::vector<Vector3> path;  // x, z of each point (y unused)
+    float floorY;               // the floor the walk ends on
+    bool climbs;                // over the stairs, whose volume the player controller notices
+};
+
+// From the start in the living room to where the tutorial's player stands to use each thing.
+const Walk kWalks[] = {
+    {"the milk bottle on the dining table", {{0.0f, 0, 0.9f}, {1.2f, 0, 0.4f}, {3.0f, 0, -0.65f}}, 0, false},
+    {"the clown baby girl in the high chair", {{0.0f, 0, 0.9f}, {1.87f, 0, 0.25f}}, 0, false},
+    {"the baby bed upstairs",
+     {{-2.6f, 0, 1.75f},
+      {-3.95f, 0, 1.75f},
+      {-3.9f, 0, -1.5f},
+      {-4.35f, 0, -2.5f},
+      {-7.45f, 0, -2.5f},
+      {-7.45f, 0, -1.4f},
+      {-5.6f, 0, 0.7f}},
+     scenes::GreyBoxHouse::kUpperFloorY,
+     true},
+};
+
+class HouseWalk : public scenes_tests::SceneTest {};
+
+TEST_F(HouseWalk, ThePlayerCanWalkFromTheStartToEveryThingTheTutorialUses) {
+    for (const Walk& walk : kWalks) {
+        SCOPED_TRACE(walk.to);
+        LoadTutorial();
+        engine::GameObject& body = *Find("Player");
+        auto& player = *body.GetComponent<game::PlayerController>();
+        player.SetEnabled(false);  // the walker moves the capsule instead
+        auto& walker = body.AddComponent<PathWalker>();
+        walker.path = walk.path;
+        bool onStairs = false;
+        for (int frame = 0; frame < 60 * 30 && walker.reached < walk.path.size(); ++frame) {
+            Step();
+            onStairs = onStairs || player.isOnStairs;
+        }
+        EXPECT_EQ(onStairs, walk.climbs);
+        EXPECT_FALSE(player.isOnStairs) << "off the stairs at the end";
+        ASSERT_EQ(walker.reached, walk.path.size())
+            << "stuck at " << body.transform().position().x << ", " << body.transform().position().y << ", "
+            << body.transform().position().z << " on the way to point " << walker.reached;
+        Step(30);
+        EXPECT_NEAR(body.transform().position().y, walk.floorY + 0.75f, 0.05f);
+        Step(90);  // the babies' opening face blends end before the next load (see SceneBuildTest)
+    }
+}
+
+}  // namespace
