@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/audio/AudioLog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -30,6 +31,18 @@
 #include "tests/support/EngineFixture.h"
 
 namespace game_babies_tests {
+
+// A point within `tolerance` of `expected`; a rotation within half a degree of the Euler angles
+// `expectedEuler`.
+MATCHER_P2(NearPoint, expected, tolerance, "") {
+    return glm::length(arg - expected) <= tolerance;
+}
+MATCHER_P(NearRotation, expectedEuler, "") {
+    return engine::Angle(arg, engine::Euler(expectedEuler)) < 0.5f;
+}
+
+// The plays (not the refusals) of an audio item, in order.
+std::vector<engine::AudioLogEntry> PlaysOf(const std::string& item);
 
 // One milestone report as a manager received it: (chapter, group, stone).
 using Report = std::tuple<int, int, int>;

@@ -19,20 +19,6 @@ using game::BabyController;
 namespace game_babies_tests {
 namespace {
 
-MATCHER_P2(NearPoint, expected, tolerance, "") {
-    return glm::length(arg - expected) <= tolerance;
-}
-MATCHER_P(NearRotation, expectedEuler, "") {
-    return Angle(arg, Euler(expectedEuler)) < 0.5f;
-}
-
-int Plays(const std::string& item) {
-    int n = 0;
-    for (const AudioLogEntry& e : AudioLog::Entries())
-        if (e.event == AudioEvent::Play && e.item == item) ++n;
-    return n;
-}
-
 class BabyBodyTest : public BabiesTest {
 protected:
     BabyBodyTest() { AudioCatalogue::Register("PickingItem", 0.5f); }
@@ -77,7 +63,7 @@ TEST_F(BabyBodyTest, PickUpWaitsInTheSeatedPoseThenGlidesIntoTheHand) {
     EXPECT_FALSE(detection->enabled());
     EXPECT_EQ(detection->gameObject().layer, kAfterPickUpLayer);
     EXPECT_EQ(babyObject->transform().parent(), babyPos);
-    EXPECT_EQ(Plays("PickingItem"), 1);
+    EXPECT_EQ(PlaysOf("PickingItem").size(), 1u);
 
     Seconds(0.3);
     Transform& node = babyObject->transform();
@@ -167,7 +153,7 @@ TEST_P(BabyFurnitureTest, PlacesTheHeldBabyAndIsFreedByTheNextPickUp) {
     const Furniture& f = GetParam();
     GameObject& furniture = GameObject::Create(f.name);
     PickUpFully();
-    const int picksBefore = Plays("PickingItem");
+    const std::size_t picksBefore = PlaysOf("PickingItem").size();
 
     f.place(furniture, *baby);
     Transform& node = babyObject->transform();
@@ -179,7 +165,7 @@ TEST_P(BabyFurnitureTest, PlacesTheHeldBabyAndIsFreedByTheNextPickUp) {
     EXPECT_FALSE(baby->IS_PICKED());
     EXPECT_TRUE(f.isFull(furniture));
     EXPECT_TRUE(f.babyFlag(*baby));
-    EXPECT_EQ(Plays("PickingItem"), picksBefore + 1);
+    EXPECT_EQ(PlaysOf("PickingItem").size(), picksBefore + 1);
 
     Seconds(f.seconds / 2);
     EXPECT_THAT(node.position(), testing::Not(NearPoint(f.position, 1e-3f))) << "it glides, it does not jump";
@@ -216,6 +202,8 @@ TEST_F(BabyBodyTest, TheWholeCycleEndsAsALooseRagdollOnTheFloor) {
     baby->DropTheBaby();
     EXPECT_EQ(babyObject->transform().parent(), nullptr);
     EXPECT_FALSE(baby->IS_PICKED());
+    EXPECT_FALSE(hand->handlingAnItem) << "the hand is empty";
+    EXPECT_FALSE(hand->isHoldingBaby);
     EXPECT_FALSE(animator->enabled());
     EXPECT_TRUE(Interactable());
     EXPECT_FALSE(detection->isTrigger);
@@ -278,7 +266,7 @@ TEST_F(BabyBodyTest, ADropDuringThePickUpWaitLeavesTheBabyOnTheFloor) {
     EXPECT_FALSE(animator->enabled());
     EXPECT_TRUE(AllBodiesLoose());
     EXPECT_TRUE(Interactable());
-    EXPECT_EQ(Plays("PickingItem"), 1);
+    EXPECT_EQ(PlaysOf("PickingItem").size(), 1u);
     EXPECT_FALSE(chair.chairIsFull) << "the baby has left the chair";
     EXPECT_FALSE(baby->isPutOnChair);
 }
@@ -305,6 +293,14 @@ TEST_F(BabyBodyTest, APlacementDuringThePickUpWaitKeepsTheBabyOnTheNewFurniture)
     EXPECT_FALSE(chair.chairIsFull);
     EXPECT_TRUE(table.changingDeskIsFull);
     EXPECT_TRUE(baby->isPutOnChangingDesk);
+}
+
+TEST_F(BabyBodyTest, ABabyDestroyedInTheHandEmptiesIt) {
+    PickUpFully();
+    Destroy(*babyObject);
+    Frames(1);
+    EXPECT_FALSE(hand->handlingAnItem);
+    EXPECT_FALSE(hand->lastHandledItem);
 }
 
 TEST_F(BabyBodyTest, APoseNameOutsideTheListIsLoggedAndChangesNoBool) {
