@@ -1,13 +1,62 @@
 #include "game/chapters/MagicOrbManaging.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/presentation/ParticleSystem.h"
+#include "engine/presentation/TweenSystem.h"
+#include "game/chapters/SceneThreeManager.h"
+#include "game/chapters/SecretRoomController.h"
+#include "game/chapters/TheSecretDoor.h"
+#include "game/shared/HandCarry.h"
+#include "game/shared/HandGlide.h"
+#include "game/shared/RunningChapter.h"
+
 namespace game {
 
-bool MagicOrbManaging::PickTheMagicWand(engine::Ref<engine::Transform> /*hand*/) {
-    return false;
+namespace {
+constexpr int kWandStep = 6;
+constexpr float kSlapWait = 0.21f;
+}  // namespace
+
+void MagicOrbManaging::OnEnable() {
+    body = GetComponent<engine::Rigidbody>();
+    audioSource = GetComponent<engine::AudioSource>();
 }
 
-void MagicOrbManaging::DropTheMagicOrb() {}
+bool MagicOrbManaging::PickTheMagicWand(engine::Ref<engine::Transform> hand) {
+    HandCarry::PickInto(gameObject(), *body, nonInteractableLayer, *hand, heldLocalPosition, heldLocalEuler,
+                        kGlideSeconds);
+    CheckProgressAfterPickUp();
+    return true;
+}
 
-void MagicOrbManaging::SlapWithMagicOrb() {}
+void MagicOrbManaging::CheckProgressAfterPickUp() {
+    if (!RunningChapter::Is(3)) return;
+    auto* chapter = SceneThreeManager::instance.get();
+    if (!chapter || chapter->levelStepCount != kWandStep) return;
+    if (auto* room = SecretRoomController::instance.get(); room && !room->exitDoorUnlocked) {
+        room->exitDoorUnlocked = true;
+        if (auto* exit = room->exitDoor.get()) exit->accessIsON = true;
+    }
+    chapter->ValidateMilestone(3, 1);
+}
+
+void MagicOrbManaging::DropTheMagicOrb() {
+    HandCarry::DropDetached(gameObject(), *body, interactableLayer);
+}
+
+void MagicOrbManaging::SlapWithMagicOrb() {
+    StartRoutine(SlapRoutine());
+}
+
+engine::Routine MagicOrbManaging::SlapRoutine() {
+    engine::TweenSystem::Move(transform(), slapLocalPosition, kSlapSeconds, engine::TweenSpace::Local);
+    engine::TweenSystem::Rotate(transform(), slapLocalEuler, kSlapSeconds, engine::TweenSpace::Local);
+    co_await engine::Seconds(kSlapWait);
+    if (auto* speaker = audioSource.get()) speaker->Play();
+    if (auto* vfx = slappingVFX.get()) vfx->Play();
+    engine::TweenSystem::Move(transform(), heldLocalPosition, kSlapSeconds, engine::TweenSpace::Local);
+    engine::TweenSystem::Rotate(transform(), heldLocalEuler, kSlapSeconds, engine::TweenSpace::Local);
+}
 
 }  // namespace game

@@ -1,18 +1,38 @@
 #pragma once
 // The magic wand of chapter three, carried like an item on the main hand anchor. With it the player breaks
-// the invisible shields and heals the horror babies; each use strikes with the wand first.
+// the invisible shields and heals the horror babies; each use strikes with the wand first. Its first pick at
+// the step where the wand waits unlocks the secret room's exit and moves the chapter on.
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class AudioSource;
+class ParticleSystem;
+class Rigidbody;
+}  // namespace engine
 
 namespace game {
 
 class MagicOrbManaging : public engine::Component {
     NV_COMPONENT(MagicOrbManaging, engine::Component)
 
+protected:
+    // Takes the body and the slap's speaker of its own object.
+    void OnEnable() override;
+
 public:
     static void RegisterMethods(engine::MethodRegistrar<MagicOrbManaging>& m) {
         m.Bind(NV_METHOD(DropTheMagicOrb));
         m.Bind(NV_METHOD(SlapWithMagicOrb));
+        m.Bind(NV_METHOD(CheckProgressAfterPickUp));
     }
+
+    static constexpr engine::Vector3 heldLocalPosition{0.15f, 0.2f, -0.16f};
+    static constexpr engine::Vector3 heldLocalEuler{-0.2f, -4.9f, 36.1f};
+    static constexpr engine::Vector3 slapLocalPosition{0.021f, 0.132f, -0.176f};
+    static constexpr engine::Vector3 slapLocalEuler{73.03f, -22.45f, 32.98f};
+    static constexpr float kGlideSeconds = 0.15f;
+    static constexpr float kSlapSeconds = 0.2f;
 
     // Answers true (it always takes the wand).
     bool PickTheMagicWand(engine::Ref<engine::Transform> hand);
@@ -20,6 +40,18 @@ public:
     void DropTheMagicOrb();
     // The strike before a healing or a shield break; the wand stays in the hand.
     void SlapWithMagicOrb();
+    // At the end of every pick: chapter three's wand step, once.
+    void CheckProgressAfterPickUp();
+
+    engine::Ref<engine::ParticleSystem> slappingVFX;
+    int nonInteractableLayer = 0;  // while carried
+    int interactableLayer = 8;     // after a drop
+
+private:
+    engine::Routine SlapRoutine();
+
+    engine::Ref<engine::Rigidbody> body;
+    engine::Ref<engine::AudioSource> audioSource;
 };
 
 }  // namespace game

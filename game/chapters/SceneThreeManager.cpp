@@ -39,6 +39,10 @@ void SceneThreeManager::TriggerFireShutDownEvt(engine::Ref<SecretPCManager> /*pc
 
 void SceneThreeManager::BabyHealedLastStep(engine::Ref<BabyController> /*baby*/) {}
 
+void SceneThreeManager::TriggerLastCutScene() {
+    // The last cut scene comes with the chapter's chain.
+}
+
 void SceneThreeManager::ActivateTheSecretDoor() {
     // The secret door and its room come with the chapter's chain.
 }

@@ -23,6 +23,7 @@ public:
         m.Bind(NV_METHOD(TriggerSpecialScaryScene));
         m.Bind(NV_METHOD(HandleLastMotherCutSceneEndEvent));
         m.Bind(NV_METHOD(ActivateTheSecretDoor));
+        m.Bind(NV_METHOD(TriggerLastCutScene));
     }
 
     SceneThreeManager();
@@ -37,6 +38,8 @@ public:
                                 engine::Ref<ExtinguisherManaging> extinguisher);
     // A horror baby has been healed at the last step; it is carried back into the house.
     void BabyHealedLastStep(engine::Ref<BabyController> baby);
+    // The last shield has broken: the last cut scene.
+    void TriggerLastCutScene();
     // The key card has passed the reader: the secret door appears.
     void ActivateTheSecretDoor();
     // End signal of the mother's cut scene: the chapter's end routine.

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class TheSecretDoor;
+
 class SecretRoomController : public engine::Component {
     NV_COMPONENT(SecretRoomController, engine::Component)
 
@@ -20,6 +22,9 @@ public:
 
     // The scene's room; a destroyed one of a previous scene reads as empty.
     static inline engine::Ref<SecretRoomController> instance;
+
+    bool exitDoorUnlocked = false;      // the wand's first pick opens the way out
+    engine::Ref<TheSecretDoor> exitDoor;
 };
 
 }  // namespace game

@@ -23,11 +23,10 @@ public:
     bool NextChapterPromotionIsOn() const { return promotionIsOn; }
 
     bool promotionIsOn = false;  // the next chapter is out
+    std::string storeLink;       // from the remote data; empty until the promotion is set up
 
 private:
     void OpenStorePage();
-
-    std::string storeLink;  // from the remote data; empty until the promotion is set up
 };
 
 }  // namespace game
