@@ -37,6 +37,7 @@ namespace {
 
 constexpr const char* kDetectionTargetName = "Detection Target";
 constexpr const char* kPickupPose = "SitOnTable";
+constexpr const char* kLookAtCamera = "LookAtCameraAfterPickup";  // the delayed call of the pick-up
 constexpr float kPickupWait = 0.1f;
 constexpr float kHandGlideSeconds = 0.25f;
 constexpr float kLookAtCameraDelay = 0.25f;
@@ -185,14 +186,14 @@ engine::Routine BabyController::PickupRoutine(Ref<engine::Transform> hand) {
     HandGlide::Into(transform(), anchor, pickedLocalPosition, pickedLocalEuler, kHandGlideSeconds);
     MakeRagdollSolid(afterPickUpLayer);
     SetLoose(pickedRagdollRigidbodies, true);
-    Invoke("LookAtCameraAfterPickup", kLookAtCameraDelay);
+    Invoke(kLookAtCamera, kLookAtCameraDelay);
     RestoreSpinePose();
     ReleaseFromHolder();
     HandCarry::PlayPickSound();
 }
 
 void BabyController::CancelPendingPickup() {
-    CancelInvoke("LookAtCameraAfterPickup");
+    CancelInvoke(kLookAtCamera);
     if (!engine::Engine::Current().routines().IsRunning(pickupRoutine_)) return;
     StopRoutine(pickupRoutine_);
     ReleaseFromHolder();
