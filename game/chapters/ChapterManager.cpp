@@ -128,7 +128,8 @@ engine::Ref<engine::Text> ChapterManager::SubLine(int k, int i) const {
 void ChapterManager::SetOnDuty(engine::Ref<engine::Text> line) {
     engine::Text* text = line.get();
     if (!text) return;
-    if (auto* animator = text->gameObject().GetComponent<engine::Animator>()) animator->SetBool(kOnDuty, true);
+    if (auto* animator = text->gameObject().GetComponent<engine::Animator>())
+        animator->SetBool(kOnDuty, true);
 }
 
 void ChapterManager::CompleteLine(engine::Ref<engine::Text> line) {

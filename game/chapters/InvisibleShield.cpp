@@ -1,7 +1,64 @@
 #include "game/chapters/InvisibleShield.h"
 
+#include "engine/audio/AudioToolkit.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/presentation/MeshRenderer.h"
+#include "engine/presentation/SkinnedMeshRenderer.h"
+#include "game/chapters/MagicOrbManaging.h"
+#include "game/chapters/SceneThreeManager.h"
+#include "game/player/InteractionManager.h"
+#include "game/shared/RunningChapter.h"
+
 namespace game {
 
-void InvisibleShield::DestroyTheShields() {}
+namespace {
+constexpr int kLastShieldStep = 8;
+constexpr float kPieceVolume = 100;
+constexpr float kPieceHideAfterSound = 0.5f;
+constexpr float kPieceDestroyDelay = 2;
+constexpr float kShieldDestroyDelay = 3;
+constexpr float kCutSceneDelay = 0.5f;
+}  // namespace
+
+void InvisibleShield::DestroyTheShields() {
+    for (const auto& piece : otherShieldsToDestroy) {
+        const float delay = engine::Random::Range(0.15f, 0.5f);
+        if (auto* p = piece.get())
+            engine::AudioToolkit::PlayAttached("GlassBreaking", p->transform(), kPieceVolume, delay);
+        StartRoutine(HideShieldAfterDelay(piece, delay));
+    }
+    engine::AudioToolkit::PlayAttached("GlassBreaking", transform());
+    if (auto* collider = GetComponent<engine::Collider>()) collider->SetEnabled(false);
+    for (const auto& mesh : meshesToDisable)
+        if (auto* m = mesh.get()) m->SetEnabled(false);
+    for (const auto& mesh : skinnedToDisable)
+        if (auto* m = mesh.get()) m->SetEnabled(false);
+    if (!triggerAMileStone) {
+        engine::Destroy(gameObject(), kShieldDestroyDelay);
+        return;
+    }
+    auto* chapter = SceneThreeManager::instance.get();
+    if (RunningChapter::Is(3) && chapter && chapter->levelStepCount == kLastShieldStep)
+        Invoke("AfterShieldsBroken", kCutSceneDelay);
+}
+
+engine::Routine InvisibleShield::HideShieldAfterDelay(engine::Ref<engine::GameObject> piece, float delay) {
+    co_await engine::Seconds(delay + kPieceHideAfterSound);
+    if (auto* p = piece.get()) {
+        p->SetActive(false);
+        engine::Destroy(*p, kPieceDestroyDelay);
+    }
+}
+
+void InvisibleShield::AfterShieldsBroken() {
+    if (auto* chapter = SceneThreeManager::instance.get()) chapter->TriggerLastCutScene();
+    // The player may have dropped the wand meanwhile: then there is nothing to drop.
+    auto* interaction = InteractionManager::instance.get();
+    if (!interaction) return;
+    if (auto* held = interaction->lastHandledItem.get())
+        if (auto* wand = held->GetComponent<MagicOrbManaging>()) wand->DropTheMagicOrb();
+}
 
 }  // namespace game

@@ -1,7 +1,15 @@
 #pragma once
 // A breakable invisible shield around the house in chapter three. The player breaks it with the carried wand:
-// glass sounds, and the shield and its companion pieces vanish.
+// glass sounds, and the shield and its companion pieces vanish. The shield that carries the chapter's
+// milestone starts the last cut scene when it breaks at its step, and stays in place, invisible.
+#include <vector>
+
 #include "engine/core/Component.h"
+
+namespace engine {
+class MeshRenderer;
+class SkinnedMeshRenderer;
+}  // namespace engine
 
 namespace game {
 
@@ -11,10 +19,21 @@ class InvisibleShield : public engine::Component {
 public:
     static void RegisterMethods(engine::MethodRegistrar<InvisibleShield>& m) {
         m.Bind(NV_METHOD(DestroyTheShields));
+        m.Bind(NV_METHOD(AfterShieldsBroken));
     }
 
     // Called right after the wand's strike.
     void DestroyTheShields();
+
+    std::vector<engine::Ref<engine::GameObject>> otherShieldsToDestroy;  // break together with this one
+    std::vector<engine::Ref<engine::MeshRenderer>> meshesToDisable;
+    std::vector<engine::Ref<engine::SkinnedMeshRenderer>> skinnedToDisable;
+    bool triggerAMileStone = false;
+
+private:
+    engine::Routine HideShieldAfterDelay(engine::Ref<engine::GameObject> piece, float delay);
+    // Delayed call after the milestone shield: the last cut scene, and the wand falls from the hand.
+    void AfterShieldsBroken();
 };
 
 }  // namespace game

@@ -56,7 +56,8 @@ void SceneThreeManager::OnIntroEnded() {
 }
 
 void SceneThreeManager::RequestHint(int groupIndex, int stoneIndex) {
-    if (auto* hints = HintsManagerSCThree::instance.get()) hints->CheckIfHintAvailable(groupIndex, stoneIndex);
+    if (auto* hints = HintsManagerSCThree::instance.get())
+        hints->CheckIfHintAvailable(groupIndex, stoneIndex);
 }
 
 }  // namespace game

@@ -23,7 +23,7 @@ public:
     // The scene's room; a destroyed one of a previous scene reads as empty.
     static inline engine::Ref<SecretRoomController> instance;
 
-    bool exitDoorUnlocked = false;      // the wand's first pick opens the way out
+    bool exitDoorUnlocked = false;  // the wand's first pick opens the way out
     engine::Ref<TheSecretDoor> exitDoor;
 };
 

@@ -50,7 +50,8 @@ void TutoSceneManager::HandleOnTutorialTimeLineEndEvt() {
 }
 
 void TutoSceneManager::ValidateMilestone(int groupIndex, int stoneIndex) {
-    // The last row moves the counter on as well, so a second report from the bed cannot end the chapter twice.
+    // The last row moves the counter on as well, so a second report from the bed cannot end the chapter
+    // twice.
     static constexpr std::array<MilestoneRow<TutoSceneManager>, 3> kRows{{
         {.group = 0, .stone = 0, .step = 1, .effects = &TutoSceneManager::BottlePicked},
         {.group = 0, .stone = 1, .step = 2, .effects = &TutoSceneManager::BabyFed},

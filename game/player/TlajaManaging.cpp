@@ -15,7 +15,8 @@ void TlajaManaging::OpenTheFrigo() {
     isOpened = true;
     if (RunningChapter::Is(2)) {
         auto* chapter = SceneTwoManager::instance.get();
-        if (chapter && chapter->levelStepCount == kTigerSurpriseStep) chapter->PlayTheSpecialTigerMonsterSurprises();
+        if (chapter && chapter->levelStepCount == kTigerSurpriseStep)
+            chapter->PlayTheSpecialTigerMonsterSurprises();
     }
 }
 

@@ -17,8 +17,8 @@ void NewRatingManager::Awake() {
 }
 
 bool NewRatingManager::IsEligible() const {
-    return ratingSystemIsON &&
-           minimumCumulatedPlaytime <= static_cast<float>(engine::PlayerPrefs::GetInt(kCumulatedPlaytimeKey, 0));
+    return ratingSystemIsON && minimumCumulatedPlaytime <=
+                                   static_cast<float>(engine::PlayerPrefs::GetInt(kCumulatedPlaytimeKey, 0));
 }
 
 void NewRatingManager::RequestGameRating(std::optional<RateUsBtnActionSettings> settings) {

@@ -37,7 +37,11 @@ public:
             {.group = 0, .stone = 0, .step = 1, .effects = &ProbeManager::Note},
             // a cut scene: its end handler moves the counter
             {.group = 1, .stone = 0, .step = 2, .effects = &ProbeManager::Note, .advances = false},
-            {.group = 1, .stone = 1, .step = 2, .effects = &ProbeManager::Note, .hint = true,
+            {.group = 1,
+             .stone = 1,
+             .step = 2,
+             .effects = &ProbeManager::Note,
+             .hint = true,
              .afterEvent = &ProbeManager::AfterEvent},
             {.group = 2, .stone = 0, .step = 3, .effects = &ProbeManager::Note, .endsChapter = true},
         }};
@@ -53,12 +57,15 @@ public:
     using ChapterManager::RecolourLine;
     using ChapterManager::SubLine;
 
-    // What happened, in order: effects ("row"), hints, the after-event step, with the events recorded by then.
+    // What happened, in order: effects ("row"), hints, the after-event step, with the events recorded by
+    // then.
     std::vector<std::string> log;
 
 protected:
     void OnIntroEnded() override {}
-    void RequestHint(int g, int s) override { log.push_back("hint " + std::to_string(g) + "," + std::to_string(s)); }
+    void RequestHint(int g, int s) override {
+        log.push_back("hint " + std::to_string(g) + "," + std::to_string(s));
+    }
 
 private:
     void Note() { log.push_back("row at step " + std::to_string(levelStepCount)); }
@@ -74,22 +81,21 @@ protected:
 
 struct Report {
     int group, stone;
-    int stepAfter;      // the counter once the report is handled
-    bool accepted;      // an event was recorded
+    int stepAfter;  // the counter once the report is handled
+    bool accepted;  // an event was recorded
 };
 
 TEST_F(GameChaptersFrame, MilestoneIsAcceptedOnlyAtItsStepAndOnlyOnce) {
     // Each report in turn, against the counter it finds.
     const Report reports[] = {
-        {1, 0, 1, false},  // before its step
-        {2, 0, 1, false},  // long before its step
-        {9, 9, 1, false},  // no such row
-        {0, 0, 2, true},   // at its step
-        {0, 0, 2, false},  // twice: the counter has moved on
-        {1, 0, 2, true},   // a cut scene's row holds the counter
-        {1, 0, 2, true},   // ... so the same row acts again until its end handler runs
-        {1, 1, 3, true},
-        {0, 0, 3, false},  // after its step
+        {1, 0, 1, false},                    // before its step
+        {2, 0, 1, false},                    // long before its step
+        {9, 9, 1, false},                    // no such row
+        {0, 0, 2, true},                     // at its step
+        {0, 0, 2, false},                    // twice: the counter has moved on
+        {1, 0, 2, true},                     // a cut scene's row holds the counter
+        {1, 0, 2, true},                     // ... so the same row acts again until its end handler runs
+        {1, 1, 3, true},  {0, 0, 3, false},  // after its step
         {1, 1, 3, false},
     };
     std::size_t events = 0;

@@ -11,9 +11,9 @@
 #include "engine/presentation/Rig.h"
 #include "engine/presentation/SkinnedMeshRenderer.h"
 #include "engine/sdk/Sdk.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/sdk/SimulatedAdMediation.h"
 #include "engine/sdk/SimulatedAnalytics.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "game/chapters/ChapterManager.h"
 #include "game/player/BabyController.h"
@@ -146,7 +146,8 @@ inline game::BabyController& MakeBaby(const std::string& name) {
     baby.headRigTR = bone("Head");
     baby.faceSkinnedMR = engine::GameObject::Create(name + " Face", &object.transform())
                              .AddComponent<engine::SkinnedMeshRenderer>(6);
-    baby.additionalRig = engine::GameObject::Create(name + " Rig", &object.transform()).AddComponent<engine::Rig>();
+    baby.additionalRig =
+        engine::GameObject::Create(name + " Rig", &object.transform()).AddComponent<engine::Rig>();
     object.SetActive(true);
     return baby;
 }

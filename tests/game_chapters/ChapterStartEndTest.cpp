@@ -57,13 +57,13 @@ void PrintTo(const Chapter& c, std::ostream* os) {
 template <class M>
 Chapter Make(const char* name, std::string value, bool fromCreation) {
     return {name,
-            [] () -> ChapterManager& {
+            []() -> ChapterManager& {
                 auto& m = GameObject::Create("Manager").AddComponent<M>();
                 WireFrame(m, {1, 1});
                 return m;
             },
             [](ChapterManager& m) {
-                if constexpr (requires(M& x) { x.End(); })
+                if constexpr (requires(M & x) { x.End(); })
                     static_cast<M&>(m).End();
                 else
                     static_cast<M&>(m).HandleLastMotherCutSceneEndEvent();
@@ -110,7 +110,8 @@ protected:
     }
     const game::MediationAdsManager* ads = nullptr;
     int PromoRequests() const {
-        return dynamic_cast<const engine::SimulatedCrossPromotion&>(engine::Sdk::crossPromotion()).showRequests();
+        return dynamic_cast<const engine::SimulatedCrossPromotion&>(engine::Sdk::crossPromotion())
+            .showRequests();
     }
     void MakeServices() {
         ads = &ReadyAds();
@@ -141,7 +142,8 @@ protected:
         EXPECT_FALSE(engine::PlayerPrefs::HasKey("Last_LevelPROG"));
         Frames(1);
         EXPECT_EQ(engine::PlayerPrefs::GetInt("Last_LevelPROG"), e.saved);
-        EXPECT_THAT(EventsNamed("Level Complete"), ElementsAre(Event{"Level Complete", e.chapter.levelValue}));
+        EXPECT_THAT(EventsNamed("Level Complete"),
+                    ElementsAre(Event{"Level Complete", e.chapter.levelValue}));
         if (withServices) {
             EXPECT_EQ(Mediation().interstitialsShown(), 1);
         }
@@ -257,11 +259,12 @@ TEST_P(GameChaptersEndTable, EndWithoutAnyService) {
     EXPECT_EQ(LoggedErrors(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, GameChaptersEndTable, ::testing::ValuesIn(Endings()), [](const auto& info) {
-    std::string n = info.param.chapter.name;
-    std::erase(n, ' ');
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Chapters, GameChaptersEndTable, ::testing::ValuesIn(Endings()),
+                         [](const auto& info) {
+                             std::string n = info.param.chapter.name;
+                             std::erase(n, ' ');
+                             return n;
+                         });
 
 }  // namespace
 }  // namespace chapter_tests

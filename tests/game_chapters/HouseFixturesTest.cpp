@@ -8,17 +8,19 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/Light.h"
+#include "engine/presentation/MeshRenderer.h"
 #include "game/chapters/SceneOneManager.h"
 #include "game/chapters/SceneThreeManager.h"
 #include "game/chapters/SceneTwoManager.h"
+#include "game/chapters/InvisibleShield.h"
 #include "game/player/CardSliderManaging.h"
 #include "game/player/DoorManaging.h"
-#include "game/player/SecretPCManager.h"
 #include "game/player/DrawerManaging.h"
 #include "game/player/LightSwitcherManaging.h"
-#include "game/player/MonsterManaging.h"
 #include "game/player/LightValueSaver.h"
+#include "game/player/MonsterManaging.h"
 #include "game/player/PhoneManaging.h"
+#include "game/player/SecretPCManager.h"
 #include "game/player/SmartHomeManaging.h"
 #include "game/player/TlajaManaging.h"
 #include "tests/game_chapters/ChapterScene.h"
@@ -35,7 +37,8 @@ class RecordingChapter : public Base {
     NV_COMPONENT(RecordingChapter, Base)
 public:
     void ValidateMilestone(int g, int s) override {
-        reports.push_back(std::to_string(g) + "," + std::to_string(s) + "@" + std::to_string(this->levelStepCount));
+        reports.push_back(std::to_string(g) + "," + std::to_string(s) + "@" +
+                          std::to_string(this->levelStepCount));
         if (accept.first == g && accept.second == s) ++this->levelStepCount;
     }
     std::vector<std::string> reports;
@@ -45,7 +48,8 @@ public:
 class GameChaptersHouse : public ChapterTest {
 protected:
     GameChaptersHouse() {
-        for (const char* item : {"DoorOPEN", "DoorCLOSE", "PickingItem"}) engine::AudioCatalogue::Register(item, 1);
+        for (const char* item : {"DoorOPEN", "DoorCLOSE", "PickingItem"})
+            engine::AudioCatalogue::Register(item, 1);
         player = MakePlayer();
     }
     static int Played(const std::string& item) {
@@ -84,7 +88,8 @@ TEST_F(GameChaptersHouse, DoorTurnsByItsValueAndReportsItsChaptersPairsInOrder) 
         Seconds(0.5);
         EXPECT_NEAR(door.transform().localEulerAngles().y, 90, 1e-3);
         std::vector<std::string> reports;
-        for (auto* m : {&one.reports, &two.reports, &three.reports}) reports.insert(reports.end(), m->begin(), m->end());
+        for (auto* m : {&one.reports, &two.reports, &three.reports})
+            reports.insert(reports.end(), m->begin(), m->end());
         EXPECT_EQ(reports, c.onOpen);
         door.CloseThedoor();
         Seconds(0.5);
@@ -279,6 +284,36 @@ TEST_F(GameChaptersHouse, MonsterGlidesByItsHolderIntoTheHandAndCannotBeCarriedA
     EXPECT_FALSE(body.isKinematic);
     EXPECT_EQ(model.layer, 8);
     EXPECT_FALSE(monster.PickTheMonster(hand.transform(), false));
+}
+
+}  // namespace
+}  // namespace chapter_tests
+
+namespace chapter_tests {
+namespace {
+
+TEST_F(GameChaptersHouse, BrokenShieldHidesItsPiecesWithinASecondAndGoesAfterThree) {
+    engine::AudioCatalogue::Register("GlassBreaking", 1);
+    auto& shield = GameObject::Create("Shield").AddComponent<game::InvisibleShield>();
+    auto& mesh = GameObject::Create("Glass", &shield.transform()).AddComponent<engine::MeshRenderer>();
+    shield.meshesToDisable = {mesh};
+    engine::Ref<GameObject> piece = GameObject::Create("Piece");
+    shield.otherShieldsToDestroy = {piece};
+    engine::Ref<GameObject> shieldObject = shield.gameObject();
+
+    shield.DestroyTheShields();
+    EXPECT_FALSE(mesh.enabled());
+    EXPECT_EQ(Played("GlassBreaking"), 2);  // the piece's, delayed, and the shield's at once
+    Seconds(0.6);
+    EXPECT_TRUE(piece->activeSelf());
+    Seconds(0.45);
+    EXPECT_FALSE(piece->activeSelf());
+    Seconds(1.9);
+    EXPECT_TRUE(shieldObject);
+    Seconds(0.1);
+    EXPECT_FALSE(shieldObject);
+    Seconds(1);
+    EXPECT_FALSE(piece);
 }
 
 }  // namespace

@@ -149,7 +149,8 @@ TEST_F(GameChaptersServices, LoadFailuresAreRetriedWithABackOff) {
 
 TEST_F(GameChaptersServices, ServiceManagersKeepTheFirstInstanceAcrossScenes) {
     auto& first = GameObject::Create("Ads").AddComponent<MediationAdsManager>();
-    engine::Ref<MediationAdsManager> copy = GameObject::Create("Ads copy").AddComponent<MediationAdsManager>();
+    engine::Ref<MediationAdsManager> copy =
+        GameObject::Create("Ads copy").AddComponent<MediationAdsManager>();
     auto& promo = GameObject::Create("Promo").AddComponent<game::CrossPromoManager>();
     auto& rating = GameObject::Create("Rating").AddComponent<game::NewRatingManager>();
     auto& state = GameObject::Create("AdsState").AddComponent<game::AdsStateManager>();
@@ -194,7 +195,8 @@ TEST_F(GameChaptersServices, CrossPromotionNeedsBothThePackageAndTheRemoteSwitch
         Seconds(1);  // the package's answer
         if (c.remoteOn) promo.AfterMetadataGrabbing(true);
         promo.ShowCrossPromoPopUp(c.force);
-        const auto& package = dynamic_cast<const engine::SimulatedCrossPromotion&>(engine::Sdk::crossPromotion());
+        const auto& package =
+            dynamic_cast<const engine::SimulatedCrossPromotion&>(engine::Sdk::crossPromotion());
         EXPECT_EQ(package.showRequests(), c.force ? 0 : c.requests);
         EXPECT_EQ(package.popupsShown(), c.requests);
         engine::Destroy(promo.gameObject());
@@ -223,8 +225,10 @@ protected:
         panelObject.SetActive(false);
         auto& p = canvas.AddComponent<game::AutoInterstiPanelUI>();
         p._AutoAdsCountdownPanelObj = panelObject;
-        p._adTimeFilledImage = GameObject::Create("Bar", &panelObject.transform()).AddComponent<engine::Image>();
-        p._adTimeCounterText = GameObject::Create("Label", &panelObject.transform()).AddComponent<engine::Text>();
+        p._adTimeFilledImage =
+            GameObject::Create("Bar", &panelObject.transform()).AddComponent<engine::Image>();
+        p._adTimeCounterText =
+            GameObject::Create("Label", &panelObject.transform()).AddComponent<engine::Text>();
         panel = p;
     }
     bool PanelShown() const { return panel->_AutoAdsCountdownPanelObj->activeSelf(); }

@@ -27,7 +27,8 @@ protected:
             WireFrame(manager, {2, 0});
             auto& director = GameObject::Create("TutorialTimeline").AddComponent<engine::PlayableDirector>();
             director.playableAsset = engine::TimelineAsset("Tutorial", kTimelineLength);
-            director.playableAsset.AddSignal(kTimelineLength, scene, manager, "HandleOnTutorialTimeLineEndEvt");
+            director.playableAsset.AddSignal(kTimelineLength, scene, manager,
+                                             "HandleOnTutorialTimeLineEndEvt");
             manager.tutorialTimeLine = director;
         });
         engine::SceneManager::Register(3, "ChapterOne", [](engine::Scene&) {});
@@ -38,7 +39,9 @@ protected:
     static TutoSceneManager& manager() { return *TutoSceneManager::instance; }
     static bool Blocked() { return game::PlayerController::instance->blockPlayer; }
     static bool Shown(const engine::Ref<GameObject>& object) { return object->activeSelf(); }
-    static float RigWeight(const engine::Ref<game::BabyController>& baby) { return baby->additionalRig->weight(); }
+    static float RigWeight(const engine::Ref<game::BabyController>& baby) {
+        return baby->additionalRig->weight();
+    }
     // Through the intro and its timeline to free play.
     void PlayIntro() { Seconds(5 + kTimelineLength + 0.1); }
 };
@@ -61,7 +64,7 @@ TEST_F(GameChaptersTutorial, IntroLastsFiveSecondsThenPlaysTheTimeline) {
     Seconds(0.05);
     EXPECT_FALSE(Shown(manager().introPanel));
     EXPECT_EQ(manager().tutorialTimeLine->state(), engine::PlayState::Playing);
-    EXPECT_TRUE(Blocked());  // still blocked while the timeline plays
+    EXPECT_TRUE(Blocked());          // still blocked while the timeline plays
     EXPECT_EQ(Events().size(), 1u);  // no second "Level Start"
 }
 
