@@ -19,6 +19,7 @@
 #include "engine/presentation/SkinnedMeshRenderer.h"
 #include "engine/presentation/VirtualCamera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/chapters/TutoSceneManager.h"
 #include "game/player/BabyBedManaging.h"
@@ -122,6 +123,18 @@ TEST_F(TutorialScene, TheTouchControlsRaiseTheButtonsAndAxesTheGameReads) {
         EXPECT_EQ(
             Find(std::string("Canvas/") + button)->GetComponent<engine::Button>()->onClick.bindingCount(), 1u)
             << button;
+}
+
+TEST_F(TutorialScene, TheSettingsOpenFromThePausePanelAndCloseAgain) {
+    GameObject& settings = *Find("SettingsPanel");
+    EXPECT_FALSE(settings.activeSelf()) << "it filled its sliders with the scene, then hid itself";
+    for (const char* slider : {"CharSpeedSlider", "RotSensitivitySlider"})
+        EXPECT_EQ(Find(slider)->GetComponent<engine::Slider>()->onValueChanged.bindingCount(), 1u) << slider;
+    Find("PausePanel")->SetActive(true);
+    EXPECT_TRUE(Find("Canvas/PausePanel/SettingsButton")->GetComponent<engine::Button>()->Click());
+    EXPECT_TRUE(settings.activeSelf());
+    EXPECT_TRUE(Find("Canvas/SettingsPanel/CloseButton")->GetComponent<engine::Button>()->Click());
+    EXPECT_FALSE(settings.activeSelf());
 }
 
 TEST_F(TutorialScene, TheManagerHoldsTheObjectiveListAsTheFrameReadsIt) {
