@@ -10,8 +10,10 @@
 // Hiding the use control is how an action is forbidden: the player cannot press what is not shown. While the
 // touch rig is missing the manager does nothing at all. The frame logic also runs at time scale 0 (pause).
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/physics/LayerMask.h"
 
 namespace engine {
@@ -92,13 +94,25 @@ public:
     engine::RoutineHandle remoteSettingsWaitRoutine;
 
 private:
+    // The use chain, the drop table and the prompt table (InteractionManager.cpp).
+    friend struct InteractionRules;
+
     engine::Routine WaitForRemoteSettingsRoutine();
+    // Puts `item` into the hand under `handName`, with the drop control shown.
+    void TakeIntoHand(engine::GameObject& item, std::string_view handName);
+    // "Drop": the held item's own drop, or the held baby's.
+    void DropHeldObject();
+    // Parents the held item to `place` keeping its world pose, glides it to `localPosition` (angles zero) and
+    // plays the pick sound.
+    void PlaceHeldItem(engine::GameObject& item, engine::Transform& place,
+                       const engine::Vector3& localPosition);
 
     // Placements the manager performs itself; each empties the hand and reports its milestone.
     void PutSteakOnDesk(engine::Ref<engine::GameObject> desk);
     void MergeMedicineWithSteak(engine::Ref<engine::GameObject> medicine);
     void PutDrinkOnTable();
     void PutCakeOnTable();
+    void PutOnGuestsTable(const engine::Vector3& localPosition, int groupIndex, int stoneIndex);
 };
 
 }  // namespace game

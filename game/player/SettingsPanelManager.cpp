@@ -44,7 +44,9 @@ void SettingsPanelManager::Awake() {
     rotSensitivityTxtSpot->SetText(DecimalText::Format(rotSensitivitySlider->value(), kSensitivityDecimals));
 }
 
-void SettingsPanelManager::Start() { gameObject().SetActive(false); }
+void SettingsPanelManager::Start() {
+    gameObject().SetActive(false);
+}
 
 void SettingsPanelManager::CharacterSpeedSliderChange() {
     StoreSliderValue(*charSpeedSlider, *charSpeedTextSpot, kSpeedKey, kSpeedDecimals);
