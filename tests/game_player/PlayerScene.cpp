@@ -4,13 +4,19 @@
 
 #include "engine/audio/AudioCatalogue.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Prefab.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchInput.h"
 #include "engine/input/TouchJoystick.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/presentation/Animator.h"
+#include "engine/presentation/ParticleSystem.h"
+#include "engine/presentation/Rig.h"
+#include "engine/presentation/SkinnedMeshRenderer.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/ui/Canvas.h"
 #include "game/chapters/MagicOrbManaging.h"
@@ -59,9 +65,12 @@ GameObject& Child(const std::string& name, GameObject& parent, bool active = tru
 
 std::string Hand::Describe() const {
     switch (kind) {
-        case Kind::Empty: return "empty hand";
-        case Kind::Baby: return "baby held";
-        case Kind::Item: return "holding " + name;
+        case Kind::Empty:
+            return "empty hand";
+        case Kind::Baby:
+            return "baby held";
+        case Kind::Item:
+            return "holding " + name;
     }
     return {};
 }
@@ -71,7 +80,9 @@ PlayerScene::PlayerScene() {
     AudioCatalogue::Register("PickingItem", 0.4f);
 }
 
-PlayerScene::~PlayerScene() { ResetRun(); }
+PlayerScene::~PlayerScene() {
+    ResetRun();
+}
 
 void PlayerScene::LoadChapter(int levelNumber, std::function<void()> extra) {
     const int index = levelNumber + 2;
@@ -170,14 +181,21 @@ void PlayerScene::BuildManagers(int levelNumber) {
     guestsTable->transform().SetPosition({-3, 0.8f, 2});
     guestsTable->transform().SetEulerAngles({0, 90, 0});
     switch (levelNumber) {
-        case 0: managers->AddComponent<RecordingManager<TutoSceneManager, 0>>(&reports); break;
+        case 0:
+            managers->AddComponent<RecordingManager<TutoSceneManager, 0>>(&reports);
+            break;
         case 1:
             managers->AddComponent<RecordingManager<SceneOneManager, 1>>(&reports).guestsDrinksOnTable =
                 guestsTable;
             break;
-        case 2: managers->AddComponent<RecordingManager<SceneTwoManager, 2>>(&reports); break;
-        case 3: managers->AddComponent<RecordingManager<SceneThreeManager, 3>>(&reports); break;
-        default: break;
+        case 2:
+            managers->AddComponent<RecordingManager<SceneTwoManager, 2>>(&reports);
+            break;
+        case 3:
+            managers->AddComponent<RecordingManager<SceneThreeManager, 3>>(&reports);
+            break;
+        default:
+            break;
     }
 }
 
@@ -194,34 +212,82 @@ Component& PlayerScene::AddItem(GameObject& object, std::string_view name) {
     using namespace game;
     using Adder = Component& (*)(GameObject&);
     static const std::map<std::string_view, Adder> adders = {
-        {HandNames::milkBottle, Add<MilkBottleManaging>},   {HandNames::colaDrink, Add<ColaManaging>},
-        {HandNames::halloweenCake, Add<CakeManaging>},      {HandNames::meatSteack, Add<SteakManaging>},
-        {HandNames::medecineBox, Add<MedicineManaging>},    {HandNames::screwDriver, Add<ScrewDriverManaging>},
-        {HandNames::baseballBat, Add<BaseBatManaging>},     {HandNames::secretCard, Add<SecretCardManaging>},
-        {HandNames::babyDiaper, Add<DiaperManaging>},       {HandNames::bearToy, Add<BearToyManaging>},
-        {HandNames::fireExtinguisher, Add<ExtinguisherManaging>}, {HandNames::littleMonster, Add<MonsterManaging>},
+        {HandNames::milkBottle, Add<MilkBottleManaging>},
+        {HandNames::colaDrink, Add<ColaManaging>},
+        {HandNames::halloweenCake, Add<CakeManaging>},
+        {HandNames::meatSteack, Add<SteakManaging>},
+        {HandNames::medecineBox, Add<MedicineManaging>},
+        {HandNames::screwDriver, Add<ScrewDriverManaging>},
+        {HandNames::baseballBat, Add<BaseBatManaging>},
+        {HandNames::secretCard, Add<SecretCardManaging>},
+        {HandNames::babyDiaper, Add<DiaperManaging>},
+        {HandNames::bearToy, Add<BearToyManaging>},
+        {HandNames::fireExtinguisher, Add<ExtinguisherManaging>},
+        {HandNames::littleMonster, Add<MonsterManaging>},
         {HandNames::magicWand, Add<MagicOrbManaging>},
     };
+    // A monster is carried by its animated model.
+    if (name == HandNames::littleMonster) object.AddComponent<Animator>();
     return adders.at(name)(object);
+}
+
+game::BabyController& PlayerScene::MakeBaby(const Vector3& at) {
+    game::BabyController* made = nullptr;
+    Instantiate(Prefab{
+        "Baby", [&made, at](GameObject& root) {
+            root.transform().SetPosition(at);
+            auto& baby = root.AddComponent<game::BabyController>();
+            root.AddComponent<Animator>();
+            baby.additionalRig = root.AddComponent<Rig>();
+            baby.interactLayer = kInteractable;
+            baby.afterPickUpLayer = 12;
+            GameObject& detection = Child("Detection Target", root);
+            detection.layer = kInteractable;
+            baby.babyDetectionCol = detection.AddComponent<CapsuleCollider>(0.2f, 0.6f);
+            GameObject& hips = Child("Hips", root);
+            hips.transform().SetLocalPosition({0, -0.1f, 0});
+            hips.AddComponent<BoxCollider>(Vector3{0.2f, 0.2f, 0.2f});
+            baby.allRagdollRigidBodies = {hips.AddComponent<Rigidbody>()};
+            Transform& spine = Child("Spine", root).transform();
+            Transform& spineOne = Child("Spine1", spine.gameObject()).transform();
+            Transform& spineTwo = Child("Spine2", spineOne.gameObject()).transform();
+            baby.spine = spine;
+            baby.spineOne = spineOne;
+            baby.spineTwo = spineTwo;
+            Transform& head = Child("HeadRig", spineTwo.gameObject()).transform();
+            baby.headRigTR = head;
+            baby.leftEyeTR = Child("LeftEye", head.gameObject()).transform();
+            baby.rightEyeTR = Child("RightEye", head.gameObject()).transform();
+            baby.faceSkinnedMR = Child("Face", root).AddComponent<SkinnedMeshRenderer>(6);
+            baby.eatingFoodParticlesSystem = Child("EatingFood", root).AddComponent<ParticleSystem>();
+            baby.fartParticlesSystem = Child("Fart", root).AddComponent<ParticleSystem>();
+            baby.changingDiaperParticlesSystem = Child("ChangingDiaper", root).AddComponent<ParticleSystem>();
+            baby.babyHealingParticlesSystem = Child("Healing", root).AddComponent<ParticleSystem>();
+            made = &baby;
+        }});
+    return *made;
 }
 
 GameObject* PlayerScene::Hold(const Hand& held) {
     if (held.kind == Hand::Kind::Empty) return nullptr;
-    Transform& anchor = held.kind == Hand::Kind::Baby ? *hand->babyPos : *hand->milkBottlePos;
-    GameObject& o = GameObject::Create(held.kind == Hand::Kind::Baby ? "HeldBaby" : "Held " + held.name,
-                                       &anchor);
-    o.AddComponent<Rigidbody>().isKinematic = true;
+    GameObject* o = nullptr;
     if (held.kind == Hand::Kind::Baby) {
-        o.AddComponent<game::BabyController>().SetIS_PICKED(true);
+        game::BabyController& baby = MakeBaby(Vectors::zero);
+        baby.transform().SetParent(hand->babyPos.get(), false);
+        baby.SetIS_PICKED(true);
+        baby.babyDetectionCol->gameObject().layer = 12;  // out of the look-at ray, as a held baby is
+        o = &baby.gameObject();
         hand->isHoldingBaby = true;
     } else {
-        AddItem(o, held.name);
+        o = &GameObject::Create("Held " + held.name, hand->milkBottlePos.get());
+        o->AddComponent<Rigidbody>().isKinematic = true;
+        AddItem(*o, held.name);
     }
     hand->handlingAnItem = true;
     hand->lastHandledItemName = held.name;
     hand->lastHandledItem = o;
     dropButton->SetActive(true);
-    return &o;
+    return o;
 }
 
 game::MediationAdsManager& PlayerScene::ReadyAds() {
@@ -236,14 +302,28 @@ game::MediationAdsManager& PlayerScene::ReadyAds() {
     return ads;
 }
 
-const SimulatedAdMediation& PlayerScene::Mediation() {
-    return dynamic_cast<const SimulatedAdMediation&>(Sdk::mediation());
+MakeTarget Item(std::string_view name) {
+    return [name = std::string(name)]() -> GameObject& {
+        GameObject& t = PlayerScene::Target(name);
+        PlayerScene::AddItem(t, name);
+        return t;
+    };
 }
 
-void PlayerScene::AwaitNextInterstitial() {
-    for (int i = 0; i < 400 && (Mediation().fullScreenAdShowing() || !Sdk::mediation().IsInterstitialReady()); ++i)
-        Frames(1);
-    EXPECT_TRUE(Sdk::mediation().IsInterstitialReady());
+MakeTarget Named(const char* name) {
+    return [name]() -> GameObject& { return PlayerScene::Target(name, false); };
+}
+
+MakeTarget Baby(std::function<void(game::BabyController&)> set) {
+    return [set]() -> GameObject& {
+        game::BabyController& baby = PlayerScene::MakeBaby();
+        if (set) set(baby);
+        return baby.gameObject();
+    };
+}
+
+const SimulatedAdMediation& PlayerScene::Mediation() {
+    return dynamic_cast<const SimulatedAdMediation&>(Sdk::mediation());
 }
 
 }  // namespace player_tests

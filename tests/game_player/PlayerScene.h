@@ -1,11 +1,12 @@
 #pragma once
 // The player's rig as a chapter scene builds it: a floor, the player body (character controller, player
-// controller, audio source) with its camera (interaction manager, hand anchors), the touch rig with its sticks
-// and buttons, the prompt widgets, the pause and game-over panels, a dog, and a recording double of the
-// chapter's manager. The scene is registered under the chapter's build index and loaded, so Awake runs after the whole
-// build as in the game; a reload builds it again (`builds` counts them).
+// controller, audio source) with its camera (interaction manager, hand anchors), the touch rig with its
+// sticks and buttons, the prompt widgets, the pause and game-over panels, a dog, and a recording double of
+// the chapter's manager. The scene is registered under the chapter's build index and loaded, so Awake runs
+// after the whole build as in the game; a reload builds it again (`builds` counts them).
 //
-// The look-at ray of the camera ends on kTargetPoint: a target made with Target() is what the player looks at.
+// The look-at ray of the camera ends on kTargetPoint: a target made with Target() is what the player looks
+// at.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "game/chapters/SceneOneManager.h"
 #include "game/chapters/SceneThreeManager.h"
 #include "game/chapters/SceneTwoManager.h"
+#include "game/player/BabyController.h"
 #include "game/player/InteractionManager.h"
 #include "game/player/PlayerController.h"
 #include "game/services/MediationAdsManager.h"
@@ -53,8 +55,9 @@ struct Hand {
     std::string Describe() const;
 };
 
+// The members are public so that the tables of cases can reach them.
 class PlayerScene : public testing_support::EngineTest {
-protected:
+public:
     // 20 frames a second: every delay of the player and the hand falls on a whole frame.
     static constexpr float kFrame = 0.05f;
     static constexpr engine::Vector3 kTargetPoint{0, 1.6f, 1};
@@ -78,12 +81,13 @@ protected:
     engine::GameObject* Hold(const Hand& hand);
     // The component that carries the item of hand name `name`, added to `object`.
     static engine::Component& AddItem(engine::GameObject& object, std::string_view name);
+    // A baby as the house makes it (ragdoll, spine, head, face, particles), from a template so that it wakes
+    // once wired; its "Detection Target" collider, on the interactable layer, is centred on `at`.
+    static game::BabyController& MakeBaby(const engine::Vector3& at = kTargetPoint);
 
     // Interstitials through the simulated mediation SDK: ready, no cool-down, one shown per request.
     game::MediationAdsManager& ReadyAds();
     static const engine::SimulatedAdMediation& Mediation();
-    // Waits until the interstitial on screen has closed and the next one is loaded.
-    void AwaitNextInterstitial();
 
     int builds = 0;
     std::vector<Report> reports;
@@ -115,5 +119,37 @@ private:
     void BuildUi();
     void BuildManagers(int levelNumber);
 };
+
+// Makers of looked-at targets for the tables of cases. Each returns the object whose component the row uses
+// (for Above, the owner above the looked-at collider).
+using MakeTarget = std::function<engine::GameObject&()>;
+
+template <class C>
+MakeTarget With(std::function<void(C&)> set = {}) {
+    return [set]() -> engine::GameObject& {
+        engine::GameObject& t = PlayerScene::Target();
+        C& c = t.AddComponent<C>();
+        if (set) set(c);
+        return t;
+    };
+}
+// The component on an owner object; the looked-at collider is its child (carrying `onPart`, if set).
+template <class C>
+MakeTarget Above(std::function<void(engine::GameObject& part)> onPart = {}) {
+    return [onPart]() -> engine::GameObject& {
+        engine::GameObject& owner = engine::GameObject::Create("Owner");
+        owner.transform().SetPosition(PlayerScene::kTargetPoint);
+        owner.AddComponent<C>();
+        engine::GameObject& part = PlayerScene::Target("Part", false);
+        part.transform().SetParent(&owner.transform());
+        if (onPart) onPart(part);
+        return owner;
+    };
+}
+// A target carrying the item of hand name `name`.
+MakeTarget Item(std::string_view name);
+// A target known by its scene name, without a component of its own.
+MakeTarget Named(const char* name);
+MakeTarget Baby(std::function<void(game::BabyController&)> set = {});
 
 }  // namespace player_tests

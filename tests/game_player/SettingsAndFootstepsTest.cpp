@@ -97,7 +97,8 @@ TEST_F(GamePlayerSettings, SliderValuesAreStoredAsFormattedAndTakenByThePlayerAt
     };
     const Case cases[] = {
         {true, 2.456f, "2.46", 2.46f},
-        {true, 2.125f, "2.13", 2.13f},  // halves away from zero, whatever the float's neighbours
+        {true, 2.125f, "2.13", 2.13f},  // halves away from zero, whatever the
+                                        // float's neighbours
         {true, 0.5f, "0.50", 0.5f},
         {false, 87.4f, "87", 87},
         {false, 86.5f, "87", 87},
@@ -159,7 +160,8 @@ protected:
     std::vector<std::string> Played() const {
         std::vector<std::string> out;
         for (const auto& e : engine::AudioLog::Entries())
-            if (e.event == engine::AudioEvent::Play && e.place == engine::AudioPlace::Source) out.push_back(e.item);
+            if (e.event == engine::AudioEvent::Play && e.place == engine::AudioPlace::Source)
+                out.push_back(e.item);
         return out;
     }
     void Walk(bool onStairs, int frames, float dt) {
@@ -179,8 +181,7 @@ TEST_F(GamePlayerFootsteps, StepsKeepTheirRhythmAndNeverPlayTheFirstClip) {
     };
     const Case cases[] = {
         {"flat, three clips", 3, false, 2},  // at 0.75 s and 1.5 s
-        {"stairs, three clips", 3, true, 6},
-        {"flat, two clips", 2, false, 2},
+        {"stairs, three clips", 3, true, 6}, {"flat, two clips", 2, false, 2},
         {"flat, one clip", 1, false, 0},  // clip 0 is never played: nothing to choose from
         {"stairs, no clip", 0, true, 0},
     };
