@@ -29,28 +29,26 @@ using engine::Vector3;
 
 constexpr int kFaceBlendShapes = static_cast<int>(game::FaceBlendShape::baseNeutral) + 1;
 
-engine::Rigidbody& RagdollBody(GameObject& bone, float mass) {
-    auto& body = bone.AddComponent<engine::Rigidbody>();
-    body.mass = mass;
+// The whole ragdoll is one body on the root: the engine has no joints to hold limbs to a torso, so limbs with
+// bodies of their own would fall off the held baby and lie where they fell. As one body the baby is carried,
+// dropped and placed whole, and its bones stay where the pose puts them.
+void AddRagdollBody(GameObject& root, game::BabyController& baby) {
+    auto& body = root.AddComponent<engine::Rigidbody>();
+    body.mass = 4.0f;
     body.isKinematic = true;
     body.useGravity = false;
-    return body;
+    baby.allRagdollRigidBodies.emplace_back(body);
 }
 
-engine::Rigidbody& Limb(const char* name, Transform& parent, const Vector3& at, int axis,
-                        game::BabyController& baby) {
-    GameObject& limb = GreyBox::Node(name, &parent, at);
-    limb.AddComponent<engine::CapsuleCollider>(0.045f, 0.24f, axis).isTrigger = true;
-    auto& body = RagdollBody(limb, 0.4f);
-    baby.pickedRagdollRigidbodies.emplace_back(body);
-    baby.allRagdollRigidBodies.emplace_back(body);
-    return body;
+void Limb(const char* name, Transform& parent, const Vector3& at, int axis) {
+    GreyBox::Node(name, &parent, at).AddComponent<engine::CapsuleCollider>(0.045f, 0.24f, axis).isTrigger =
+        true;
 }
 
 void BuildSkeleton(GameObject& root, game::BabyController& baby) {
+    AddRagdollBody(root, baby);
     GameObject& hips = GreyBox::Node("Hips", &root.transform(), {0, 0.1f, 0});
     hips.AddComponent<engine::BoxCollider>(Vector3(0.22f, 0.14f, 0.15f)).isTrigger = true;
-    baby.allRagdollRigidBodies.emplace_back(RagdollBody(hips, 2.0f));
     GameObject& detection = GreyBox::Node("Detection Target", &hips.transform(), {0, 0.12f, 0});
     detection.layer = SceneLayers::interactable;
     auto& capsule = detection.AddComponent<engine::CapsuleCollider>(0.16f, 0.55f);
@@ -62,16 +60,15 @@ void BuildSkeleton(GameObject& root, game::BabyController& baby) {
     baby.spineTwo = &GreyBox::Node("Spine2", baby.spineOne.get(), {0, 0.08f, 0}).transform();
     GameObject& head = GreyBox::Node("Head", baby.spineTwo.get(), {0, 0.12f, 0});
     head.AddComponent<engine::SphereCollider>(0.1f).isTrigger = true;
-    baby.allRagdollRigidBodies.emplace_back(RagdollBody(head, 1.0f));
     baby.headRigTR = &head.transform();
     baby.leftEyeTR =
         &GreyBox::Node("LeftEye", &head.transform(), {-0.035f, 0.02f, 0.09f}, {90, 0, 0}).transform();
     baby.rightEyeTR =
         &GreyBox::Node("RightEye", &head.transform(), {0.035f, 0.02f, 0.09f}, {90, 0, 0}).transform();
-    Limb("LeftArm", *baby.spineTwo, {-0.13f, 0, 0}, 0, baby);
-    Limb("RightArm", *baby.spineTwo, {0.13f, 0, 0}, 0, baby);
-    Limb("LeftLeg", hips.transform(), {-0.07f, -0.05f, 0.08f}, 2, baby);
-    Limb("RightLeg", hips.transform(), {0.07f, -0.05f, 0.08f}, 2, baby);
+    Limb("LeftArm", *baby.spineTwo, {-0.13f, 0, 0}, 0);
+    Limb("RightArm", *baby.spineTwo, {0.13f, 0, 0}, 0);
+    Limb("LeftLeg", hips.transform(), {-0.07f, -0.05f, 0.08f}, 2);
+    Limb("RightLeg", hips.transform(), {0.07f, -0.05f, 0.08f}, 2);
 }
 
 engine::SkinnedMeshRenderer& Face(Transform& head, const char* name) {

@@ -4,10 +4,11 @@
 // is switched on). Under it:
 //   - the skeleton: "Hips" > "Spine" > "Spine1" > "Spine2" > "Head" (> "LeftEye", "RightEye"), with the arms
 //     on "Spine2" and the legs on "Hips";
-//   - the ragdoll: a rigid body and a collider on the hips, head, arms and legs (the limbs are the parts that
-//     hang loose while the baby is held); posed, the colliders are triggers on the default layer;
+//   - the ragdoll: colliders on the hips, head, arms and legs, all of one rigid body on the root (without
+//     joints in the engine, separate limb bodies would come apart; no limb hangs loose while the baby is
+//     held); posed, the colliders are triggers on the default layer and the body is kinematic;
 //   - "Detection Target" on the hips: the capsule that the look-at ray finds, on the interactable layer, a
-//     trigger so that it never pushes anything; it moves with the hips when the baby falls as a ragdoll;
+//     trigger so that it never pushes anything; it falls with the body when the baby is dropped;
 //   - the model's renderers (the face carries the six face blend shapes), the horror materials, the four
 //     particle effects and the head follower's rig layer ("HeadFollowRig").
 // While the baby cannot be used, and while it is held, its layers switch to the carried layer.

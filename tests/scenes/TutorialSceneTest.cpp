@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/input/TouchButton.h"
+#include "engine/input/TouchInput.h"
 #include "engine/input/TouchJoystick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -183,8 +184,6 @@ TEST_F(TutorialScene, EachBabyIsFoundByItsDetectionCapsuleAndRestsAsAPassiveRagd
         GameObject* root = Find(name);
         ASSERT_NE(root, nullptr);
         auto& baby = *root->GetComponent<game::BabyController>();
-        EXPECT_EQ(root->GetComponent<engine::Rigidbody>(), nullptr)
-            << "the hit body's object lies inside the baby";
         EXPECT_NE(root->GetComponent<engine::Animator>(), nullptr);
         EXPECT_EQ(baby.interactLayer, Layers::interactable);
         EXPECT_EQ(baby.afterPickUpLayer, Layers::carried);
@@ -192,18 +191,20 @@ TEST_F(TutorialScene, EachBabyIsFoundByItsDetectionCapsuleAndRestsAsAPassiveRagd
         GameObject& detection = baby.babyDetectionCol->gameObject();
         EXPECT_EQ(detection.name, "Detection Target");
         EXPECT_EQ(detection.layer, Layers::interactable);
-        ASSERT_NE(baby.babyDetectionCol->attachedRigidbody(), nullptr) << "it falls with the ragdoll";
-        EXPECT_TRUE(baby.babyDetectionCol->attachedRigidbody()->transform().IsChildOf(root->transform()));
+        // One body on the root carries every part: the baby is dropped, carried and placed whole, and the
+        // ray's target (the hit body's object) is the baby itself.
+        auto* body = root->GetComponent<engine::Rigidbody>();
+        ASSERT_NE(body, nullptr);
+        ASSERT_EQ(baby.allRagdollRigidBodies.size(), 1u);
+        EXPECT_EQ(baby.allRagdollRigidBodies[0].get(), body);
+        EXPECT_TRUE(body->isKinematic);
+        EXPECT_TRUE(baby.pickedRagdollRigidbodies.empty()) << "no limb of its own to hang loose";
         for (auto* collider : root->GetComponentsInChildren<engine::Collider>(true)) {
+            EXPECT_EQ(collider->attachedRigidbody(), body) << collider->gameObject().path();
             if (collider == static_cast<engine::Collider*>(baby.babyDetectionCol.get())) continue;
             EXPECT_EQ(collider->gameObject().layer, Layers::defaultLayer) << collider->gameObject().path();
             EXPECT_TRUE(collider->isTrigger) << collider->gameObject().path();
         }
-        EXPECT_EQ(baby.allRagdollRigidBodies.size(), 6u);
-        for (const auto& body : baby.allRagdollRigidBodies) EXPECT_TRUE(body->isKinematic);
-        for (const auto& limb : baby.pickedRagdollRigidbodies)
-            EXPECT_NE(std::find(baby.allRagdollRigidBodies.begin(), baby.allRagdollRigidBodies.end(), limb),
-                      baby.allRagdollRigidBodies.end());
         ASSERT_TRUE(baby.faceSkinnedMR);
         EXPECT_EQ(baby.faceSkinnedMR->blendShapeCount(), 6);
         EXPECT_EQ(baby.useClownGirlModel + baby.useClownBoyModel + baby.useBabyGirlModel, 1);
@@ -282,6 +283,35 @@ TEST_F(TutorialScene, EveryTargetOfTheTutorialCanBeStoodInFrontOfAndSeen) {
         EXPECT_TRUE(IsPartOf(Seen(), target));
         EXPECT_NEAR(Find("Player")->transform().position().y - 0.75f, t.floorY, 0.05f);
     }
+}
+
+// Carried off and dropped elsewhere, a baby falls as one piece, so that it can be found and used again.
+TEST_F(TutorialScene, ACarriedBabyIsDroppedWholeAndCanBeTakenAgain) {
+    Step(12 * 60);  // past the intro and its timeline: the controls are live
+    GameObject& boy = *Find("ClownBabyBoy");
+    auto& body = Find("Player")->transform();
+    ASSERT_TRUE(app::StandInFront(boy).ok());
+    Step();  // the prompt shows the use control
+    ASSERT_TRUE(engine::TouchInput::PressButton("Jump"));
+    Step(30);
+    ASSERT_TRUE(Looker().isHoldingBaby);
+    body.SetPosition({-1.5f, 0.75f, 1.5f});  // off to the middle of the living room
+    Step(5);
+    ASSERT_TRUE(engine::TouchInput::PressButton("Drop"));
+    Step(120);
+    ASSERT_FALSE(Looker().handlingAnItem);
+    const auto parts = boy.GetComponentsInChildren<engine::Collider>(true);
+    const Vector3 hips = Find("ClownBabyBoy/Hips")->transform().position();
+    for (const auto* part : parts) {
+        EXPECT_LT(glm::distance(part->transform().position(), hips), 0.5f) << part->gameObject().path();
+        if (!part->isTrigger)  // the detection capsule passes through things
+            EXPECT_GT(part->bounds().min().y, -0.03f) << part->gameObject().path() << " rests on the floor";
+    }
+    EXPECT_LT(glm::distance(Vector3(hips.x, 0, hips.z), Vector3(-1.5f, 0, 1.5f)), 1.0f)
+        << "it fell where it was let go";
+    auto stood = app::StandInFront(boy);
+    ASSERT_TRUE(stood.ok()) << stood.error();
+    EXPECT_TRUE(IsPartOf(Seen(), boy));
 }
 
 }  // namespace
