@@ -250,24 +250,32 @@ void Engine::SetActive(GameObject& object, bool active) {
 }
 
 void Engine::RefreshActivation(GameObject& object) {
-    const GameObject* parent = object.ParentObject();
-    const bool now = object.activeSelf_ && (!parent || parent->activeInHierarchy_);
-    if (now == object.activeInHierarchy_) return;
-    object.activeInHierarchy_ = now;
-    if (!object.constructing_ && !object.destroyMarked_) {
+    // First the whole hierarchy takes its new state, then the callbacks run, parents first: an Awake or OnEnable
+    // that looks at its children sees them as they now are.
+    std::vector<GameObject*> changed;
+    CollectActivationChanges(object, changed);
+    for (GameObject* o : changed) {
+        const bool now = o->activeInHierarchy_;
+        if (o->constructing_ || o->destroyMarked_) continue;
         // Index loop: a callback may add components to this object.
-        for (std::size_t i = 1; i < object.components_.size(); ++i) {
-            Component& c = *object.components_[i];
+        for (std::size_t i = 1; i < o->components_.size(); ++i) {
+            if (o->activeInHierarchy_ != now) break;  // a callback switched it back; that call did the rest
+            Component& c = *o->components_[i];
             if (now)
                 Activate(c);
             else
                 Deactivate(c, true);
-            if (object.activeInHierarchy_ != now) return;  // a callback switched it back; that call did the rest
         }
     }
-    const std::vector<Transform*> children = object.transform_->children_;
-    for (Transform* child : children)
-        if (child->parent_ == object.transform_) RefreshActivation(child->gameObject());
+}
+
+void Engine::CollectActivationChanges(GameObject& object, std::vector<GameObject*>& changed) {
+    const GameObject* parent = object.ParentObject();
+    const bool now = object.activeSelf_ && (!parent || parent->activeInHierarchy_);
+    if (now == object.activeInHierarchy_) return;  // its children keep their state too
+    object.activeInHierarchy_ = now;
+    changed.push_back(&object);
+    for (Transform* child : object.transform_->children_) CollectActivationChanges(child->gameObject(), changed);
 }
 
 void Engine::SetEnabled(Component& c, bool enabled) {

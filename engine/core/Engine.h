@@ -143,6 +143,7 @@ private:
     void Activate(Component& component);
     void Deactivate(Component& component, bool stopRoutines);
     void RefreshActivation(GameObject& object);
+    void CollectActivationChanges(GameObject& object, std::vector<GameObject*>& changed);
     void AwakePass(const std::vector<GameObject*>& objects);
     void DestroyTree(GameObject& root);
     void MarkTree(GameObject& object);

@@ -119,6 +119,22 @@ TEST_F(Lifecycle, DeactivatingAParentDisablesItsChildrenAndReactivatingEnablesTh
     EXPECT_THAT(j, ElementsAre("P.OnDisable", "C.OnDisable", "P.OnEnable", "C.OnEnable"));
 }
 
+TEST_F(Lifecycle, AwakeOfAnActivatedParentSeesItsChildrenActive) {
+    struct Counter : Component {
+        NV_COMPONENT(Counter, Component)
+    public:
+        std::size_t children = 0;
+    protected:
+        void Awake() override { children = gameObject().GetComponentsInChildren<Transform>().size(); }
+    };
+    auto& parent = GameObject::Create("Parent");
+    parent.SetActive(false);
+    GameObject::Create("Child", &parent.transform());
+    auto& counter = parent.AddComponent<Counter>();
+    parent.SetActive(true);
+    EXPECT_EQ(counter.children, 2u) << "the parent and its child are both active when the parent wakes";
+}
+
 TEST_F(Lifecycle, ReparentingUnderAnInactiveObjectDeactivates) {
     auto& hidden = GameObject::Create("Hidden");
     hidden.SetActive(false);
