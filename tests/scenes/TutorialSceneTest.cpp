@@ -304,8 +304,9 @@ TEST_F(TutorialScene, ACarriedBabyIsDroppedWholeAndCanBeTakenAgain) {
     const Vector3 hips = Find("ClownBabyBoy/Hips")->transform().position();
     for (const auto* part : parts) {
         EXPECT_LT(glm::distance(part->transform().position(), hips), 0.5f) << part->gameObject().path();
-        if (!part->isTrigger)  // the detection capsule passes through things
+        if (!part->isTrigger) {  // the detection capsule passes through things
             EXPECT_GT(part->bounds().min().y, -0.03f) << part->gameObject().path() << " rests on the floor";
+        }
     }
     EXPECT_LT(glm::distance(Vector3(hips.x, 0, hips.z), Vector3(-1.5f, 0, 1.5f)), 1.0f)
         << "it fell where it was let go";
