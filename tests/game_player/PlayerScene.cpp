@@ -151,7 +151,10 @@ void PlayerScene::BuildPlayer(int levelNumber) {
     GameObject& kennel = GameObject::Create("Kennel");
     kennel.transform().SetPosition({4, 0, 4});
     dog = &Child("Dog", kennel);
-    dog->AddComponent<game::DogControler>().currentDogState = game::DogState::chasingPlayer;
+    auto& dogController = dog->AddComponent<game::DogControler>();
+    dogController.currentDogState = game::DogState::chasingPlayer;
+    dogController.SetEnabled(
+        false);  // the dog's own chase would change its state; only the player's counts here
     player->patrolingDog = dog->transform();
 
     hand->touchControlsRig = rig;

@@ -95,6 +95,14 @@ MakeTarget Plain() {
     return []() -> GameObject& { return PlayerScene::Target("Vase"); };
 }
 
+// The chapter's manager leaves the scene (at the end of the frame the case steps before its use).
+MakeTarget WithoutManager(MakeTarget make) {
+    return [make]() -> GameObject& {
+        engine::Destroy(*GameObject::Find("Managers"));
+        return make();
+    };
+}
+
 // ---- checks ----
 
 template <class C>
@@ -225,6 +233,8 @@ std::vector<UseCase> Cases() {
          PlacedOn(GuestsTable, {0.4f, 0.235f, -0.5f}, {1, 4, 0})},
         {"GuestsTableOutsideChapterOne", 2, Named("KitchenTable_02 (1)"), Hand::Item(H::colaDrink),
          Unchanged(), Reports({})},
+        {"GuestsTableWithoutTheChaptersManagerKeepsTheDrink", 1, WithoutManager(Named("KitchenTable_02 (1)")),
+         Hand::Item(H::colaDrink), Unchanged(), Reports({})},
         {"GuestsTableTakesNoSteak", 1, Named("KitchenTable_02 (1)"), Hand::Item(H::meatSteack), Unchanged()},
         // the surprise package: chapter one's manager takes over, the hand is left alone
         {"SurpriseBoxInChapterOne", 1, Named("Surprise Box"), Hand::Empty(), Unchanged()},
@@ -234,6 +244,9 @@ std::vector<UseCase> Cases() {
                [](UseContext& c) { EXPECT_EQ(c.held->layer, PlayerScene::kInteractable); }})},
         {"DeskMergesTheHeldMedicine", 2, Named("KitchenDesk ForSteak"), Hand::Item(H::medecineBox), Emptied(),
          MedicineMerged({2, 1, 3})},
+        {"SteakGoesOnTheDeskWithoutTheChaptersManager", 2, WithoutManager(Named("KitchenDesk ForSteak")),
+         Hand::Item(H::meatSteack), Emptied(),
+         [](UseContext& c) { EXPECT_EQ(c.held->transform().parent(), &c.owner.transform()); }},
         {"DeskOutsideChapterTwo", 1, Named("KitchenDesk ForSteak"), Hand::Item(H::meatSteack), Unchanged(),
          Reports({})},
         // special triggers: only the target's own runs, but one above it takes the row
