@@ -98,6 +98,8 @@ void RoutineScheduler::Stop(const Component& owner, RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
+    // Compacting between two stops would shift the next slot under the index just passed.
+    ++resumeDepth_;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         auto& slot = *slots_[i];
         if (slot.owner != &owner || !slot.root) continue;
@@ -106,6 +108,8 @@ void RoutineScheduler::StopAll(const Component& owner) {
         else
             Finish(slot);
     }
+    --resumeDepth_;
+    if (resumeDepth_ == 0 && needsCompact_) Compact();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {

@@ -171,6 +171,17 @@ TEST_F(Routines, RoutinesEndOnStopDeactivationAndDestruction) {
     }
 }
 
+TEST_F(Routines, EveryRoutineOfADestroyedComponentEnds) {
+    for (int i = 0; i < 4; ++i) walker.StartRoutine(walker.Forever());
+    auto& other = GameObject::Create("Other").AddComponent<Walker>();
+    other.StartRoutine(other.Forever());
+    Step();
+    Destroy(walker.gameObject());
+    Step(3);
+    EXPECT_EQ(engine().routines().count(), 1u) << "only the other walker's routine is left";
+    EXPECT_EQ(other.log.size(), 4u);
+}
+
 TEST_F(Routines, StartingOnAnInactiveObjectIsRefused) {
     walker.gameObject().SetActive(false);
     EXPECT_FALSE(walker.StartRoutine(walker.Forever()));
