@@ -1,5 +1,8 @@
 // GCC cannot see that the replaced operator new above is malloc-based.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// The baselines must make real virtual calls, as the engine's update loop does (it cannot know the types):
+// without this GCC turns them into a type test and an inlined body.
+#pragma GCC optimize("no-devirtualize", "no-devirtualize-speculatively")
 // One frame of a scene with 1,000 updating components and 100 waiting routines, beside a plain loop making the
 // same 1,000 virtual calls. The allocation counter shows whether a steady-state frame touches the heap.
 #include <benchmark/benchmark.h>
@@ -68,7 +71,8 @@ void EngineFrame(benchmark::State& state) {
     Engine engine;
     std::vector<Spinner*> spinners;
     for (int i = 0; i < 1000; ++i) spinners.push_back(&GameObject::Create("Spinner").AddComponent<Spinner>());
-    for (int i = 0; i < 100; ++i) spinners[static_cast<std::size_t>(i)]->StartRoutine(spinners[i]->Wait());
+    const int routines = static_cast<int>(state.range(0));
+    for (int i = 0; i < routines; ++i) spinners[static_cast<std::size_t>(i)]->StartRoutine(spinners[i]->Wait());
     engine.Step(10, Engine::kDefaultDelta);  // past the Start calls: steady state from here
     const long before = allocations.load();
     for (auto _ : state) engine.Step(Engine::kDefaultDelta);
@@ -76,7 +80,8 @@ void EngineFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
     benchmark::DoNotOptimize(spinners.front()->angle);
 }
-BENCHMARK(EngineFrame);
+// The frame of the goal (100 waiting routines), and without routines to show what they cost.
+BENCHMARK(EngineFrame)->Arg(100)->Arg(0);
 
 void PlainVirtualLoop(benchmark::State& state) {
     std::vector<std::unique_ptr<Plain>> items;

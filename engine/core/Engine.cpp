@@ -123,14 +123,28 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::RunUpdates() {
+    // One guarded stretch for the whole list rather than a guard per call: a fault reports its component and the
+    // loop goes on after it. This is the hottest loop of the frame.
     const std::size_t n = updaters_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = updaters_[i];
-        // Only the component's own flags: the update loop must not chase a pointer per component.
-        if (!c->started_ || !c->enableSent_ || !c->wantsUpdate_ || c->destroyMarked_) continue;
-        Guard(*c, "Update", [c] { c->Update(); });
-        if (!c->wantsUpdate_) listsDirty_ = true;
+    std::size_t i = 0;
+    while (i < n) {
+        try {
+            for (; i < n; ++i) {
+                Component* c = updaters_[i];
+                // Only the component's own flags: the update loop must not chase a pointer per component.
+                if (!c->started_ || !c->enableSent_ || !c->wantsUpdate_ || c->destroyMarked_) continue;
+                c->Update();
+                if (!c->wantsUpdate_) listsDirty_ = true;
+            }
+        } catch (...) {
+            ReportCurrentFault(*updaters_[i], "Update");
+            ++i;
+        }
     }
+}
+
+void Engine::ReportCurrentFault(const Component& component, const char* what) {
+    Guard(component, what, [] { throw; });
 }
 
 // ---- delayed calls by name ----

@@ -159,6 +159,8 @@ private:
     template <class F>
     void Broadcast(GameObject* onlyOn, const char* what, F&& f);
     static void ReportFault(std::string_view who, const char* what, const char* message);
+    // Inside a catch block: logs the exception being handled as a fault of the component's callback.
+    static void ReportCurrentFault(const Component& component, const char* what);
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
