@@ -47,11 +47,15 @@ void DoorManaging::CloseThedoor() {
 }
 
 // The turn starts from the world angles while the tween drives the local rotation, as the doors always did;
-// the doors hang at the scene root or under unrotated parents, where the two agree.
+// the doors hang at the scene root or under unrotated parents, where the two agree. A use during a turn goes
+// on from where that turn was heading, not from where the door has got to: a close half-way through the
+// opening would otherwise leave the door turned past its closed pose.
 void DoorManaging::Turn(float degrees) {
-    engine::Vector3 angles = transform().eulerAngles();
+    engine::Vector3 angles = turn_.isActive() ? turnTarget_ : transform().eulerAngles();
+    turn_.Kill();
     angles.y += degrees;
-    engine::TweenSystem::Rotate(transform(), angles, kTurnSeconds, engine::TweenSpace::Local);
+    turnTarget_ = angles;
+    turn_ = engine::TweenSystem::Rotate(transform(), angles, kTurnSeconds, engine::TweenSpace::Local);
 }
 
 void DoorManaging::CheckLevelProgress() {

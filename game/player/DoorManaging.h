@@ -4,6 +4,8 @@
 // off the interactable layer once open. Doors that are set to report send their milestones on every open and
 // close. Opening and closing are idempotent.
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/presentation/Tween.h"
 
 namespace game {
 
@@ -34,6 +36,9 @@ public:
 
 private:
     void Turn(float degrees);
+
+    engine::Tween turn_;            // the door's running turn, if any
+    engine::Vector3 turnTarget_{};  // the local angles it ends at
 };
 
 }  // namespace game

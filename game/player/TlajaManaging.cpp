@@ -11,7 +11,10 @@ void TlajaManaging::OpenTheFrigo() {
     if (isOpened || !isInteractable) return;
     engine::AudioToolkit::Play("PickingItem");
     TurnDoor(doorOpenAngle);
-    if (autoClose) StartRoutine(AutoCloseRoutine());
+    if (autoClose) {
+        StopRoutine(autoCloseRun_);
+        autoCloseRun_ = StartRoutine(AutoCloseRoutine());
+    }
     isOpened = true;
     if (RunningChapter::Is(2)) {
         auto* chapter = SceneTwoManager::instance.get();
@@ -22,6 +25,7 @@ void TlajaManaging::OpenTheFrigo() {
 
 void TlajaManaging::CloseTheFrigo() {
     if (!isOpened || !isInteractable) return;
+    StopRoutine(autoCloseRun_);
     TurnDoor(-doorOpenAngle);
     isOpened = false;
     engine::AudioToolkit::Play("PickingItem");
@@ -34,11 +38,14 @@ engine::Routine TlajaManaging::AutoCloseRoutine() {
     isOpened = false;
 }
 
+// A use during a turn goes on from where that turn was heading, so that the door never ends past its poses.
 void TlajaManaging::TurnDoor(float degrees) {
     engine::Transform& door = *doorTR;
-    engine::Vector3 angles = door.localEulerAngles();
+    engine::Vector3 angles = turn_.isActive() ? turnTarget_ : door.localEulerAngles();
+    turn_.Kill();
     angles.y += degrees;
-    engine::TweenSystem::Rotate(door, angles, kTurnSeconds, engine::TweenSpace::Local);
+    turnTarget_ = angles;
+    turn_ = engine::TweenSystem::Rotate(door, angles, kTurnSeconds, engine::TweenSpace::Local);
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/presentation/Tween.h"
 
 namespace engine {
 class Light;
@@ -36,9 +38,14 @@ public:
     std::vector<engine::Ref<engine::Light>> internalLights;  // scene data; the fridge does not switch them
 
 private:
-    // Every opening starts one; none is ever cancelled, so an early one may close a later opening.
+    // The timer of the current opening: a close ends it, so a timer of an earlier opening never closes a
+    // fridge that was closed and opened again since.
     engine::Routine AutoCloseRoutine();
     void TurnDoor(float degrees);
+
+    engine::RoutineHandle autoCloseRun_;
+    engine::Tween turn_;            // the door's running turn, if any
+    engine::Vector3 turnTarget_{};  // the local angles it ends at
 };
 
 }  // namespace game
