@@ -12,6 +12,7 @@ constexpr int kDoorOpenStep = 15;  // chapter one: any spot opens the entry door
 constexpr int kWindowStep = 1;     // chapter two: the window starts the chain
 constexpr int kWindowIndex = 2;
 constexpr int kSteakIndex = 3;
+constexpr int kSteakStep = 6;  // chapter two: the step that takes the throw, (2, 0)
 }  // namespace
 
 void SpecialScriptTrigger::Retire(const engine::Ref<engine::GameObject>& spot) {
@@ -37,8 +38,9 @@ void SpecialScriptTrigger::TriggerDesiredFunction() {
         Retire(otherScriptTrigger);
         chapter->ValidateMilestone(0, 0);
     } else if (triggerIndex == kSteakIndex) {
-        // Retired for the prompt even when the chapter does not take it at this step.
-        alreadyTriggered = true;
+        // Retired only by the throw the chapter takes: one tried at an earlier step is refused, and the spot
+        // must stay usable for the step that needs it.
+        if (chapter->levelStepCount == kSteakStep) alreadyTriggered = true;
         chapter->ValidateMilestone(2, 0);
     }
 }

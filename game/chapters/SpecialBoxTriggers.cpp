@@ -1,0 +1,74 @@
+#include "game/chapters/SpecialBoxTriggers.h"
+
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/chapters/SceneOneManager.h"
+#include "game/player/DogControler.h"
+#include "game/player/PlayerController.h"
+#include "game/shared/RunningChapter.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kPlayerName = "Player";
+constexpr int kAnyStep = 0;
+constexpr int kDogVolumeChapter = 1;
+constexpr int kDogVolumeIndex = 2;
+
+// One volume's milestone: sent when the player enters volume `index` of `chapter`, at `step` only where one
+// is given; `once` volumes switch their collider off after sending.
+struct VolumeRow {
+    int chapter;
+    int index;
+    int group;
+    int stone;
+    int step = kAnyStep;
+    bool once = false;
+};
+
+constexpr VolumeRow kVolumes[] = {
+    {3, 1, 0, 0},     {3, 2, 6, 1}, {2, 1, 4, 0}, {2, 2, 5, 0}, {2, 3, 5, 2}, {1, 1, 11, 0, 19, true},
+    {1, 3, 9, 0, 16},
+};
+}  // namespace
+
+void SpecialBoxTriggers::Start() {
+    boxCollider = GetComponent<engine::BoxCollider>();
+}
+
+void SpecialBoxTriggers::OnTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().name != kPlayerName) return;
+    const std::optional<int> chapter = RunningChapter::Number();
+    if (!chapter) return;
+    if (*chapter == kDogVolumeChapter && index == kDogVolumeIndex) {
+        ToggleDog();
+        return;
+    }
+    for (const VolumeRow& row : kVolumes) {
+        if (row.chapter != *chapter || row.index != index) continue;
+        ChapterManager* manager = RunningChapter::Manager(row.chapter);
+        if (!manager || (row.step != kAnyStep && manager->levelStepCount != row.step)) return;
+        manager->ValidateMilestone(row.group, row.stone);
+        if (row.once)
+            if (auto* box = boxCollider.get()) box->SetEnabled(false);
+        return;
+    }
+}
+
+void SpecialBoxTriggers::ToggleDog() {
+    DogControler* dog = ChapterOneDog();
+    if (!dog) return;
+    dog->currentDogState = nextDogStatePatrol ? DogState::patroling : DogState::chasingPlayer;
+    nextDogStatePatrol = !nextDogStatePatrol;
+}
+
+// Chapter one's manager holds no reference to its dog yet; the player controller's `patrolingDog` is the
+// same dog in chapter one.
+DogControler* SpecialBoxTriggers::ChapterOneDog() {
+    if (!SceneOneManager::instance) return nullptr;
+    const PlayerController* player = PlayerController::instance.get();
+    const engine::Transform* dog = player ? player->patrolingDog.get() : nullptr;
+    return dog ? dog->gameObject().GetComponent<DogControler>() : nullptr;
+}
+
+}  // namespace game
