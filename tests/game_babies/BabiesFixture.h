@@ -29,6 +29,7 @@
 #include "game/player/InteractionManager.h"
 #include "game/player/PlayerController.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RecordingManager.h"
 
 namespace game_babies_tests {
 
@@ -44,22 +45,8 @@ MATCHER_P(NearRotation, expectedEuler, "") {
 // The plays (not the refusals) of an audio item, in order.
 std::vector<engine::AudioLogEntry> PlaysOf(const std::string& item);
 
-// One milestone report as a manager received it: (chapter, group, stone).
-using Report = std::tuple<int, int, int>;
-
-// A chapter manager that only writes down the reports it receives; its step counter stays where the test
-// puts it.
-template <class Manager, int Chapter>
-class RecordingManager final : public Manager {
-public:
-    explicit RecordingManager(std::vector<Report>* reports) : reports_(reports) {}
-    void ValidateMilestone(int groupIndex, int stoneIndex) override {
-        reports_->emplace_back(Chapter, groupIndex, stoneIndex);
-    }
-
-private:
-    std::vector<Report>* reports_;
-};
+using testing_support::RecordingManager;
+using testing_support::Report;
 
 class BabiesTest : public testing_support::EngineTest {
 protected:

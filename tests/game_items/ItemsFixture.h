@@ -23,6 +23,7 @@
 #include "game/player/PlayerController.h"
 #include "tests/game_items/ItemCases.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RecordingManager.h"
 
 namespace game_items_tests {
 
@@ -32,21 +33,8 @@ inline float AngleBetween(const engine::Quaternion& a, const engine::Quaternion&
     return glm::degrees(2.0f * std::acos(d));
 }
 
-// One milestone report as a manager received it: (chapter, group, stone).
-using Report = std::tuple<int, int, int>;
-
-// A chapter manager that only writes down the reports it receives.
-template <class Manager, int Chapter>
-class RecordingManager final : public Manager {
-public:
-    explicit RecordingManager(std::vector<Report>* reports) : reports_(reports) {}
-    void ValidateMilestone(int groupIndex, int stoneIndex) override {
-        reports_->emplace_back(Chapter, groupIndex, stoneIndex);
-    }
-
-private:
-    std::vector<Report>* reports_;
-};
+using testing_support::RecordingManager;
+using testing_support::Report;
 
 class ItemsTest : public testing_support::EngineTest {
 protected:

@@ -24,24 +24,12 @@
 #include "game/player/PlayerController.h"
 #include "game/services/MediationAdsManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RecordingManager.h"
 
 namespace player_tests {
 
-// One milestone report as a chapter manager received it: (chapter, group, stone).
-using Report = std::tuple<int, int, int>;
-
-// A chapter manager that only writes down the reports it receives.
-template <class Manager, int Chapter>
-class RecordingManager final : public Manager {
-public:
-    explicit RecordingManager(std::vector<Report>* reports) : reports_(reports) {}
-    void ValidateMilestone(int groupIndex, int stoneIndex) override {
-        reports_->emplace_back(Chapter, groupIndex, stoneIndex);
-    }
-
-private:
-    std::vector<Report>* reports_;
-};
+using testing_support::RecordingManager;
+using testing_support::Report;
 
 // What the hand holds before a case: nothing, a baby, or an item under its hand name.
 struct Hand {
