@@ -4,15 +4,11 @@
 #include "engine/presentation/Camera.h"
 
 using namespace engine;
+using testing_support::Inactive;
 
 namespace game_babies_tests {
 
 namespace {
-GameObject& Inactive(const std::string& name) {
-    GameObject& o = GameObject::Create(name);
-    o.SetActive(false);
-    return o;
-}
 
 template <class T, class... Args>
 T& Child(Transform& parent, const std::string& name, const Vector3& localPosition, Args&&... args) {

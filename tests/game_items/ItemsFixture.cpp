@@ -4,16 +4,10 @@
 #include "engine/ui/Text.h"
 
 using namespace engine;
+using testing_support::Inactive;
 
 namespace game_items_tests {
 
-namespace {
-GameObject& Inactive(const std::string& name) {
-    GameObject& o = GameObject::Create(name);
-    o.SetActive(false);
-    return o;
-}
-}  // namespace
 
 ItemsTest::ItemsTest() {
     AudioCatalogue::Register("PickingItem", 0.4f);

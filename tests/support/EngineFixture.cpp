@@ -22,6 +22,12 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ec);
 }
 
+engine::GameObject& Inactive(const std::string& name) {
+    engine::GameObject& o = engine::GameObject::Create(name);
+    o.SetActive(false);
+    return o;
+}
+
 EngineTest::EngineTest() {
     engine::Log::Clear();
     engine::DataFolder::SetRoot(data_.path());

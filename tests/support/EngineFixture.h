@@ -26,6 +26,9 @@ private:
     std::filesystem::path path_;
 };
 
+// A new object made inactive at once, as scenes keep panels and the player's parts until they are needed.
+engine::GameObject& Inactive(const std::string& name);
+
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest();
