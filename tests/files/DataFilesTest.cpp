@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/files/TempDataFolder.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace engine {
 namespace {

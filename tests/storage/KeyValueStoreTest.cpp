@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "tests/files/TempDataFolder.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace engine {
 namespace {

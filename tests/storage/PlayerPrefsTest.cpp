@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
-#include "tests/files/TempDataFolder.h"
+#include "tests/support/TempDataFolder.h"
 
 namespace engine {
 namespace {
