@@ -23,14 +23,20 @@ struct BoxSpec {
     Vector3 size;
 };
 
-// Floors, outer walls (both storeys), the ground floor's two partitions with their doorways, the upper
-// floor with the opening over the stairs, the bedroom's wall and the roof.
+// Floors, outer walls (both storeys) with the entry door's doorway in the south wall (x from -1.2 to -0.2)
+// and the back door's in the east wall (z from -0.6 to 0.4), the ground floor's two partitions with their
+// doorways, the upper floor with the opening over the stairs, the bedroom's wall with the doorway to the
+// upstairs hall (z from 3 to 4) and the roof. The doors themselves are the fixtures' (HouseFixtures.h).
 constexpr BoxSpec kShell[] = {
     {"GroundFloor", {-1.5f, -0.1f, 0.75f}, {13.4f, 0.2f, 7.9f}},
-    {"Wall_South", {-1.5f, 2.5f, -3.1f}, {13.4f, 5.0f, 0.2f}},
+    {"Wall_South", {-4.7f, 2.5f, -3.1f}, {7.0f, 5.0f, 0.2f}},
+    {"Wall_SouthEast", {2.5f, 2.5f, -3.1f}, {5.4f, 5.0f, 0.2f}},
+    {"Wall_SouthOverDoor", {-0.7f, 3.55f, -3.1f}, {1.0f, 2.9f, 0.2f}},
     {"Wall_North", {-1.5f, 2.5f, 4.6f}, {13.4f, 5.0f, 0.2f}},
     {"Wall_West", {-8.1f, 2.5f, 0.75f}, {0.2f, 5.0f, 7.9f}},
-    {"Wall_East", {5.1f, 2.5f, 0.75f}, {0.2f, 5.0f, 7.9f}},
+    {"Wall_East", {5.1f, 2.5f, -1.9f}, {0.2f, 5.0f, 2.6f}},
+    {"Wall_EastNorth", {5.1f, 2.5f, 2.55f}, {0.2f, 5.0f, 4.3f}},
+    {"Wall_EastOverDoor", {5.1f, 3.55f, -0.1f}, {0.2f, 2.9f, 1.0f}},
     {"Wall_KitchenSouth", {0.5f, 1.17f, -1.5f}, {0.2f, 2.34f, 3.0f}},
     {"Wall_KitchenNorth", {0.5f, 1.17f, 3.25f}, {0.2f, 2.34f, 2.5f}},
     {"Wall_NurserySouth", {-3.5f, 1.17f, -1.0f}, {0.2f, 2.34f, 4.0f}},
@@ -38,7 +44,9 @@ constexpr BoxSpec kShell[] = {
     {"UpperFloor_Main", {0.4f, 2.44f, 0.75f}, {9.2f, 0.2f, 7.5f}},
     {"UpperFloor_Bedroom", {-6.1f, 2.44f, 1.25f}, {3.8f, 0.2f, 6.5f}},
     {"UpperFloor_Landing", {-7.78f, 2.44f, -2.5f}, {0.44f, 0.2f, 1.0f}},
-    {"Wall_BedroomEast", {-3.5f, 3.77f, 0.75f}, {0.2f, 2.46f, 7.5f}},
+    {"Wall_BedroomEast", {-3.5f, 3.77f, 0.0f}, {0.2f, 2.46f, 6.0f}},
+    {"Wall_BedroomEastNorth", {-3.5f, 3.77f, 4.25f}, {0.2f, 2.46f, 0.5f}},
+    {"Wall_BedroomEastOverDoor", {-3.5f, 4.82f, 3.5f}, {0.2f, 0.36f, 1.0f}},
     {"Roof", {-1.5f, 5.1f, 0.75f}, {13.4f, 0.2f, 7.9f}},
 };
 
@@ -130,6 +138,7 @@ GreyBoxHouse BuildGreyBoxHouse() {
     BuildLivingRoom(house, built);
     BuildNursery(house, built);
     BuildBedroom(house, built);
+    built.fixtures = BuildHouseFixtures(house);
     return built;
 }
 

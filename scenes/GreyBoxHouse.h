@@ -9,9 +9,12 @@
 // Doorways join the kitchen and the living room (x = 0.5, z 0 to 2) and the living room and the nursery
 // (x = -3.5, z 1 to 2.5). The furniture stands where its component's fixed placement poses put the baby or
 // the seated player, so that what the code places lands on the furniture. Walls, floors and steps are static
-// boxes on the default layer; the furniture that the player uses is on the interactable layer.
+// boxes on the default layer; the furniture that the player uses is on the interactable layer. The doors,
+// appliances, lights, script spots, trigger volumes, the garden and its guard dog are the house's fixtures
+// (HouseFixtures.h).
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "scenes/HouseFixtures.h"
 
 namespace engine {
 class GameObject;
@@ -45,6 +48,7 @@ struct GreyBoxHouse {
     engine::Ref<game::BabyBedManaging> babyBed;
     engine::Ref<game::SofaManaging> sofa;
     engine::Ref<engine::GameObject> stairsTrigger;  // tagged "EscaliersTrigger"
+    HouseFixtures fixtures;
 };
 
 GreyBoxHouse BuildGreyBoxHouse();

@@ -1,0 +1,255 @@
+#include "scenes/HouseFixtures.h"
+
+#include <iterator>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/presentation/Animator.h"
+#include "engine/presentation/Light.h"
+#include "engine/presentation/MeshRenderer.h"
+#include "game/chapters/SpecialBoxTriggers.h"
+#include "game/chapters/SpecialScriptTrigger.h"
+#include "game/player/DogControler.h"
+#include "game/player/DogStateComm.h"
+#include "game/player/DoorManaging.h"
+#include "game/player/DrawerManaging.h"
+#include "game/player/LightSwitcherManaging.h"
+#include "game/player/LightValueSaver.h"
+#include "game/player/PhoneManaging.h"
+#include "game/player/SmartHomeManaging.h"
+#include "game/player/TlajaManaging.h"
+#include "scenes/GreyBox.h"
+#include "scenes/GreyBoxHouse.h"
+#include "scenes/SceneLayers.h"
+
+namespace scenes {
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+constexpr float kDoorHeight = 2.1f;
+constexpr float kDoorThickness = 0.05f;
+
+// A panel on its hinge: the object stands at the hinge, turned by `yaw`, the panel along its local +x (or -x
+// when `leftOfHinge`), so that a positive turn swings it the way the builder chose.
+GameObject& Panel(const std::string& name, Transform& parent, const Vector3& hinge, float yaw,
+                  const Vector3& size, bool leftOfHinge = false) {
+    GameObject& panel = GreyBox::Node(name, &parent, hinge, {0, yaw, 0});
+    panel.layer = SceneLayers::interactable;
+    panel.AddComponent<engine::MeshRenderer>().SetMaterial("DoorWood");
+    const float side = leftOfHinge ? -1.0f : 1.0f;
+    panel.AddComponent<engine::BoxCollider>(size, Vector3(side * size.x / 2, size.y / 2, 0));
+    // It stops the player but is no wall for the nav mesh: open or shut, the dog's paths go through it.
+    panel.AddComponent<engine::Rigidbody>().isKinematic = true;
+    return panel;
+}
+
+game::DoorManaging& Door(const std::string& name, Transform& parent, const Vector3& hinge, float yaw) {
+    auto& door = Panel(name, parent, hinge, yaw, {1.0f, kDoorHeight, kDoorThickness})
+                     .AddComponent<game::DoorManaging>();
+    door.isCloseable = true;
+    return door;
+}
+
+void BuildDoors(Transform& house, HouseFixtures& built) {
+    Transform& doors = GreyBox::Node("Doors", &house).transform();
+    // Both garden doors swing out: the entry door south, the back door east.
+    built.homeEntryDoor = &Door("HomeEntryDoor", doors, {-1.2f, 0, -3.1f}, 0);
+    built.homeEntryDoor->CheckProgress = true;
+    built.backDoor = &Door("BackDoor", doors, {5.1f, 0, -0.6f}, -90);
+    built.babyRoomDoor = &Door("BabyRoomDoor", doors, {-3.5f, GreyBoxHouse::kUpperFloorY, 3.0f}, -90);
+}
+
+game::DrawerManaging& Drawer(GameObject& part, const char* noun, const Vector3& openOffset, float openYaw) {
+    auto& drawer = part.AddComponent<game::DrawerManaging>();
+    drawer.ObjectName = noun;
+    drawer.moveTargetTR = part.transform();
+    drawer.ClosedPosition = part.transform().localPosition();
+    drawer.OpenedPosition = drawer.ClosedPosition + openOffset;
+    drawer.OpenedEulersRotation = Vector3(0, openYaw, 0);
+    return drawer;
+}
+
+void BuildKitchenFixtures(Transform& house, HouseFixtures& built) {
+    Transform& kitchen = GreyBox::Node("KitchenFixtures", &house).transform();
+    auto& body =
+        GreyBox::StandingBox("Fridge", &kitchen, {1.2f, 0, -2.62f}, {0.7f, 1.8f, 0.7f}, "FridgeWhite");
+    body.gameObject().layer = SceneLayers::interactable;
+    built.fridge = &body.gameObject().AddComponent<game::TlajaManaging>();
+    // Hinged on the right of its front: a positive turn swings it out into the kitchen. The body's box is
+    // what the ray and the player meet, so the door itself has no collider.
+    GameObject& door = GreyBox::Node("FridgeDoor", &body.transform(), {0.35f, 0, 0.36f});
+    GreyBox::Node("FridgeDoorPanel", &door.transform(), {-0.35f, 0.9f, 0})
+        .AddComponent<engine::MeshRenderer>()
+        .SetMaterial("FridgeWhite");
+    built.fridge->doorTR = door.transform();
+    built.fridge->internalLights = {
+        &GreyBox::Node("FridgeLight", &body.transform(), {0, 1.5f, 0}).AddComponent<engine::Light>()};
+
+    auto& cabinet = GreyBox::StandingBox("KitchenCabinet", &kitchen, {3.2f, 0, -2.75f}, {1.2f, 0.85f, 0.5f});
+    GameObject& drawer =
+        Panel("KitchenDrawer", cabinet.transform(), {-0.55f, 0.62f, 0.27f}, 0, {0.5f, 0.16f, 0.04f});
+    GameObject& cupboard =
+        Panel("KitchenCupboard", cabinet.transform(), {0.55f, 0.05f, 0.27f}, 0, {0.5f, 0.5f, 0.04f}, true);
+    built.drawers = {&Drawer(drawer, "Drawer", {0, 0, 0.35f}, 0), &Drawer(cupboard, "Cupboard", {}, 100)};
+}
+
+// A light of the house, with the intensity it starts at remembered for the smart-home panel and the scares.
+engine::Light& Lamp(const std::string& name, Transform& parent, const Vector3& at, float intensity) {
+    GameObject& lamp = GreyBox::Node(name, &parent, at);
+    auto& light = lamp.AddComponent<engine::Light>();
+    light.intensity = intensity;
+    lamp.AddComponent<game::LightValueSaver>();
+    return light;
+}
+
+// A small fitting on a wall, on the interactable layer.
+GameObject& Fitting(const std::string& name, Transform& parent, const Vector3& at, const Vector3& size) {
+    auto& box = GreyBox::Box(name, &parent, at, size, "Plastic");
+    box.gameObject().layer = SceneLayers::interactable;
+    return box.gameObject();
+}
+
+void BuildLights(Transform& house, HouseFixtures& built) {
+    Transform& lights = GreyBox::Node("Lights", &house).transform();
+    engine::Light& living = Lamp("LivingRoomLight", lights, {-1.5f, 2.2f, 0.75f}, 1.2f);
+    engine::Light& kitchen = Lamp("KitchenLight", lights, {2.75f, 2.2f, 0.75f}, 1.2f);
+    built.internalHomeLights = {living, kitchen, Lamp("NurseryLight", lights, {-5.8f, 2.2f, 0.75f}, 1.0f),
+                                Lamp("BedroomLight", lights, {-5.8f, 4.8f, 1.25f}, 0.9f),
+                                Lamp("HallLight", lights, {0.4f, 4.8f, 0.75f}, 0.9f)};
+    built.gardenLights = {Lamp("GardenLight_Front", lights, {-0.7f, 2.4f, -3.5f}, 2.0f),
+                          Lamp("GardenLight_Back", lights, {5.5f, 2.4f, -0.1f}, 2.0f)};
+
+    auto& livingSwitch =
+        Fitting("LightSwitch_LivingRoom", lights, {0.2f, 1.3f, -2.98f}, {0.08f, 0.12f, 0.04f})
+            .AddComponent<game::LightSwitcherManaging>();
+    livingSwitch.lightsControlled = {living};
+    auto& kitchenSwitch = Fitting("LightSwitch_Kitchen", lights, {0.62f, 1.3f, -0.4f}, {0.04f, 0.12f, 0.08f})
+                              .AddComponent<game::LightSwitcherManaging>();
+    kitchenSwitch.lightsControlled = {kitchen};
+    built.lightSwitches = {livingSwitch, kitchenSwitch};
+    auto& panel = Fitting("SmartHomePanel", lights, {0.38f, 1.4f, -2.3f}, {0.04f, 0.25f, 0.18f})
+                      .AddComponent<game::SmartHomeManaging>();
+    panel.managedLights = built.internalHomeLights;
+    panel.managedLights.insert(panel.managedLights.end(), built.gardenLights.begin(),
+                               built.gardenLights.end());
+    built.smartHome = panel;
+}
+
+void BuildPhone(Transform& house, HouseFixtures& built) {
+    auto& table = GreyBox::StandingBox("PhoneTable", &house, {-2.8f, 0, -2.75f}, {0.5f, 0.75f, 0.4f});
+    GameObject& handset = GreyBox::Node("HousePhone", &table.transform(), {0, 0.79f, 0});
+    handset.layer = SceneLayers::interactable;
+    handset.AddComponent<engine::MeshRenderer>().SetMaterial("Plastic");
+    handset.AddComponent<engine::BoxCollider>(Vector3(0.22f, 0.08f, 0.16f));
+    handset.AddComponent<engine::AudioSource>();
+    handset.AddComponent<engine::Animator>().SetBool("RingPhone", false);
+    built.phone = &handset.AddComponent<game::PhoneManaging>();
+    built.phone->ringSong = engine::AudioClip("PhoneRing", 3.0f);
+}
+
+// A spot that the look-at ray finds and nothing bumps into.
+game::SpecialScriptTrigger& Spot(const std::string& name, Transform& parent, const Vector3& at,
+                                 const Vector3& size, int triggerIndex) {
+    auto& box = GreyBox::Box(name, &parent, at, size, "Glass");
+    box.isTrigger = true;
+    box.gameObject().layer = SceneLayers::interactable;
+    auto& spot = box.gameObject().AddComponent<game::SpecialScriptTrigger>();
+    spot.triggerIndex = triggerIndex;
+    return spot;
+}
+
+void BuildScriptSpots(Transform& house, HouseFixtures& built) {
+    Transform& spots = GreyBox::Node("ScriptSpots", &house).transform();
+    built.doorLocksSpot = &Spot("DoorLocks", spots, {-0.1f, 1.05f, -2.97f}, {0.1f, 0.2f, 0.05f}, 1);
+    auto& kitchenWindow = Spot("FrontWindow", spots, {2.05f, 1.45f, -2.98f}, {0.8f, 0.7f, 0.04f}, 2);
+    auto& livingWindow = Spot("FrontWindow (1)", spots, {-2.3f, 1.45f, -2.98f}, {0.8f, 0.7f, 0.04f}, 2);
+    kitchenWindow.otherScriptTrigger = &livingWindow.gameObject();
+    livingWindow.otherScriptTrigger = &kitchenWindow.gameObject();
+    built.frontWindowSpots = {kitchenWindow, livingWindow};
+    built.steakForDogSpot = &Spot("SteakForDogSpot", spots, {6.3f, 0.3f, -0.1f}, {0.6f, 0.6f, 0.6f}, 3);
+}
+
+void BuildBoxTriggers(Transform& house, HouseFixtures& built) {
+    struct Volume {
+        Vector3 center;
+        Vector3 size;
+    };
+    // In front of the house, in the back garden, and in the upstairs hall.
+    constexpr Volume kVolumes[] = {
+        {{-0.7f, 1, -6.5f}, {3, 2, 1}},
+        {{8.5f, 1, 2.5f}, {2, 2, 4}},
+        {{0.5f, GreyBoxHouse::kUpperFloorY + 1, 2.5f}, {2, 2, 2}},
+    };
+    Transform& volumes = GreyBox::Node("BoxTriggers", &house).transform();
+    for (int i = 0; i < 3; ++i) {
+        GameObject& volume =
+            GreyBox::Node("BoxTrigger_" + std::to_string(i + 1), &volumes, kVolumes[i].center);
+        volume.AddComponent<engine::BoxCollider>(kVolumes[i].size).isTrigger = true;
+        auto& trigger = volume.AddComponent<game::SpecialBoxTriggers>();
+        trigger.index = i + 1;
+        built.boxTriggers.emplace_back(trigger);
+    }
+}
+
+constexpr const char* kDogAnimBools[] = {"Idle_Sleep_Loop", "Run_Forward_RM",   "Walk_Forward",
+                                         "Standing_Idle",   "Idle_Crouch_Loop", "Dog_Attack",
+                                         "Dog_Death"};
+constexpr Vector3 kDogBed{9.5f, 0, -8.5f};
+// Round the house, clockwise from the back garden's north-east corner.
+constexpr Vector3 kPatrolPoints[] = {{9, 0, 9}, {-13, 0, 9}, {-13, 0, -9}, {9, 0, -9}};
+
+game::DogControler& BuildDog(Transform& garden) {
+    GameObject& body = GreyBox::Node("GuardDog", &garden, kDogBed, {0, -90, 0});
+    body.AddComponent<engine::MeshRenderer>().SetMaterial("DogFur");
+    auto& animator = body.AddComponent<engine::Animator>();
+    for (const char* name : kDogAnimBools) animator.SetBool(name, false);
+    auto& agent = body.AddComponent<engine::NavMeshAgent>();
+    agent.speed = game::DogControler::patrolSpeed;
+    agent.angularSpeed = 240;
+    // What catches the player: whatever "Player"-tagged body enters it.
+    body.AddComponent<engine::SphereCollider>(0.5f, Vector3(0, 0.35f, 0)).isTrigger = true;
+    auto& dog = body.AddComponent<game::DogControler>();
+    dog.allAnimBoolsNames.assign(std::begin(kDogAnimBools), std::end(kDogAnimBools));
+    Transform& patrol = GreyBox::Node("DogPatrol", &garden).transform();
+    for (std::size_t i = 0; i < std::size(kPatrolPoints); ++i)
+        dog.points.emplace_back(
+            GreyBox::Node("DogPatrolPoint_" + std::to_string(i), &patrol, kPatrolPoints[i]).transform());
+    return dog;
+}
+
+void BuildGarden(Transform& house, HouseFixtures& built) {
+    Transform& garden = GreyBox::Node("Garden", &house).transform();
+    GreyBox::Box("GardenGround", &garden, {-1.5f, -0.25f, 1}, {29, 0.5f, 26}, "Grass");
+    GreyBox::StandingBox("DogKennel", &garden, {10.5f, 0, -9.6f}, {1.2f, 1.0f, 1.0f}, "KennelWood");
+    built.dog = &BuildDog(garden);
+    GameObject& box = GreyBox::Node("DogStateBox", &garden, {-0.7f, 1, -5});
+    box.AddComponent<engine::BoxCollider>(Vector3(3, 2, 1.2f)).isTrigger = true;
+    built.dogStateBox = &box.AddComponent<game::DogStateComm>();
+    built.dogStateBox->dogScript = built.dog;
+}
+
+}  // namespace
+
+HouseFixtures BuildHouseFixtures(Transform& house) {
+    HouseFixtures built;
+    BuildDoors(house, built);
+    BuildKitchenFixtures(house, built);
+    BuildLights(house, built);
+    BuildPhone(house, built);
+    BuildScriptSpots(house, built);
+    BuildBoxTriggers(house, built);
+    BuildGarden(house, built);
+    return built;
+}
+
+}  // namespace scenes
