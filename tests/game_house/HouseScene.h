@@ -44,6 +44,22 @@ private:
     Reports* reports_;
 };
 
+// The player's body as the player rig makes it: named and tagged "Player", a 1.5 m capsule whose feet are
+// 0.76 m below the origin, and the player controller with its camera; the controller does not walk it.
+inline game::PlayerController& MakePlayerBody(const engine::Vector3& at) {
+    auto& body = engine::GameObject::Create("Player");
+    body.tag = "Player";
+    body.transform().SetPosition(at);
+    auto& capsule = body.AddComponent<engine::CharacterController>();
+    capsule.radius = 0.3f;
+    capsule.height = 1.5f;
+    capsule.center = {0, -0.01f, 0};
+    auto& player = body.AddComponent<game::PlayerController>();
+    player.cameraTransform = engine::GameObject::Create("PlayerCamera", &body.transform()).transform();
+    player.blockMovementOnly = true;
+    return player;
+}
+
 class HouseTest : public testing_support::EngineTest {
 protected:
     static constexpr float kFrame = 0.05f;
@@ -53,17 +69,7 @@ protected:
         engine::PlayerPrefs::Reopen();
         for (const char* item : {"DoorOPEN", "DoorCLOSE", "PickingItem", "dogBark"})
             engine::AudioCatalogue::Register(item, 1);
-        auto& body = engine::GameObject::Create("Player");
-        body.tag = "Player";
-        body.transform().SetPosition(kAway);
-        auto& capsule = body.AddComponent<engine::CharacterController>();
-        capsule.radius = 0.3f;
-        capsule.height = 1.5f;
-        capsule.center = {0, -0.01f, 0};
-        auto& camera = engine::GameObject::Create("PlayerCamera", &body.transform());
-        player = body.AddComponent<game::PlayerController>();
-        player->cameraTransform = camera.transform();
-        player->blockMovementOnly = true;  // the tests place the body themselves
+        player = MakePlayerBody(kAway);  // the tests place the body themselves
         one = engine::GameObject::Create("SceneOneManager")
                   .AddComponent<RecordingChapter<game::SceneOneManager, 1>>(&reports);
         two = engine::GameObject::Create("SceneTwoManager")
