@@ -9,6 +9,8 @@
 #include "engine/presentation/PlayableDirector.h"
 #include "engine/ui/Text.h"
 #include "game/chapters/TutoSceneManager.h"
+#include "game/player/DogControler.h"
+#include "game/player/DogStateComm.h"
 #include "game/player/BabyChairManaging.h"
 #include "game/player/BabyController.h"
 #include "game/player/InteractionManager.h"
@@ -113,6 +115,9 @@ void BuildTutorialScene(engine::Scene& scene) {
     const ChapterPanels panels = BuildChapterPanels(canvas, {"Tutorial", "Your first night with the babies.",
                                                              "Well done! The babies are fed and in bed."});
     BuildMilkBottle();
+    // The guard dog belongs to chapters one and two; in the tutorial's garden it would only cost a trial.
+    if (house.fixtures.dog) house.fixtures.dog->gameObject().SetActive(false);
+    if (house.fixtures.dogStateBox) house.fixtures.dogStateBox->gameObject().SetActive(false);
 
     auto& manager = engine::GameObject::Create("TutoSceneManager").AddComponent<game::TutoSceneManager>();
     manager.allGroups = BuildObjectiveList(panels.instructionsPanel->transform(), kObjectives);

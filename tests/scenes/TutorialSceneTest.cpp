@@ -316,3 +316,12 @@ TEST_F(TutorialScene, ACarriedBabyIsDroppedWholeAndCanBeTakenAgain) {
 }
 
 }  // namespace
+
+TEST_F(TutorialScene, TheGuardDogStaysOutOfTheTutorial) {
+    // The house brings the dog for chapters one and two; in the tutorial its catch would only cost a trial.
+    for (const char* name : {"GuardDog", "DogStateBox"}) {
+        engine::GameObject* o = engine().FindObject(name);
+        ASSERT_NE(o, nullptr) << name;
+        EXPECT_FALSE(o->activeInHierarchy()) << name;
+    }
+}
