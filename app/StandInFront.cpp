@@ -36,13 +36,19 @@ bool IsPartOf(const engine::GameObject* hit, const engine::GameObject& target) {
                    target.transform().IsChildOf(hit->transform()));
 }
 
-// The floor under a point: the first non-trigger surface below it.
-bool FloorBelow(const Vector3& point, float& floorY) {
+// A ray cast on every layer that sees only solid colliders, whatever the global trigger setting says.
+bool SolidRaycast(const Vector3& origin, const Vector3& direction, float distance, engine::RaycastHit& hit) {
     const bool hitTriggers = engine::Physics::queriesHitTriggers;
     engine::Physics::queriesHitTriggers = false;
-    engine::RaycastHit hit;
-    const bool found = engine::Physics::Raycast(point, Vector3(0, -1, 0), 6.0f, hit);
+    const bool found = engine::Physics::Raycast(origin, direction, distance, hit);
     engine::Physics::queriesHitTriggers = hitTriggers;
+    return found;
+}
+
+// The floor under a point: the first solid surface below it.
+bool FloorBelow(const Vector3& point, float& floorY) {
+    engine::RaycastHit hit;
+    const bool found = SolidRaycast(point, Vector3(0, -1, 0), 6.0f, hit);
     if (found) floorY = hit.point.y;
     return found;
 }
@@ -52,12 +58,7 @@ bool PathClear(const Vector3& aim, const Vector3& spot, float chestY, float radi
     const Vector3 origin(aim.x, chestY, aim.z);
     const Vector3 toSpot(spot.x - aim.x, 0, spot.z - aim.z);
     engine::RaycastHit hit;
-    const bool hitTriggers = engine::Physics::queriesHitTriggers;
-    engine::Physics::queriesHitTriggers = false;
-    const bool blocked =
-        engine::Physics::Raycast(origin, toSpot, glm::length(toSpot) + radius, hit) && !IsPartOf(hit.gameObject(), target);
-    engine::Physics::queriesHitTriggers = hitTriggers;
-    return !blocked;
+    return !SolidRaycast(origin, toSpot, glm::length(toSpot) + radius, hit) || IsPartOf(hit.gameObject(), target);
 }
 
 struct Pose {
