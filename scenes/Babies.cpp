@@ -15,8 +15,8 @@
 #include "engine/presentation/ParticleSystem.h"
 #include "engine/presentation/Rig.h"
 #include "engine/presentation/SkinnedMeshRenderer.h"
-#include "game/player/BabyController.h"
-#include "game/player/FaceBlendShape.h"
+#include "game/babies/BabyController.h"
+#include "game/babies/FaceBlendShape.h"
 #include "scenes/GreyBox.h"
 #include "scenes/SceneLayers.h"
 

@@ -7,9 +7,9 @@
 #include "engine/presentation/MeshRenderer.h"
 #include "engine/presentation/SkinnedMeshRenderer.h"
 #include "game/chapters/MagicOrbManaging.h"
+#include "game/chapters/RunningChapter.h"
 #include "game/chapters/SceneThreeManager.h"
 #include "game/player/InteractionManager.h"
-#include "game/shared/RunningChapter.h"
 
 namespace game {
 

@@ -4,12 +4,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/ParticleSystem.h"
 #include "engine/presentation/TweenSystem.h"
+#include "game/chapters/RunningChapter.h"
 #include "game/chapters/SceneThreeManager.h"
 #include "game/chapters/SecretRoomController.h"
 #include "game/chapters/TheSecretDoor.h"
-#include "game/shared/HandCarry.h"
+#include "game/player/HandCarry.h"
 #include "game/shared/HandGlide.h"
-#include "game/shared/RunningChapter.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/chapters/RunningChapter.h"
 #include "game/chapters/SceneOneManager.h"
-#include "game/player/DogControler.h"
+#include "game/creatures/DogControler.h"
 #include "game/player/PlayerController.h"
-#include "game/shared/RunningChapter.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/chapters/SpecialScriptTrigger.h"
 
+#include "game/chapters/RunningChapter.h"
 #include "game/chapters/SceneOneManager.h"
 #include "game/chapters/SceneTwoManager.h"
 #include "game/shared/Layers.h"
-#include "game/shared/RunningChapter.h"
 
 namespace game {
 

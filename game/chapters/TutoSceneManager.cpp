@@ -4,7 +4,7 @@
 
 #include "engine/presentation/PlayableDirector.h"
 #include "engine/ui/Text.h"
-#include "game/player/BabyController.h"
+#include "game/babies/BabyController.h"
 
 namespace game {
 

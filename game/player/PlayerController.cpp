@@ -10,7 +10,7 @@
 #include "engine/presentation/TweenSystem.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Text.h"
-#include "game/player/DogControler.h"
+#include "game/creatures/DogControler.h"
 #include "game/shared/DecimalText.h"
 
 namespace game {

@@ -8,10 +8,10 @@
 #include "engine/audio/AudioCatalogue.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/presentation/TweenSystem.h"
-#include "game/player/BabyBedManaging.h"
-#include "game/player/BabyChairManaging.h"
-#include "game/player/ChangingTableManaging.h"
-#include "tests/game_babies/BabiesFixture.h"
+#include "game/house/BabyBedManaging.h"
+#include "game/house/BabyChairManaging.h"
+#include "game/house/ChangingTableManaging.h"
+#include "tests/support/BabiesFixture.h"
 
 using namespace engine;
 using game::BabyController;

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/presentation/Renderer.h"
-#include "game/player/FaceBlendShape.h"
-#include "tests/game_babies/BabiesFixture.h"
+#include "game/babies/FaceBlendShape.h"
+#include "tests/support/BabiesFixture.h"
 
 using namespace engine;
 using game::FaceExpression;

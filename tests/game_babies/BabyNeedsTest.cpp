@@ -7,7 +7,7 @@
 #include "engine/audio/AudioCatalogue.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioToolkit.h"
-#include "tests/game_babies/BabiesFixture.h"
+#include "tests/support/BabiesFixture.h"
 
 using namespace engine;
 using game::FaceExpression;

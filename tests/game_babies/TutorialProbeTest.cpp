@@ -4,8 +4,8 @@
 
 #include "engine/sdk/Sdk.h"
 #include "engine/sdk/SimulatedAnalytics.h"
-#include "game/player/BabyBedManaging.h"
-#include "tests/game_babies/BabiesFixture.h"
+#include "game/house/BabyBedManaging.h"
+#include "tests/support/BabiesFixture.h"
 
 using namespace engine;
 

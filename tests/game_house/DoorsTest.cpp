@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/presentation/TweenSystem.h"
-#include "game/player/DoorManaging.h"
-#include "game/player/DrawerManaging.h"
-#include "game/player/TlajaManaging.h"
-#include "tests/game_house/HouseScene.h"
+#include "game/house/DoorManaging.h"
+#include "game/house/DrawerManaging.h"
+#include "game/house/TlajaManaging.h"
+#include "tests/support/HouseScene.h"
 
 namespace house_tests {
 namespace {

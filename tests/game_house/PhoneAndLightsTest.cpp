@@ -4,11 +4,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/presentation/Animator.h"
 #include "engine/presentation/Light.h"
-#include "game/player/LightSwitcherManaging.h"
-#include "game/player/LightValueSaver.h"
-#include "game/player/PhoneManaging.h"
-#include "game/player/SmartHomeManaging.h"
-#include "tests/game_house/HouseScene.h"
+#include "game/house/LightSwitcherManaging.h"
+#include "game/house/LightValueSaver.h"
+#include "game/house/PhoneManaging.h"
+#include "game/house/SmartHomeManaging.h"
+#include "tests/support/HouseScene.h"
 
 namespace house_tests {
 namespace {

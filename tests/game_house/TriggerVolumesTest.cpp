@@ -5,8 +5,8 @@
 #include "game/chapters/DebugTextEvents.h"
 #include "game/chapters/SpecialBoxTriggers.h"
 #include "game/chapters/SpecialScriptTrigger.h"
-#include "game/player/DogControler.h"
-#include "tests/game_house/HouseScene.h"
+#include "game/creatures/DogControler.h"
+#include "tests/support/HouseScene.h"
 
 namespace house_tests {
 namespace {

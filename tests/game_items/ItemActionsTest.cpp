@@ -3,9 +3,9 @@
 #include "engine/presentation/MeshRenderer.h"
 #include "engine/presentation/ParticleSystem.h"
 #include "engine/presentation/TweenSystem.h"
-#include "game/player/BaseBatManaging.h"
-#include "game/player/BearToyManaging.h"
-#include "game/player/ExtinguisherManaging.h"
+#include "game/items/BaseBatManaging.h"
+#include "game/items/BearToyManaging.h"
+#include "game/items/ExtinguisherManaging.h"
 #include "tests/game_items/ItemsFixture.h"
 
 using namespace engine;

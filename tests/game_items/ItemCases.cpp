@@ -4,17 +4,17 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "game/player/BaseBatManaging.h"
-#include "game/player/BearToyManaging.h"
-#include "game/player/CakeManaging.h"
-#include "game/player/ColaManaging.h"
-#include "game/player/DiaperManaging.h"
-#include "game/player/ExtinguisherManaging.h"
-#include "game/player/MedicineManaging.h"
-#include "game/player/MilkBottleManaging.h"
-#include "game/player/ScrewDriverManaging.h"
-#include "game/player/SecretCardManaging.h"
-#include "game/player/SteakManaging.h"
+#include "game/items/BaseBatManaging.h"
+#include "game/items/BearToyManaging.h"
+#include "game/items/CakeManaging.h"
+#include "game/items/ColaManaging.h"
+#include "game/items/DiaperManaging.h"
+#include "game/items/ExtinguisherManaging.h"
+#include "game/items/MedicineManaging.h"
+#include "game/items/MilkBottleManaging.h"
+#include "game/items/ScrewDriverManaging.h"
+#include "game/items/SecretCardManaging.h"
+#include "game/items/SteakManaging.h"
 #include "game/shared/HandNames.h"
 
 using namespace engine;

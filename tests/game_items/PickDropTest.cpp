@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioLog.h"
 #include "engine/presentation/TweenSystem.h"
-#include "game/player/BaseBatManaging.h"
-#include "game/player/MilkBottleManaging.h"
+#include "game/items/BaseBatManaging.h"
+#include "game/items/MilkBottleManaging.h"
 #include "tests/game_items/ItemsFixture.h"
 
 using namespace engine;

@@ -8,8 +8,8 @@
 #include "engine/sdk/SimulatedAnalytics.h"
 #include "engine/ui/Text.h"
 #include "game/chapters/SecretRoomController.h"
-#include "game/player/BearToyManaging.h"
-#include "game/player/ScrewDriverManaging.h"
+#include "game/items/BearToyManaging.h"
+#include "game/items/ScrewDriverManaging.h"
 #include "tests/game_items/ItemsFixture.h"
 
 using namespace engine;

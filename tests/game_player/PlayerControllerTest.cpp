@@ -6,7 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/storage/PlayerPrefs.h"
-#include "game/player/DogControler.h"
+#include "game/creatures/DogControler.h"
 #include "tests/game_player/PlayerScene.h"
 
 namespace player_tests {

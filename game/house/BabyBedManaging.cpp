@@ -1,0 +1,23 @@
+#include "game/house/BabyBedManaging.h"
+
+#include "game/babies/BabyController.h"
+#include "game/chapters/RunningChapter.h"
+#include "game/house/BabyFurniturePlacement.h"
+
+namespace game {
+
+void BabyBedManaging::PutTheBabyInBed(engine::Ref<BabyController> baby) {
+    BabyController& laid = *baby;
+    BabyFurniturePlacement::Place(laid, {"LayOnBed", 0.05f, babyPosition, babyEulers});
+    isBabyOnBed = true;
+    // Chapter two's bedtime: the sleeping baby no longer follows the player with its head.
+    if (RunningChapter::Is(2)) laid.ControlRigTargetFollower(0);
+    CheckLevelProgress();
+}
+
+void BabyBedManaging::CheckLevelProgress() {
+    RunningChapter::Report(0, 1, 0);
+    RunningChapter::Report(2, 6, 1);
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "game/house/CardSliderManaging.h"
+
+#include "engine/audio/AudioToolkit.h"
+#include "engine/core/Engine.h"
+#include "engine/presentation/TweenSystem.h"
+#include "game/chapters/SceneThreeManager.h"
+#include "game/house/DrawerManaging.h"
+#include "game/player/InteractionManager.h"
+#include "game/shared/Layers.h"
+
+namespace game {
+
+namespace {
+// Local to the slider.
+constexpr engine::Vector3 kInsertedPosition{-0.063f, 0.149f, 0.047f};
+constexpr engine::Vector3 kInsertedEuler{0, 90, 90};
+constexpr engine::Vector3 kSwipedPosition{-0.063f, -0.342f, 0.047f};
+constexpr engine::Vector3 kPressedButtons{0, 0, 0.02f};
+constexpr float kInsertSeconds = 0.25f;
+constexpr float kSwipeSeconds = 1.5f;
+constexpr float kSwipeWait = 1.4f;  // the card finishes its slide a little after the reader reacts
+}  // namespace
+
+void CardSliderManaging::PlayTheCardOpenEvent(engine::Ref<engine::Transform> keyCard) {
+    StartRoutine(CardOpenRoutine(keyCard));
+}
+
+engine::Routine CardSliderManaging::CardOpenRoutine(engine::Ref<engine::Transform> keyCard) {
+    gameObject().layer = Layers::defaultLayer;
+    if (engine::Transform* card = keyCard.get()) {
+        card->SetParent(&transform());
+        engine::TweenSystem::Move(*card, kInsertedPosition, kInsertSeconds, engine::TweenSpace::Local);
+        engine::TweenSystem::Rotate(*card, kInsertedEuler, kInsertSeconds, engine::TweenSpace::Local);
+    }
+    co_await engine::Seconds(kInsertSeconds);
+    if (engine::Transform* card = keyCard.get())
+        engine::TweenSystem::Move(*card, kSwipedPosition, kSwipeSeconds, engine::TweenSpace::Local)
+            .OnComplete(*this, [keyCard] {
+                if (engine::Transform* done = keyCard.get()) engine::Destroy(done->gameObject());
+            });
+    co_await engine::Seconds(kSwipeWait);
+    engine::AudioToolkit::Play("PickingItem");
+    if (auto* buttons = colorBtns.get()) buttons->transform().SetLocalPosition(kPressedButtons);
+    if (auto* interaction = InteractionManager::instance.get()) interaction->DeclareDropingObjectEvent();
+    // The reader always reports to chapter three, whatever chapter the scene says it is.
+    if (auto* chapter = SceneThreeManager::instance.get()) {
+        chapter->ActivateTheSecretDoor();
+        chapter->ValidateMilestone(1, 0);
+    }
+    for (const auto& drawer : drawersToClose)
+        if (auto* d = drawer.get()) d->CloseTheDrawer();
+}
+
+}  // namespace game

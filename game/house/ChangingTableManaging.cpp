@@ -1,0 +1,19 @@
+#include "game/house/ChangingTableManaging.h"
+
+#include "game/babies/BabyController.h"
+#include "game/chapters/RunningChapter.h"
+#include "game/house/BabyFurniturePlacement.h"
+
+namespace game {
+
+void ChangingTableManaging::PutBabyOnChangingDesk(engine::Ref<BabyController> baby) {
+    BabyFurniturePlacement::Place(*baby, {"LayOnChangeDesk", 0.1f, babyPosition, babyEulers});
+    changingDeskIsFull = true;
+    CheckLevelProgress();
+}
+
+void ChangingTableManaging::CheckLevelProgress() {
+    RunningChapter::Report(1, 5, 2);
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "game/house/TlajaManaging.h"
+
+#include "engine/audio/AudioToolkit.h"
+#include "engine/presentation/TweenSystem.h"
+#include "game/chapters/RunningChapter.h"
+#include "game/chapters/SceneTwoManager.h"
+
+namespace game {
+
+void TlajaManaging::OpenTheFrigo() {
+    if (isOpened || !isInteractable) return;
+    engine::AudioToolkit::Play("PickingItem");
+    TurnDoor(doorOpenAngle);
+    if (autoClose) {
+        StopRoutine(autoCloseRun_);
+        autoCloseRun_ = StartRoutine(AutoCloseRoutine());
+    }
+    isOpened = true;
+    if (RunningChapter::Is(2)) {
+        auto* chapter = SceneTwoManager::instance.get();
+        if (chapter && chapter->levelStepCount == kTigerSurpriseStep)
+            chapter->PlayTheSpecialTigerMonsterSurprises();
+    }
+}
+
+void TlajaManaging::CloseTheFrigo() {
+    if (!isOpened || !isInteractable) return;
+    StopRoutine(autoCloseRun_);
+    TurnDoor(-doorOpenAngle);
+    isOpened = false;
+    engine::AudioToolkit::Play("PickingItem");
+}
+
+engine::Routine TlajaManaging::AutoCloseRoutine() {
+    co_await engine::Seconds(autoCloseDelay);
+    if (!isOpened) co_return;
+    TurnDoor(-doorOpenAngle);
+    isOpened = false;
+}
+
+// A use during a turn goes on from where that turn was heading, so that the door never ends past its poses.
+void TlajaManaging::TurnDoor(float degrees) {
+    engine::Transform& door = *doorTR;
+    engine::Vector3 angles = turn_.isActive() ? turnTarget_ : door.localEulerAngles();
+    turn_.Kill();
+    angles.y += degrees;
+    turnTarget_ = angles;
+    turn_ = engine::TweenSystem::Rotate(door, angles, kTurnSeconds, engine::TweenSpace::Local);
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "game/items/ExtinguisherManaging.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/presentation/ParticleSystem.h"
+#include "game/chapters/RunningChapter.h"
+#include "game/chapters/SecretRoomController.h"
+#include "game/player/HandCarry.h"
+
+namespace game {
+
+namespace {
+constexpr float kGlideSeconds = 0.15f;
+}  // namespace
+
+void ExtinguisherManaging::OnEnable() {
+    body = GetComponent<engine::Rigidbody>();
+}
+
+void ExtinguisherManaging::OnDestroy() {
+    HandCarry::EmptyHandIfHolding(gameObject());
+}
+
+bool ExtinguisherManaging::PickTheExtinguisher(engine::Ref<engine::Transform> hand) {
+    engine::Transform& anchor = *hand;  // a missing anchor fails before the extinguisher has changed
+    HandCarry::PickInto(gameObject(), *body, nonInteractableLayer, anchor, heldLocalPosition, heldLocalEuler,
+                        kGlideSeconds);
+    CheckLevelProgress();
+    return true;
+}
+
+void ExtinguisherManaging::DropTheExtinguisher() {
+    HandCarry::DropDetached(gameObject(), *body, interactableLayer);
+}
+
+void ExtinguisherManaging::ControlIceThrowVFX(bool on) {
+    isExtinguishing = on;
+    if (on)
+        icedWaterThrowVFX->Play();
+    else
+        icedWaterThrowVFX->Stop();
+}
+
+// Every pick in chapter three sets the computer on fire again, a second pick included.
+void ExtinguisherManaging::CheckLevelProgress() {
+    if (!RunningChapter::Is(3)) return;
+    if (auto* room = SecretRoomController::instance.get()) room->TriggerWhenExtinguisherIsPickedEvt();
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/items/MilkBottleManaging.h"
+
+#include "game/chapters/RunningChapter.h"
+
+namespace game {
+
+void MilkBottleManaging::PickTheBottle(engine::Ref<engine::Transform> hand) {
+    PickIntoHand(hand, heldLocalPosition, heldLocalEuler, kGlideSeconds);
+    CheckLevelProgress();
+}
+
+void MilkBottleManaging::DropTheBottle() {
+    DropFromHand();
+}
+
+void MilkBottleManaging::CheckLevelProgress() {
+    RunningChapter::Report(0, 0, 0);
+    RunningChapter::Report(1, 5, 0);
+}
+
+}  // namespace game
