@@ -15,6 +15,7 @@ enum class Verb {
     Look,
     Press,
     Click,
+    Slide,
     Goto,
     Show,
     Help,

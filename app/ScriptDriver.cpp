@@ -14,6 +14,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/TouchInput.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScreenOverlay.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
 namespace app {
@@ -36,6 +38,8 @@ std::string LinePrefix(int line) { return "line " + std::to_string(line) + ": ";
 std::string Untouchable(const engine::Selectable& s) {
     if (!s.gameObject().activeInHierarchy()) return "it is hidden";
     if (!s.enabled()) return "it is disabled";
+    if (const auto* cover = engine::ScreenOverlay::CoverOf(s.gameObject()))
+        return "it is covered by the panel '" + cover->gameObject().name + "'";
     return "it is not interactable";
 }
 
@@ -80,6 +84,7 @@ Result<void> ScriptDriver::Act(const ScriptCommand& c) {
         case Verb::Look: return Turn("Mouse Y", c.number(0));
         case Verb::Press: return Press(c.args[0]);
         case Verb::Click: return Click(c.args[0]);
+        case Verb::Slide: return Slide(c.args[0], static_cast<float>(c.number(1)));
         case Verb::Goto: return Goto(c.args[0]);
         case Verb::Show: PrintScreen(); return {};
         case Verb::Help: Help(); return {};
@@ -131,7 +136,14 @@ Result<void> ScriptDriver::Turn(const char* axis, double degrees) {
     return {};
 }
 
+// A player touches only what a frame has put on screen: right after a scene load, that frame runs first, so
+// that the scene's first Start and Update have shown or hidden their controls.
+void ScriptDriver::ShowFirstFrame() {
+    if (!engine_.System<engine::InputSystem>().sceneShown()) StepFrames(1);
+}
+
 Result<void> ScriptDriver::Press(const std::string& button) {
+    ShowFirstFrame();
     if (!engine::TouchInput::PressButton(button))
         out_ << "[input] press " << button << " ignored: "
              << engine_.System<engine::InputSystem>().ButtonRefusal(button) << '\n';
@@ -142,6 +154,7 @@ Result<void> ScriptDriver::Press(const std::string& button) {
 Result<void> ScriptDriver::Click(const std::string& name) {
     auto object = ObjectFinder::Find(engine_, name);
     if (!object) return Fail("click: " + object.error());
+    ShowFirstFrame();
     const engine::Selectable* target = nullptr;
     bool clicked = false;
     if (auto* button = (*object)->GetComponent<engine::Button>()) {
@@ -154,6 +167,23 @@ Result<void> ScriptDriver::Click(const std::string& name) {
         return Fail("click: " + (*object)->path() + " has no button or toggle");
     }
     if (!clicked) out_ << "[input] click " << name << " ignored: " << Untouchable(*target) << '\n';
+    StepFrames(1);
+    return {};
+}
+
+// Moves a slider as a finger would: only while it can be touched, and its event runs when the value changes.
+Result<void> ScriptDriver::Slide(const std::string& name, float value) {
+    auto object = ObjectFinder::Find(engine_, name);
+    if (!object) return Fail("slide: " + object.error());
+    auto* slider = (*object)->GetComponent<engine::Slider>();
+    if (!slider) return Fail("slide: " + (*object)->path() + " has no slider");
+    ShowFirstFrame();
+    if (slider->IsTouchable()) {
+        slider->SetValue(value);
+        out_ << "[slide] " << (*object)->path() << " at " << slider->value() << '\n';
+    } else {
+        out_ << "[input] slide " << name << " ignored: " << Untouchable(*slider) << '\n';
+    }
     StepFrames(1);
     return {};
 }

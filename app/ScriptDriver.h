@@ -1,7 +1,9 @@
 #pragma once
 // Plays the game from console commands (ScriptParser.h has the language): a script file, standard input, or a
 // test's walkthrough. Time passes only through commands: `wait`, `walk`, `strafe`, `turn` and `look` step
-// frames of 1/60 s; `press` and `click` act, then step one frame so that their effects show. After every
+// frames of 1/60 s; `press`, `click` and `slide` act, then step one frame so that their effects show (right
+// after a scene load they first let the scene run its first frame, as a player sees a screen before touching
+// it). A touch under a shown full-screen panel is refused and names the panel. After every
 // frame the driver prints the new events (ConsoleEventLog.h); after every command the screen (ScreenReport.h)
 // when it changed.
 //
@@ -51,6 +53,8 @@ private:
     engine::Result<void> Turn(const char* axis, double degrees);
     engine::Result<void> Press(const std::string& button);
     engine::Result<void> Click(const std::string& name);
+    engine::Result<void> Slide(const std::string& name, float value);
+    void ShowFirstFrame();
     engine::Result<void> Goto(const std::string& name);
     void Network(bool on);
     void Help();

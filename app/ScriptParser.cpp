@@ -35,6 +35,7 @@ const std::vector<Form>& Grammar() {
         {"look", "", Verb::Look, {{Arg::Number, "DEGREES"}}},
         {"press", "", Verb::Press, {{Arg::Text, "BUTTON"}}},
         {"click", "", Verb::Click, {{Arg::Text, "OBJECT"}}},
+        {"slide", "", Verb::Slide, {{Arg::Text, "SLIDER"}, {Arg::Number, "VALUE"}}},
         {"goto", "", Verb::Goto, {{Arg::Text, "OBJECT"}}},
         {"show", "", Verb::Show, {}},
         {"help", "", Verb::Help, {}},
@@ -86,6 +87,24 @@ std::string CheckArg(const Param& p, const std::string& arg) {
 
 std::string LinePrefix(int line) { return "line " + std::to_string(line) + ": "; }
 
+// A word of the script as an error quotes it: at most kEchoed bytes, control characters, quotes, backslashes
+// and non-ASCII bytes written as \xNN, so that a pasted binary or a huge line cannot flood or drive the
+// terminal.
+constexpr std::size_t kEchoed = 40;
+std::string Echoed(std::string_view word) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : word.substr(0, kEchoed)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7f || c == '\'' || c == '\\')
+            out += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 0xf];
+        else
+            out += c;
+    }
+    if (word.size() > kEchoed) out += "... (" + std::to_string(word.size()) + " bytes)";
+    return out;
+}
+
 const Form* FindForm(const std::vector<std::string>& words) {
     const auto& forms = Grammar();
     const bool expect = words[0] == "expect";
@@ -96,10 +115,10 @@ const Form* FindForm(const std::vector<std::string>& words) {
 }
 
 std::string UnknownCommandMessage(const std::vector<std::string>& words) {
-    if (words[0] != "expect") return "unknown command '" + words[0] + "' (type help for the list)";
+    if (words[0] != "expect") return "unknown command '" + Echoed(words[0]) + "' (type help for the list)";
     if (words.size() < 2)
         return "expect what? (scene, event, pref, prompt, hand, active, inactive, text, audio, link)";
-    return "unknown expectation '" + words[1] +
+    return "unknown expectation '" + Echoed(words[1]) +
            "' (scene, event, pref, prompt, hand, active, inactive, text, audio, link)";
 }
 
@@ -170,7 +189,7 @@ engine::Result<std::optional<ScriptCommand>> ScriptParser::ParseLine(std::string
         const std::string why = CheckArg(form->params[i], command.args[i]);
         if (!why.empty())
             return Fail(LinePrefix(lineNumber) + std::string(form->params[i].name) + " " + why + ", got '" +
-                        command.args[i] + "' (usage: " + UsageOf(*form) + ")");
+                        Echoed(command.args[i]) + "' (usage: " + UsageOf(*form) + ")");
     }
     return std::optional<ScriptCommand>(std::move(command));
 }

@@ -36,13 +36,80 @@ bool IsPartOf(const engine::GameObject* hit, const engine::GameObject& target) {
                    target.transform().IsChildOf(hit->transform()));
 }
 
-// A ray cast on every layer that sees only solid colliders, whatever the global trigger setting says.
-bool SolidRaycast(const Vector3& origin, const Vector3& direction, float distance, engine::RaycastHit& hit) {
+// A ray cast that sees only solid colliders, whatever the global trigger setting says.
+bool SolidRaycast(const Vector3& origin, const Vector3& direction, float distance, engine::RaycastHit& hit,
+                  engine::LayerMask layers = engine::LayerMask::Everything()) {
     const bool hitTriggers = engine::Physics::queriesHitTriggers;
     engine::Physics::queriesHitTriggers = false;
-    const bool found = engine::Physics::Raycast(origin, direction, distance, hit);
+    const bool found = engine::Physics::Raycast(origin, direction, distance, layers, hit);
     engine::Physics::queriesHitTriggers = hitTriggers;
     return found;
+}
+
+// The player's body as the clearance check sees it: the capsule, the layers that can push it, and its own
+// object, whose colliders are no obstacle.
+struct Body {
+    const engine::Transform* self = nullptr;
+    float radius = 0.3f;
+    float height = 1.8f;
+    float footOffset = 0;  // from the feet up to the object's origin
+    float stepOffset = 0.3f;
+    engine::LayerMask solid = engine::LayerMask::Everything();
+};
+
+Body BodyOf(const game::PlayerController& player) {
+    Body body;
+    body.self = &player.transform();
+    const int layer = player.gameObject().layer;
+    body.solid = engine::LayerMask(0);
+    for (int l = 0; l < engine::LayerMask::kLayerCount; ++l)
+        if (engine::Physics::LayersCollide(layer, l)) body.solid.bits |= engine::LayerMask::Bit(l);
+    if (const auto* controller = player.GetComponent<engine::CharacterController>()) {
+        body.radius = controller->radius;
+        body.height = controller->height;
+        body.footOffset = controller->height * 0.5f - controller->center.y;
+        body.stepOffset = controller->stepOffset;
+    }
+    return body;
+}
+
+// Whether something that can push the body lies along the ray; the body's own colliders are seen through.
+bool Obstructed(Vector3 origin, const Vector3& direction, float distance, const Body& body) {
+    const Vector3 unit = glm::normalize(direction);
+    engine::RaycastHit hit;
+    for (int passes = 0; passes < 4; ++passes) {
+        if (!SolidRaycast(origin, unit, distance, hit, body.solid)) return false;
+        const engine::GameObject* seen = hit.gameObject();
+        if (!seen || !seen->transform().IsChildOf(*body.self)) return true;
+        const float travelled = glm::length(hit.point - origin) + 1e-3f;
+        origin += unit * travelled;
+        distance -= travelled;
+        if (distance <= 0) return false;
+    }
+    return true;
+}
+
+// Whether the capsule standing on `feet` is free of anything solid above the step the controller climbs, so
+// that the next move does not push the player out. A ray does not see a collider from inside it, so the capsule
+// is probed from both sides: down its axis and its rim, and across it from the rim to the axis and back, at
+// four heights.
+bool CapsuleClear(const Vector3& feet, const Body& body) {
+    const float bottom = body.stepOffset, span = body.height - bottom;
+    for (int side = 0; side <= 8; ++side) {
+        const Vector3 rim = side == 8
+                                ? Vector3(0)
+                                : engine::AngleAxis(45.0f * static_cast<float>(side), Vector3(0, 1, 0)) *
+                                      Vector3(0, 0, body.radius * 0.95f);
+        if (Obstructed(feet + rim + Vector3(0, body.height, 0), Vector3(0, -1, 0), span, body)) return false;
+        if (side == 8) break;
+        for (int level = 0; level < 4; ++level) {
+            const Vector3 axis =
+                feet + Vector3(0, bottom + span * (static_cast<float>(level) + 0.5f) / 4.0f, 0);
+            if (Obstructed(axis, rim, body.radius, body) || Obstructed(axis + rim, -rim, body.radius, body))
+                return false;
+        }
+    }
+    return true;
 }
 
 // The floor under a point: the first solid surface below it.
@@ -76,13 +143,10 @@ bool TryStandAt(game::PlayerController& player, game::InteractionManager& looker
     auto& body = player.transform();
     float floorY = 0;
     if (!FloorBelow(spot + Vector3(0, 1.5f, 0), floorY) || std::abs(floorY - wantedFloorY) > tolerance) return false;
-    float footOffset = 0, radius = 0.3f;
-    if (const auto* controller = player.GetComponent<engine::CharacterController>()) {
-        footOffset = controller->height * 0.5f - controller->center.y;
-        radius = controller->radius;
-    }
-    if (!PathClear(aim, spot, floorY + 1.0f, radius, target)) return false;
-    body.SetPosition({spot.x, floorY + footOffset, spot.z});
+    const Body shape = BodyOf(player);
+    if (!PathClear(aim, spot, floorY + 1.0f, shape.radius, target)) return false;
+    if (!CapsuleClear({spot.x, floorY, spot.z}, shape)) return false;
+    body.SetPosition({spot.x, floorY + shape.footOffset, spot.z});
     body.SetRotation(engine::LookRotation(Vector3(aim.x - spot.x, 0, aim.z - spot.z)));
     const Vector3 toAim = aim - camera.position();
     const float pitchDown = glm::degrees(std::atan2(-toAim.y, glm::length(Vector3(toAim.x, 0, toAim.z))));

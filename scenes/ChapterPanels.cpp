@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenOverlay.h"
 #include "scenes/TouchCanvas.h"
 
 namespace scenes {
@@ -16,6 +17,7 @@ ChapterPanels BuildChapterPanels(const TouchCanvas& canvas, const ChapterPanelTe
     panels.instructionsPanel = &AddPanel("InstructionsPanel", root, true).gameObject();
     engine::Transform& win = AddPanel("LevelWinPanel", root, false);
     AddLabel("Text", win, texts.winText.c_str());
+    win.gameObject().AddComponent<engine::ScreenOverlay>();
     panels.levelWinPanel = &win.gameObject();
     engine::Transform& black = AddPanel("BlackPanelForAnim", root, false);
     black.gameObject().GetComponent<engine::Image>()->color = engine::Color::Black();

@@ -1,6 +1,7 @@
 #pragma once
 // The panels a chapter manager drives, on the player's canvas: the intro panel (shown at the start), the
-// objective list's panel, the win panel and the black overlay that cut scenes show (both hidden).
+// objective list's panel, the win panel and the black overlay that cut scenes show (both hidden). The win
+// panel fills the screen (ScreenOverlay): the controls beneath it take no touch while it is shown.
 #include <string>
 
 #include "engine/core/Ref.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenOverlay.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/player/SettingsPanelManager.h"
@@ -65,6 +66,7 @@ engine::Slider& SettingsSlider(const char* name, engine::Transform& panel, float
 // whole degrees; they open on the panel's defaults (1.8 and 90) until the panel reads the stored values.
 void BuildSettingsPanel(engine::Scene& scene, engine::Transform& canvas, TouchCanvas& built) {
     engine::Transform& panel = AddPanel("SettingsPanel", canvas, true);
+    panel.gameObject().AddComponent<engine::ScreenOverlay>();
     auto& settings = panel.gameObject().AddComponent<game::SettingsPanelManager>();
     built.settingsPanel = &settings;
     AddLabel("Title", panel, "Settings");
@@ -85,16 +87,18 @@ void BuildSettingsPanel(engine::Scene& scene, engine::Transform& canvas, TouchCa
     if (auto b = scene.Bind(closer, "HidePanel")) close.AddBinding(*b);
 }
 
-void BuildPausePanel(engine::Scene& scene, engine::Transform& canvas, TouchCanvas& built) {
+// Returns the settings button's switch, which the settings panel (drawn over this one) is wired to.
+PanelSwitch& BuildPausePanel(engine::Scene& scene, engine::Transform& canvas, TouchCanvas& built) {
     engine::Transform& panel = AddPanel("PausePanel", canvas, false);
+    panel.gameObject().AddComponent<engine::ScreenOverlay>();
     built.pausePanel = &panel.gameObject();
     AddLabel("Title", panel, "Paused");
     built.resumeButton = &UiButton("ResumeButton", panel, "Resume");
     built.mainMenuButton = &UiButton("MainMenuButton", panel, "Main Menu");
     auto& settings = UiButton("SettingsButton", panel, "Settings");
     auto& opener = settings.gameObject().AddComponent<PanelSwitch>();
-    opener.panel = &built.settingsPanel->gameObject();
     if (auto b = scene.Bind(opener, "ShowPanel")) settings.AddBinding(*b);
+    return opener;
 }
 
 }  // namespace
@@ -116,8 +120,11 @@ TouchCanvas BuildTouchCanvas(engine::Scene& scene) {
     canvas.AddComponent<engine::Canvas>();
     built.canvas = &canvas;
     BuildRig(canvas.transform(), built);
+    // The settings panel opens from the pause panel, so it comes after it: drawn over it, it takes its
+    // touches.
+    PanelSwitch& settingsOpener = BuildPausePanel(scene, canvas.transform(), built);
     BuildSettingsPanel(scene, canvas.transform(), built);
-    BuildPausePanel(scene, canvas.transform(), built);
+    settingsOpener.panel = &built.settingsPanel->gameObject();
     engine::Transform& gameOver = AddPanel("GameOverPanel", canvas.transform(), false);
     built.gameOverPanel = &gameOver.gameObject();
     built.leftTrialsText = &AddLabel("LeftTrialsText", gameOver, "Left Trials: 3");

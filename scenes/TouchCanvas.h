@@ -8,7 +8,10 @@
 //     the interaction manager by the player rig (PlayerRig.h);
 //   - the settings panel with the speed and look-sensitivity sliders, bound to its manager; it is shown at
 //     build so that it fills its sliders and stores the defaults with the scene, and then hides itself;
+//     it comes after the pause panel, from which it opens, so that it is drawn over it;
 //   - the game-over panel (hidden) with its trials label.
+// The pause and settings panels fill the screen (ScreenOverlay): while one is shown, what lies beneath it
+// takes no touch.
 #include "engine/core/Ref.h"
 
 namespace engine {

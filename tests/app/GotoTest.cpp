@@ -94,3 +94,16 @@ TEST_F(Goto, FailsClearlyForAnObjectThatCannotBeSeenOrDoesNotExist) {
     EXPECT_EQ(player->transform().position(), start) << "a failed goto leaves the player where it was";
     EXPECT_FALSE(driver.RunLine("goto Nowhere", 2));
 }
+
+// A shelf over the first place in front of the table, at head height: the floor and path rays pass under it,
+// but the capsule would stand in it and the next move push the player out. Another place is chosen.
+TEST_F(Goto, PassesOverAPlaceWhereThePlayersCapsuleWouldStandInFurniture) {
+    Box("Shelf", {0, 1.65f, 0.8f}, {0.4f, 0.2f, 0.4f});
+    app::ScriptDriver driver(engine(), out);
+    ASSERT_TRUE(driver.RunLine("goto MilkBottle", 1)) << out.str();
+    const Vector3 p = player->transform().position();
+    const float radius = 0.3f;
+    const bool apart = std::abs(p.x) > 0.2f + radius || std::abs(p.z - 0.8f) > 0.2f + radius;
+    EXPECT_TRUE(apart) << "the capsule at (" << p.x << ", " << p.z << ") overlaps the shelf";
+    EXPECT_EQ(LookedAt(), bottle);
+}

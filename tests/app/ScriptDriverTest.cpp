@@ -10,9 +10,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/TouchButton.h"
 #include "engine/input/TouchInput.h"
 #include "engine/input/TouchJoystick.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/ScreenOverlay.h"
+#include "engine/ui/Slider.h"
 #include "scenes/demo/DemoScene.h"
 #include "tests/support/EngineFixture.h"
 
@@ -256,4 +259,70 @@ TEST_F(Console, AGameThatQuitsEndsTheScript) {
     EXPECT_TRUE(driver->quitting());
     EXPECT_EQ(Time::frameCount(), 30u);
     EXPECT_NE(Output().find("[app] the game quit"), std::string::npos);
+}
+
+namespace {
+
+// Hides a control in its Start, as a chapter manager hides the touch rig on the scene's first frame.
+class HidesAtStart : public Component {
+    NV_COMPONENT(HidesAtStart, Component)
+
+public:
+    Ref<GameObject> control;
+
+protected:
+    void Start() override { control->SetActive(false); }
+};
+
+}  // namespace
+
+// `slide` moves a slider as a finger would: the event runs on a change, and a slider that cannot be touched
+// (hidden, or under a shown full-screen panel) is left as it was.
+TEST_F(Console, SlideMovesASliderAndRunsItsEventOnlyWhereAFingerCould) {
+    Demo();
+    auto& slider =
+        GameObject::Create("Volume", &engine().FindObject("Canvas")->transform()).AddComponent<Slider>();
+    slider.Configure(0, 2, false, 1);
+    std::vector<float> heard;
+    slider.onValueChanged.AddListener([&](float v) { heard.push_back(v); });
+    GameObject& popUp = GameObject::Create("AdCountdown", &engine().FindObject("Canvas")->transform());
+    popUp.AddComponent<ScreenOverlay>();
+    popUp.SetActive(false);
+
+    ASSERT_TRUE(driver->RunLine("slide Volume 0.25", 1).ok()) << Output();
+    ASSERT_TRUE(driver->RunLine("slide Volume 0.25", 2).ok());
+    ASSERT_TRUE(driver->RunLine("slide Volume 9", 3).ok());
+    EXPECT_EQ(heard, (std::vector<float>{0.25f, 2.0f}))
+        << "a value it already has fires nothing; 9 is clamped";
+    EXPECT_NE(Output().find("[slide] Canvas/Volume at 0.25"), std::string::npos) << Output();
+
+    popUp.SetActive(true);
+    ASSERT_TRUE(driver->RunLine("slide Volume 1", 4).ok());
+    popUp.SetActive(false);
+    slider.gameObject().SetActive(false);
+    ASSERT_TRUE(driver->RunLine("slide Volume 1", 5).ok());
+    EXPECT_EQ(slider.value(), 2.0f);
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_NE(Output().find("[input] slide Volume ignored: it is covered by the panel 'AdCountdown'"),
+              std::string::npos)
+        << Output();
+    EXPECT_NE(Output().find("[input] slide Volume ignored: it is hidden"), std::string::npos);
+    auto notASlider = driver->RunLine("slide ShowButton 1", 6);
+    ASSERT_FALSE(notASlider.ok());
+    EXPECT_NE(notASlider.error().find("has no slider"), std::string::npos) << notASlider.error();
+}
+
+// The first command of a run comes before the scene's first frame: a press then must meet the controls as
+// that frame leaves them, not as the builder made them.
+TEST_F(Console, APressOnTheFirstFrameMissesAControlTheSceneHidesInThatFrame) {
+    engine().RegisterScene(5, "HiddenAtStart", [](Scene&) {
+        GameObject& use = GameObject::Create("InteractButton");
+        use.AddComponent<TouchButton>("Jump");
+        GameObject::Create("Manager").AddComponent<HidesAtStart>().control = &use;
+    });
+    app::ScriptDriver console(engine(), out, hooks);
+    ASSERT_TRUE(engine().LoadSceneNow(5).ok());
+    ASSERT_TRUE(console.RunLine("press Jump", 1).ok());
+    EXPECT_NE(Output().find("[input] press Jump ignored: its control is hidden"), std::string::npos)
+        << Output();
 }

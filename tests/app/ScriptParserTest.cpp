@@ -45,6 +45,7 @@ TEST(ScriptParser, ChecksEveryLineAgainstTheGrammar) {
         {"walk 2 -1", true, "walk"},
         {"turn -90", true, "turn"},
         {"network off", true, "network"},
+        {"slide CharSpeedSlider 2.456", true, "slide"},
         {"expect event \"Level Start\" Tuto_Scene", true, "event"},
         {"expect event \"Level Start\"", true, "event"},
         {"   # only a comment", true, ""},
@@ -61,6 +62,8 @@ TEST(ScriptParser, ChecksEveryLineAgainstTheGrammar) {
         {"walk 1 fast", false, "SPEED must be a number, got 'fast'"},
         {"turn inf", false, "DEGREES must be a number"},
         {"network maybe", false, "on|off must be on or off"},
+        {"slide CharSpeedSlider fast", false, "VALUE must be a number, got 'fast'"},
+        {"slide CharSpeedSlider", false, "usage: slide SLIDER VALUE"},
         {"expect pref Last_LevelPROG", false, "usage: expect pref KEY VALUE"},
         {"expect text Title \"unterminated", false, "line 7: unterminated quote"},
         {"expect text Title \"a\"b", false, "a closing quote must end the word"},
@@ -94,4 +97,27 @@ TEST(ScriptParser, AScriptFailsAtItsFirstMalformedLineWithItsNumber) {
     auto bad = ScriptParser::ParseScript("wait 1\r\nclick Play\r\nwiat 2\r\nfly 3\r\n");
     ASSERT_FALSE(bad.ok());
     EXPECT_EQ(bad.error(), "line 3: unknown command 'wiat' (type help for the list)");
+}
+
+// What an error quotes of a word it does not know is capped and escaped: a pasted binary or a huge line
+// neither floods the console nor reaches the terminal as control codes.
+TEST(ScriptParser, AnUnknownWordIsEchoedCappedAndEscaped) {
+    const std::string huge(5000, 'w');
+    const struct {
+        std::string line;
+        std::string quoted;
+    } cases[] = {
+        {"\x1b[2Jjump", "unknown command '\\x1b[2Jjump'"},
+        {"expect col\x07our", "unknown expectation 'col\\x07our'"},
+        {"wait \"it's\\\\\"", "got 'it\\x27s\\x5c'"},
+        {"walk 1 \xff\xfe", "got '\\xff\\xfe'"},
+        {huge, "unknown command '" + std::string(40, 'w') + "... (5000 bytes)'"},
+    };
+    for (const auto& c : cases) {
+        auto parsed = ScriptParser::ParseLine(c.line, 3);
+        ASSERT_FALSE(parsed.ok()) << c.quoted;
+        EXPECT_NE(parsed.error().find(c.quoted), std::string::npos) << parsed.error();
+        EXPECT_LT(parsed.error().size(), 200u);
+        for (const char ch : parsed.error()) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << parsed.error();
+    }
 }

@@ -8,6 +8,7 @@
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchInput.h"
 #include "engine/input/TouchJoystick.h"
+#include "engine/ui/ScreenOverlay.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace engine;
@@ -153,4 +154,90 @@ TEST_F(TouchRig, ADestroyedStickLeavesItsAxesAtZero) {
     Step();
     EXPECT_FLOAT_EQ(TouchInput::GetAxis("Horizontal"), 0.0f);
     EXPECT_FALSE(engine().System<InputSystem>().HasAxisControl("Horizontal"));
+}
+
+namespace {
+
+// Presses "Jump" in its Start: the scene's first frame is where the game hides or shows its controls.
+class HidesTheUseControlAtStart : public Component {
+    NV_COMPONENT(HidesTheUseControlAtStart, Component)
+
+public:
+    Ref<GameObject> control;
+
+protected:
+    void Start() override { control->SetActive(false); }
+};
+
+}  // namespace
+
+// A panel drawn over the rig (a later root) takes its touches while shown, and names itself.
+TEST_F(TouchRig, AShownFullScreenPanelTakesTheTouchesOfWhatLiesBeneathIt) {
+    GameObject& panel = GameObject::Create("PausePanel");
+    auto& overlay = panel.AddComponent<ScreenOverlay>();
+    auto& resume = GameObject::Create("ResumeTouch", &panel.transform()).AddComponent<TouchButton>("Resume");
+    GameObject& above = GameObject::Create("Hint");  // drawn after the panel: over it
+    above.AddComponent<TouchButton>("Hint");
+    TouchInput::SetAxis("Vertical", 1);
+    Step();
+
+    EXPECT_FALSE(TouchInput::PressButton("Jump"));
+    EXPECT_TRUE(
+        Log::Contains("Press of button 'Jump' ignored: its control is covered by the panel 'PausePanel'"));
+    EXPECT_FLOAT_EQ(TouchInput::GetAxis("Vertical"), 0.0f) << "the stick under the panel cannot be held";
+    EXPECT_EQ(engine().System<InputSystem>().AxisRefusal("Vertical"),
+              "its control is covered by the panel 'PausePanel'");
+    EXPECT_TRUE(TouchInput::PressButton("Resume")) << "the panel's own controls take touches";
+    EXPECT_TRUE(TouchInput::PressButton("Hint")) << "so does what is drawn over the panel";
+    EXPECT_EQ(ScreenOverlay::CoverOf(useObject), &overlay);
+    EXPECT_EQ(ScreenOverlay::CoverOf(resume.gameObject()), nullptr);
+
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> uncover = {
+        {"panel hidden", [&](bool on) { panel.SetActive(on); }},
+        {"overlay switched off", [&](bool on) { overlay.SetEnabled(on); }},
+    };
+    for (const auto& [what, set] : uncover) {
+        SCOPED_TRACE(what);
+        set(false);
+        EXPECT_TRUE(TouchInput::PressButton("Jump"));
+        EXPECT_FLOAT_EQ(TouchInput::GetAxis("Vertical"), 1.0f);
+        set(true);
+        EXPECT_FALSE(TouchInput::PressButton("Jump"));
+    }
+    Destroy(panel);
+    Step();
+    EXPECT_TRUE(TouchInput::PressButton("Jump")) << "a destroyed panel covers nothing";
+}
+
+// Beneath is drawing order: a parent before its children, siblings in order; a panel drawn under the rig
+// covers nothing of it.
+TEST_F(TouchRig, APanelCoversOnlyWhatIsDrawnBeforeIt) {
+    GameObject& underRig = GameObject::Create("Backdrop", &rig.transform());
+    underRig.transform().SetSiblingIndex(0);  // drawn before the use button and the stick
+    underRig.AddComponent<ScreenOverlay>();
+    EXPECT_TRUE(TouchInput::PressButton("Jump"));
+    underRig.transform().SetSiblingIndex(rig.transform().childCount() - 1);
+    EXPECT_FALSE(TouchInput::PressButton("Jump"));
+    EXPECT_FALSE(engine().System<InputSystem>().ButtonShown("Jump"));
+}
+
+// A press made before a loaded scene has run a frame would reach controls that the scene's first Start hides.
+class FirstFrame : public testing_support::EngineTest {};
+
+TEST_F(FirstFrame, APressBeforeTheLoadedScenesFirstFrameIsRefused) {
+    Engine& engine = this->engine();
+    engine.RegisterScene(7, "Controls", [](Scene&) {
+        GameObject& use = GameObject::Create("InteractButton");
+        use.AddComponent<TouchButton>("Jump");
+        GameObject::Create("Manager").AddComponent<HidesTheUseControlAtStart>().control = &use;
+        GameObject::Create("Reader").AddComponent<ButtonReader>("Jump");
+    });
+    ASSERT_TRUE(engine.LoadSceneNow(7).ok());
+    auto& input = engine.System<InputSystem>();
+    EXPECT_FALSE(TouchInput::PressButton("Jump"));
+    EXPECT_EQ(input.ButtonRefusal("Jump"), "the scene has not shown its first frame");
+    Step();
+    EXPECT_EQ(engine.FindObject("Reader")->GetComponent<ButtonReader>()->frames,
+              std::vector<std::string>{"-"});
+    EXPECT_EQ(input.ButtonRefusal("Jump"), "its control is hidden");
 }

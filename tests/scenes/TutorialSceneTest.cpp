@@ -5,6 +5,7 @@
 #include "app/StandInFront.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchInput.h"
 #include "engine/input/TouchJoystick.h"
@@ -324,4 +325,50 @@ TEST_F(TutorialScene, TheGuardDogStaysOutOfTheTutorial) {
         ASSERT_NE(o, nullptr) << name;
         EXPECT_FALSE(o->activeInHierarchy()) << name;
     }
+}
+
+// The pause, settings and win panels fill the screen: while one is up, the touches meant for what lies
+// beneath it go nowhere, and the refusal names the panel.
+TEST_F(TutorialScene, TheFullScreenPanelsTakeTheTouchesOfWhatLiesBeneathThem) {
+    Step(12 * 60);  // past the intro: the controls are live
+    auto& input = engine().System<engine::InputSystem>();
+    auto button = [&](const char* path) {
+        return Find(std::string("Canvas/") + path)->GetComponent<engine::Button>();
+    };
+    ASSERT_TRUE(engine::TouchInput::PressButton("Pause"));
+    Step();
+    ASSERT_TRUE(Find("PausePanel")->activeSelf());
+    ASSERT_EQ(engine::Time::timeScale, 0.0f);
+    for (const char* control : {"Jump", "Drop", "StandUP", "Pause"})
+        EXPECT_FALSE(engine::TouchInput::PressButton(control)) << control;
+    EXPECT_EQ(input.ButtonRefusal("Pause"), "its control is covered by the panel 'PausePanel'");
+    engine::TouchInput::SetAxis("Mouse X", 1);
+    EXPECT_EQ(engine::TouchInput::GetAxis("Mouse X"), 0.0f) << "the look pad lies under the pause panel";
+    engine::TouchInput::SetAxis("Mouse X", 0);
+
+    ASSERT_TRUE(button("PausePanel/SettingsButton")->Click());
+    EXPECT_FALSE(button("PausePanel/ResumeButton")->IsTouchable())
+        << "the settings panel lies over the pause panel";
+    EXPECT_TRUE(Find("CharSpeedSlider")->GetComponent<engine::Slider>()->IsTouchable());
+    ASSERT_TRUE(button("SettingsPanel/CloseButton")->Click());
+    ASSERT_TRUE(button("PausePanel/ResumeButton")->Click());
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_TRUE(engine::TouchInput::PressButton("Pause")) << "the controls take touches again";
+
+    Find("LevelWinPanel")->SetActive(true);
+    EXPECT_FALSE(engine::TouchInput::PressButton("Pause"));
+    EXPECT_EQ(input.ButtonRefusal("Pause"), "its control is covered by the panel 'LevelWinPanel'");
+}
+
+// Paused, the milk bottle in front of the player cannot be taken: the use press never reaches the game.
+TEST_F(TutorialScene, NothingIsPickedUpWhileThePausePanelIsUp) {
+    Step(12 * 60);
+    ASSERT_TRUE(app::StandInFront(*Find("MilkBottle")).ok());
+    Step();
+    ASSERT_EQ(Find("InteractButton")->activeSelf(), true) << "the use control is offered";
+    ASSERT_TRUE(engine::TouchInput::PressButton("Pause"));
+    Step();
+    EXPECT_FALSE(engine::TouchInput::PressButton("Jump"));
+    Step(30);
+    EXPECT_EQ(Looker().lastHandledItemName, "");
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenOverlay.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "tests/support/EngineFixture.h"
@@ -157,4 +158,22 @@ TEST_F(Panel, ImageFillStaysBetweenZeroAndOne) {
         image.SetFillAmount(in);
         EXPECT_FLOAT_EQ(image.fillAmount(), out) << "set " << in;
     }
+}
+
+// A full-screen panel drawn over the button takes its clicks while shown; the panel's own widgets take
+// theirs.
+TEST_F(Panel, AWidgetUnderAShownFullScreenPanelCannotBeTouched) {
+    GameObject& popUp = GameObject::Create("HintPopUp", &canvas.transform());
+    popUp.AddComponent<ScreenOverlay>();
+    auto& close = GameObject::Create("CloseButton", &popUp.transform()).AddComponent<Button>();
+    auto& check = GameObject::Create("Check", &panel.transform()).AddComponent<Toggle>();
+    button.AddBinding(Bind("Count"));
+    EXPECT_FALSE(button.Click());
+    EXPECT_FALSE(check.Click());
+    EXPECT_FALSE(check.isOn());
+    EXPECT_TRUE(close.Click());
+    EXPECT_TRUE(receiver.journal.empty());
+    popUp.SetActive(false);
+    EXPECT_TRUE(button.Click());
+    EXPECT_EQ(receiver.journal, std::vector<std::string>{"binding"});
 }
