@@ -1,8 +1,8 @@
 #pragma once
-// The validation pass that ends every scene builder. Unknown method names are already recorded by
-// `scene.Bind`; this pass adds the wiring that a scene editor would flag: a reference field left empty and an
-// object that the game's code finds by its name or tag but that the scene lacks. Each gap becomes a build
-// error of the scene, so the engine refuses the load and lists all of them at once.
+// The validation pass that ends every scene builder. Unknown method names and arguments of the wrong type are
+// already recorded by `scene.Bind`; this pass adds the wiring that a scene editor would flag: a reference
+// field left empty and an object that the game's code finds by its name or tag but that the scene lacks. Each
+// gap becomes a build error of the scene, so the engine refuses the load and lists all of them at once.
 #include <string>
 #include <string_view>
 

@@ -35,8 +35,9 @@ std::vector<GameObject*> Scene::FindAll(std::string_view name) const {
     return out;
 }
 
-std::optional<MethodBinding> Scene::Bind(Component& target, std::string_view method) {
-    auto binding = MethodBinding::Create(target, method);
+std::optional<MethodBinding> Scene::Bind(Component& target, std::string_view method,
+                                         MethodArgument argument) {
+    auto binding = MethodBinding::Create(target, method, std::move(argument));
     if (!binding) {
         ReportError(binding.error());
         return std::nullopt;

@@ -1,8 +1,9 @@
 #pragma once
-// A loaded scene: its build index, its name, and the data that engine systems keep per scene (the physics world,
-// the nav mesh). Objects belong to one scene; the persistent scene holds those moved there by DontDestroyOnLoad.
-// While a scene is being built, Bind resolves the by-name calls that the builder wires and collects every unknown
-// name, so that the build fails with all of them listed at once.
+// A loaded scene: its build index, its name, and the data that engine systems keep per scene (the physics
+// world, the nav mesh). Objects belong to one scene; the persistent scene holds those moved there by
+// DontDestroyOnLoad. While a scene is being built, Bind resolves the by-name calls that the builder wires and
+// collects every unknown name and every argument its method does not take, so that the build fails with all
+// of them listed at once.
 #include <any>
 #include <memory>
 #include <optional>
@@ -34,8 +35,9 @@ public:
     // Every object of that name (for telling a unique name from an ambiguous one).
     std::vector<GameObject*> FindAll(std::string_view name) const;
 
-    // For scene builders: a by-name call, or nothing with the error recorded.
-    std::optional<MethodBinding> Bind(Component& target, std::string_view method);
+    // For scene builders: a by-name call with its argument, or nothing with the error recorded.
+    std::optional<MethodBinding> Bind(Component& target, std::string_view method,
+                                      MethodArgument argument = {});
     void ReportError(std::string message) { errors_.push_back(std::move(message)); }
     const std::vector<std::string>& buildErrors() const { return errors_; }
 

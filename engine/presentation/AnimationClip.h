@@ -1,6 +1,7 @@
 #pragma once
 // An animation clip of an animator's catalogue, as the scene builder describes it: a name, a length in
-// seconds and the animation events that call by-name methods at given times while the clip plays.
+// seconds and the animation events that call by-name methods (each with its one argument, if any) at given
+// times while the clip plays.
 #include <string>
 #include <vector>
 

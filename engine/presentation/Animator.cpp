@@ -161,17 +161,18 @@ Result<void> Animator::AddEventTo(AnimationClip& clip, float time, MethodBinding
 }
 
 Result<void> Animator::AddEvent(std::string_view clipName, float time, Component& target,
-                                std::string_view method) {
+                                std::string_view method, MethodArgument argument) {
     AnimationClip* clip = FindClip(clipName);
     if (!clip) return Fail("animator of '" + name() + "': no clip '" + std::string(clipName) + "'");
-    auto binding = MethodBinding::Create(target, method);
+    auto binding = MethodBinding::Create(target, method, std::move(argument));
     if (!binding) return Fail("animator of '" + name() + "': " + binding.error());
     return AddEventTo(*clip, time, std::move(binding).value());
 }
 
 void Animator::AddEvent(std::string_view clip, float time, Scene& scene, Component& target,
-                        std::string_view method) {
-    if (auto added = AddEvent(clip, time, target, method); !added) scene.ReportError(added.error());
+                        std::string_view method, MethodArgument argument) {
+    if (auto added = AddEvent(clip, time, target, method, std::move(argument)); !added)
+        scene.ReportError(added.error());
 }
 
 void Animator::Advance(double dt) {

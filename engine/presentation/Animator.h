@@ -7,7 +7,8 @@
 // is made by its first set (reading one never set gives false / 0); setting it later with another type is
 // refused with a warning. Play(state) records the state; if the catalogue holds a clip of that name, the clip
 // plays on game time in the timeline phase while the animator is active and enabled, and its events call
-// their methods, each once per pass (a looping clip fires them again each lap).
+// their methods with the argument each event carries (if any), each once per pass (a looping clip fires them
+// again each lap).
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -52,10 +53,12 @@ public:
 
     // The clip catalogue. A clip of the same name replaces the earlier one.
     void AddClip(std::string name, float length, bool loop = false);
-    Result<void> AddEvent(std::string_view clip, float time, Component& target, std::string_view method);
-    // For scene builders: an unknown clip or method is recorded in the scene, whose build then fails.
-    void AddEvent(std::string_view clip, float time, Scene& scene, Component& target,
-                  std::string_view method);
+    Result<void> AddEvent(std::string_view clip, float time, Component& target, std::string_view method,
+                          MethodArgument argument = {});
+    // For scene builders: an unknown clip or method, or an argument the method does not take, is recorded in
+    // the scene, whose build then fails.
+    void AddEvent(std::string_view clip, float time, Scene& scene, Component& target, std::string_view method,
+                  MethodArgument argument = {});
 
     bool isPlayingClip() const { return clipPlaying_; }
     const std::string& playingClip() const { return clip_.name; }

@@ -34,15 +34,17 @@ void TimelineAsset::AddSignal(double time, MethodBinding method) {
     signals_.insert(at, SignalMarker{time, std::move(method)});
 }
 
-Result<void> TimelineAsset::AddSignal(double time, Component& target, std::string_view method) {
-    auto binding = MethodBinding::Create(target, method);
+Result<void> TimelineAsset::AddSignal(double time, Component& target, std::string_view method,
+                                      MethodArgument argument) {
+    auto binding = MethodBinding::Create(target, method, std::move(argument));
     if (!binding) return Fail("timeline '" + name + "': " + binding.error());
     AddSignal(time, std::move(binding).value());
     return {};
 }
 
-void TimelineAsset::AddSignal(double time, Scene& scene, Component& target, std::string_view method) {
-    if (auto binding = scene.Bind(target, method)) AddSignal(time, std::move(*binding));
+void TimelineAsset::AddSignal(double time, Scene& scene, Component& target, std::string_view method,
+                              MethodArgument argument) {
+    if (auto binding = scene.Bind(target, method, std::move(argument))) AddSignal(time, std::move(*binding));
 }
 
 void TimelineAsset::AddActivation(GameObject& object, double start, double end, PostPlayback after) {

@@ -1,11 +1,14 @@
 #pragma once
 // A cut scene as the scene builder makes it: a duration, signal markers that call a by-name method of a
-// component at given times, and activation tracks that show an object between two times. A PlayableDirector
-// plays a copy of it, so changing an asset while it plays affects only the next play.
+// component (with the one argument the marker carries, if any) at given times, and activation tracks that
+// show an object between two times. A PlayableDirector plays a copy of it, so changing an asset while it
+// plays affects only the next play.
 //
 //     TimelineAsset cut("CutSceneOne", 12.0);
 //     cut.AddActivation(blackPanel, 0.0, 11.5);
 //     cut.AddSignal(12.0, scene, manager, "HandleSignalOneReceived");  // an unknown name fails the build
+//     cut.AddSignal(6.0, scene, lights, "MultiplyLightByFactor", 0.5f);  // so does an argument of another
+//     type
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,9 +55,12 @@ public:
     double duration = 0;
 
     void AddSignal(double time, MethodBinding method);
-    Result<void> AddSignal(double time, Component& target, std::string_view method);
-    // For scene builders: an unknown name is recorded in the scene, whose build then fails listing it.
-    void AddSignal(double time, Scene& scene, Component& target, std::string_view method);
+    Result<void> AddSignal(double time, Component& target, std::string_view method,
+                           MethodArgument argument = {});
+    // For scene builders: an unknown name or a mismatched argument is recorded in the scene, whose build then
+    // fails listing it.
+    void AddSignal(double time, Scene& scene, Component& target, std::string_view method,
+                   MethodArgument argument = {});
     // A further clip for an object adds to its track; `after` applies to the object's whole track.
     void AddActivation(GameObject& object, double start, double end,
                        PostPlayback after = PostPlayback::LeaveAsIs);

@@ -21,7 +21,8 @@ public:
 
     void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
     void RemoveAllListeners() { listeners_.clear(); }
-    // A by-name call from the scene; it takes no arguments (the receiver reads the widget).
+    // A by-name call from the scene, with the one argument fixed when the scene was built (or none); the
+    // widget's own value is not passed (a receiver that needs it reads the widget).
     void AddBinding(MethodBinding binding) { bindings_.push_back(std::move(binding)); }
 
     std::size_t listenerCount() const { return listeners_.size(); }

@@ -1,6 +1,7 @@
 #pragma once
-// A debug overlay of text lines that scene bindings write into; no game code uses it. The first overlay of a
-// scene is `Instance`.
+// A debug overlay of text lines; no game code uses it. The first overlay of a scene is `Instance`.
+// SetDebugTextContent takes a line and a text, and a scene binding carries at most one argument (as the
+// original engine's inspector binds them), so it is not callable by name: code and tests call it directly.
 #include <string>
 #include <vector>
 

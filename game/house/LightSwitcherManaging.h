@@ -17,6 +17,7 @@ class LightSwitcherManaging : public engine::Component {
 public:
     static void RegisterMethods(engine::MethodRegistrar<LightSwitcherManaging>& m) {
         m.Bind(NV_METHOD(SwitchLights));
+        m.Bind(NV_METHOD(MultiplyLightByFactor));
         m.Bind(NV_METHOD(CheckLevelProgress));
     }
 

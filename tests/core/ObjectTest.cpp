@@ -51,12 +51,14 @@ TEST_F(Objects, UsingAnEmptyRefInACallbackIsLoggedNotACrash) {
         NV_COMPONENT(Reporter, Component)
     public:
         Ref<Probe> target;
+
     protected:
         void Update() override { target->Ping(); }
     };
     auto& r = GameObject::Create("Reporter").AddComponent<Reporter>();
     Step();
-    EXPECT_TRUE(LoggedError("Reporter (Reporter).Update failed: the object was used through an empty reference"));
+    EXPECT_TRUE(
+        LoggedError("Reporter (Reporter).Update failed: the object was used through an empty reference"));
     (void)r;
 }
 
@@ -144,6 +146,80 @@ TEST_F(Objects, UnknownMethodNameFailsAtBinding) {
     EXPECT_FALSE(p.IsInvoking());
 }
 
+TEST_F(Objects, ABindingCarriesItsOneArgumentToTheMethodThatTakesIt) {
+    auto& p = GameObject::Create("Door").AddComponent<Probe>(&j);
+    const struct {
+        const char* method;
+        MethodArgument argument;
+        const char* reached;
+    } cases[] = {
+        {"Ping", {}, "Ping"},
+        {"Flag", true, "Flag(true)"},
+        {"Flag", false, "Flag(false)"},
+        {"Count", -3, "Count(-3)"},
+        {"Scale", 0.25f, "Scale(0.25)"},
+        {"Say", "Hush, little one", "Say(Hush, little one)"},
+    };
+    for (const auto& c : cases) {
+        j.clear();
+        auto binding = MethodBinding::Create(p, c.method, c.argument);
+        ASSERT_TRUE(binding) << c.method << ": " << binding.error();
+        EXPECT_TRUE(binding->Invoke());
+        EXPECT_THAT(j, ElementsAre(c.reached));
+    }
+}
+
+TEST_F(Objects, ABindingWhoseArgumentTheMethodDoesNotTakeIsRefused) {
+    auto& p = GameObject::Create("Door").AddComponent<Probe>(&j);
+    p.recordUpdates = false;
+    Step();
+    j.clear();
+    const struct {
+        const char* method;
+        MethodArgument argument;
+        const char* error;
+    } cases[] = {
+        {"Scale", "0.5", "method 'Scale' on Probe of 'Door' takes a float, the binding gives a string"},
+        {"Scale", 2, "method 'Scale' on Probe of 'Door' takes a float, the binding gives an int"},
+        {"Count", true, "method 'Count' on Probe of 'Door' takes an int, the binding gives a bool"},
+        {"Flag", {}, "method 'Flag' on Probe of 'Door' takes a bool, the binding gives no argument"},
+        {"Ping", 1.0f, "method 'Ping' on Probe of 'Door' takes no argument, the binding gives a float"},
+        {"Whisper", "boo", "no method 'Whisper' on Probe of 'Door'"},
+    };
+    for (const auto& c : cases) {
+        auto binding = MethodBinding::Create(p, c.method, c.argument);
+        ASSERT_FALSE(binding) << c.method;
+        EXPECT_EQ(binding.error(), c.error);
+    }
+    // A delayed call carries no argument, so it never reaches a method that needs one.
+    EXPECT_FALSE(p.Invoke("Scale", 0));
+    EXPECT_FALSE(p.IsInvoking());
+    RunFor(0.1);
+    EXPECT_TRUE(j.empty());
+}
+
+TEST_F(Objects, SceneWithMismatchedArgumentsFailsListingThemWithTheUnknownNames) {
+    engine().RegisterScene(1, "Good", [](Scene&) { GameObject::Create("Keeper"); });
+    engine().RegisterScene(2, "Broken", [](Scene& s) {
+        auto& p = GameObject::Create("Door").AddComponent<Probe>();
+        s.Bind(p, "Scale", 0.5f);
+        s.Bind(p, "Scale", std::string("half"));
+        s.Bind(p, "OpenTheDoor", 1);
+        s.Bind(p, "Say");
+    });
+    ASSERT_TRUE(engine().LoadSceneNow(1));
+    auto result = engine().LoadSceneNow(2);
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.error().find("'Scale' on Probe of 'Door' takes a float, the binding gives a string"),
+              std::string::npos);
+    EXPECT_NE(result.error().find("no method 'OpenTheDoor'"), std::string::npos);
+    EXPECT_NE(result.error().find("'Say' on Probe of 'Door' takes a string, the binding gives no argument"),
+              std::string::npos);
+    EXPECT_EQ(result.error().find("gives a float"), std::string::npos) << "the good binding is not listed";
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1);
+    EXPECT_EQ(engine().FindObject("Door"), nullptr);
+}
+
 TEST_F(Objects, SceneWithUnknownNamesFailsListingThemAllAndKeepsTheCurrentScene) {
     engine().RegisterScene(1, "Good", [](Scene&) { GameObject::Create("Keeper"); });
     engine().RegisterScene(2, "Broken", [](Scene& s) {
@@ -179,8 +255,10 @@ TEST_F(Objects, SingletonSurvivesASceneLoadAndItsCopyDestroysItself) {
 }
 
 TEST_F(Objects, SceneLoadReplacesTheActiveSceneAndCompletesInALaterFrame) {
-    engine().RegisterScene(0, "First", [&](Scene&) { GameObject::Create("Old").AddComponent<Probe>(&j, "old"); });
-    engine().RegisterScene(1, "Second", [&](Scene&) { GameObject::Create("New").AddComponent<Probe>(&j, "new"); });
+    engine().RegisterScene(0, "First",
+                           [&](Scene&) { GameObject::Create("Old").AddComponent<Probe>(&j, "old"); });
+    engine().RegisterScene(1, "Second",
+                           [&](Scene&) { GameObject::Create("New").AddComponent<Probe>(&j, "new"); });
     ASSERT_TRUE(engine().LoadSceneNow(0));
     Step();
     j.clear();

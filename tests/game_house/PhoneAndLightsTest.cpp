@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/presentation/Animator.h"
 #include "engine/presentation/Light.h"
+#include "engine/presentation/PlayableDirector.h"
 #include "game/house/LightSwitcherManaging.h"
 #include "game/house/LightValueSaver.h"
 #include "game/house/PhoneManaging.h"
@@ -152,6 +153,18 @@ TEST_F(PhoneAndLights, MultiplyingScalesEveryControlledLightWhetherTheSwitchIsOn
     EXPECT_FLOAT_EQ(hall.intensity, 3);
     EXPECT_FALSE(hall.enabled());
     EXPECT_EQ(Played("PickingItem"), 1);
+}
+
+TEST_F(PhoneAndLights, ACutSceneSignalDimsTheLightsByName) {
+    auto& hall = Lamp("HallLamp", 2);
+    auto& lights = GameObject::Create("LightSwitch").AddComponent<game::LightSwitcherManaging>();
+    lights.lightsControlled = {hall};
+    auto& director = GameObject::Create("CutScene").AddComponent<engine::PlayableDirector>();
+    engine::TimelineAsset dim("Blackout", 0.5);
+    ASSERT_TRUE(dim.AddSignal(0.5, lights, "MultiplyLightByFactor", 0.5f).ok());
+    director.Play(dim);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(hall.intensity, 1);
 }
 
 TEST_F(PhoneAndLights, TheSmartHomePanelDimsToZeroAndRestoresTheStartingIntensities) {

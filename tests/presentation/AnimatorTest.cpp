@@ -95,6 +95,34 @@ TEST_F(Animators, PlayAClipWhoseEventsCallTheirMethodsOncePerPass) {
     EXPECT_EQ(journal_.size(), 2u) << "a state without a clip ends the clip";
 }
 
+TEST_F(Animators, EventsCarryTheirArgumentAndOneOfTheWrongTypeIsRefused) {
+    animator_.AddClip("Explode", 1.0f);
+    ASSERT_TRUE(animator_.AddEvent("Explode", 0.5f, recorder_, "Flag", false).ok());
+    ASSERT_TRUE(animator_.AddEvent("Explode", 0.0f, recorder_, "Say", "Run").ok());
+    ASSERT_TRUE(animator_.AddEvent("Explode", 1.0f, recorder_, "Lap", 2).ok());
+    auto wrong = animator_.AddEvent("Explode", 0.5f, recorder_, "Lap", 2.5f);
+    ASSERT_FALSE(wrong.ok());
+    EXPECT_EQ(
+        wrong.error(),
+        "animator of 'Baby': method 'Lap' on Recorder of 'Baby' takes an int, the binding gives a float");
+
+    animator_.Play("Explode");
+    Step(6, 0.25f);
+    EXPECT_EQ(journal_, (Journal{"Say(Run)@1", "Flag(false)@2", "Lap(2)@4"}));
+
+    engine().RegisterScene(3, "Chapter", [](Scene& scene) {
+        auto& o = GameObject::Create("Monster");
+        auto& animator = o.AddComponent<Animator>();
+        auto& target = o.AddComponent<Recorder>(nullptr);
+        animator.AddClip("Explode", 2.0f);
+        animator.AddEvent("Explode", 1.0f, scene, target, "Weigh", true);
+    });
+    auto loaded = engine().LoadSceneNow(3);
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_NE(loaded.error().find("'Weigh' on Recorder of 'Monster' takes a float, the binding gives a bool"),
+              std::string::npos);
+}
+
 TEST_F(Animators, RefuseEventsOutsideTheirClipAndFailTheBuildOnUnknownNames) {
     animator_.AddClip("Swing", 1.0f);
     EXPECT_FALSE(animator_.AddEvent("Swing", 1.5f, recorder_, "A").ok());

@@ -1,6 +1,8 @@
 #pragma once
 // A component whose by-name methods write "Name@frame" into a shared journal, so a test compares the whole
-// sequence of timeline signals or animation events; Halt stops the director it was given.
+// sequence of timeline signals or animation events ("Name(argument)@frame" for those that take one); Halt
+// stops the director it was given.
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,10 @@ public:
         m.Bind(NV_METHOD(D));
         m.Bind(NV_METHOD(End));
         m.Bind(NV_METHOD(Halt));
+        m.Bind(NV_METHOD(Flag));
+        m.Bind(NV_METHOD(Lap));
+        m.Bind(NV_METHOD(Weigh));
+        m.Bind(NV_METHOD(Say));
     }
 
     explicit Recorder(Journal* journal) : journal_(journal) {}
@@ -36,6 +42,14 @@ public:
         Note("Halt");
         director->Stop();
     }
+    void Flag(bool on) { Note(on ? "Flag(true)" : "Flag(false)"); }
+    void Lap(int n) { Note("Lap(" + std::to_string(n) + ")"); }
+    void Weigh(float weight) {
+        std::ostringstream out;
+        out << "Weigh(" << weight << ")";
+        Note(out.str());
+    }
+    void Say(const std::string& text) { Note("Say(" + text + ")"); }
 
     engine::Ref<engine::PlayableDirector> director;
 

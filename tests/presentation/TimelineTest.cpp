@@ -201,6 +201,36 @@ TEST_F(Timelines, UnknownSignalNamesFailTheSceneBuildListingEachOfThem) {
     EXPECT_NE(loaded.error().find("SpawnTheDeadDog"), std::string::npos);
 }
 
+TEST_F(Timelines, SignalsCarryTheirArgumentToTheirMethods) {
+    TimelineAsset asset("CutSceneOne", 1.0);
+    ASSERT_TRUE(asset.AddSignal(1.0, recorder_, "Lap", 7).ok());
+    ASSERT_TRUE(asset.AddSignal(0.0, recorder_, "Weigh", 0.5f).ok());
+    ASSERT_TRUE(asset.AddSignal(0.5, recorder_, "Say", "Lights out").ok());
+    ASSERT_TRUE(asset.AddSignal(1.0, recorder_, "Flag", true).ok());
+    director_.Play(asset);
+    Step(6, 0.25f);
+    EXPECT_EQ(journal_, (Journal{"Weigh(0.5)@1", "Say(Lights out)@2", "Lap(7)@4", "Flag(true)@4"}));
+}
+
+TEST_F(Timelines, SignalsWithAnArgumentTheirMethodDoesNotTakeFailTheSceneBuild) {
+    engine().RegisterScene(4, "Chapter", [](Scene& scene) {
+        auto& manager = GameObject::Create("Manager").AddComponent<Recorder>(nullptr);
+        auto& director = GameObject::Create("CutScene").AddComponent<PlayableDirector>();
+        director.playableAsset = TimelineAsset("CutSceneTwo", 3.0);
+        director.playableAsset.AddSignal(1.0, scene, manager, "Weigh", "heavy");
+        director.playableAsset.AddSignal(2.0, scene, manager, "Weigh", 0.5f);
+        director.playableAsset.AddSignal(3.0, scene, manager, "Flag");
+    });
+    auto loaded = engine().LoadSceneNow(4);
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_NE(
+        loaded.error().find("'Weigh' on Recorder of 'Manager' takes a float, the binding gives a string"),
+        std::string::npos);
+    EXPECT_NE(
+        loaded.error().find("'Flag' on Recorder of 'Manager' takes a bool, the binding gives no argument"),
+        std::string::npos);
+}
+
 TEST_F(Timelines, PlayOnAwakeStartsInTheFirstFrameAndSignalsBeyondTheDurationAreReported) {
     engine().RegisterScene(2, "Tutorial", [this](Scene& scene) {
         // The fixture's objects go with the scene they were made in; this one belongs to the tutorial.

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenOverlay.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "tests/support/EngineFixture.h"
@@ -23,8 +24,16 @@ public:
     static void RegisterMethods(MethodRegistrar<ClickCounter>& m) {
         m.Bind(NV_METHOD(Count));
         m.Bind(NV_METHOD(Explode));
+        m.Bind(NV_METHOD(Mute));
+        m.Bind(NV_METHOD(Choose));
+        m.Bind(NV_METHOD(Dim));
+        m.Bind(NV_METHOD(Announce));
     }
     void Count() { journal.push_back("binding"); }
+    void Mute(bool on) { journal.push_back(on ? "Mute(true)" : "Mute(false)"); }
+    void Choose(int index) { journal.push_back("Choose(" + std::to_string(index) + ")"); }
+    void Dim(float factor) { journal.push_back("Dim(" + std::to_string(factor) + ")"); }
+    void Announce(const std::string& text) { journal.push_back("Announce(" + text + ")"); }
     void Explode() { throw std::runtime_error("the handler broke"); }
     std::vector<std::string> journal;
 };
@@ -40,7 +49,9 @@ public:
         canvas.AddComponent<Canvas>();
     }
 
-    MethodBinding Bind(const char* method) { return MethodBinding::Create(receiver, method).value(); }
+    MethodBinding Bind(const char* method, MethodArgument argument = {}) {
+        return MethodBinding::Create(receiver, method, std::move(argument)).value();
+    }
 
     GameObject& canvas;
     GameObject& panel;
@@ -56,6 +67,21 @@ TEST_F(Panel, ClickRunsBindingsThenListeners) {
     button.onClick.AddListener([this] { receiver.journal.push_back("listener"); });
     EXPECT_TRUE(button.Click());
     EXPECT_EQ(receiver.journal, (std::vector<std::string>{"binding", "listener"}));
+}
+
+TEST_F(Panel, EachWidgetsBindingsCarryTheArgumentTheSceneGaveThem) {
+    auto& toggle = GameObject::Create("Sound", &panel.transform()).AddComponent<Toggle>(true);
+    auto& slider = GameObject::Create("charSpeedSlider", &panel.transform()).AddComponent<Slider>();
+    button.AddBinding(Bind("Dim", 0.5f));
+    button.AddBinding(Bind("Choose", 2));
+    toggle.AddBinding(Bind("Mute", true));
+    slider.AddBinding(Bind("Announce", "speed changed"));
+    ASSERT_TRUE(button.Click());
+    ASSERT_TRUE(toggle.Click());
+    slider.SetValue(0.75f);
+    EXPECT_EQ(receiver.journal, (std::vector<std::string>{"Dim(0.500000)", "Choose(2)", "Mute(true)",
+                                                          "Announce(speed changed)"}))
+        << "the toggle's new state and the slider's value are not what the bindings carry";
 }
 
 TEST_F(Panel, ClickDoesNothingWhenTheButtonCannotBeTouched) {
