@@ -1,7 +1,9 @@
 #pragma once
-// PNG and JPEG pictures to and from textures (stb behind the .cpp). A picture's size is read from its header
-// first, and one wider or taller than kMaxSide is refused before any pixel is decoded, so a small file that
-// claims a huge size cannot make us allocate for it. Other formats stb knows are refused too.
+// PNG and JPEG pictures to and from textures: libpng and libjpeg-turbo decode (pictures come from remote
+// lists, so only decoders hardened against crafted files see them), stb's writer encodes our own textures
+// for the cache. A picture's size is read from its header first, and one wider or taller than kMaxSide is
+// refused before any pixel is decoded, so a small file that claims a huge size cannot make us allocate for
+// it. A decoder error or a JPEG with corrupt data comes back as an error; no other format is read.
 #include <cstdint>
 #include <span>
 #include <vector>

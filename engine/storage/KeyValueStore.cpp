@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <utility>
 #include <variant>
@@ -41,17 +42,23 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 // aside. A busy, locked or unreadable file is left untouched, since it may hold good values.
 enum class Outcome { NotAStore, Unavailable };
 
+// damaged: the file was a store whose pages are broken, so rows may still be read out of it.
 struct Failure {
     Outcome outcome;
     std::string reason;
+    bool damaged = false;
 };
 
 Failure FailureOf(sqlite3* db, int rc) {
     const int primary = rc & 0xff;
     const bool notAStore = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
     return {notAStore ? Outcome::NotAStore : Outcome::Unavailable,
-            db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+            db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), primary == SQLITE_CORRUPT};
 }
+
+// Another run on the same data folder holds the file only for the length of one statement; waiting that
+// long, at start and on each write, beats giving up and living in memory for the whole run.
+constexpr int kBusyTimeoutMs = 2000;
 
 Statement Prepare(sqlite3* db, const char* sql, int& rc) {
     sqlite3_stmt* raw = nullptr;
@@ -79,10 +86,12 @@ std::optional<Failure> EachRow(sqlite3* db, const char* sql,
 }
 
 std::optional<Failure> CheckIntegrity(sqlite3* db) {
-    return EachRow(db, "PRAGMA integrity_check(1)", [](sqlite3_stmt* row) {
+    auto failure = EachRow(db, "PRAGMA integrity_check(1)", [](sqlite3_stmt* row) {
         std::string verdict = ColumnText(row, 0);
         return verdict == "ok" ? std::string() : "integrity check failed: " + verdict;
     });
+    if (failure && failure->outcome == Outcome::NotAStore) failure->damaged = true;
+    return failure;
 }
 
 // A store holds exactly our table, or nothing yet (a new or empty file).
@@ -110,24 +119,80 @@ std::optional<Failure> CheckSchema(sqlite3* db, bool& empty) {
     });
 }
 
-int BindValue(sqlite3_stmt* statement, int value) { return sqlite3_bind_int64(statement, 3, value); }
-int BindValue(sqlite3_stmt* statement, float value) { return sqlite3_bind_double(statement, 3, value); }
+int BindValue(sqlite3_stmt* statement, int value) {
+    return sqlite3_bind_int64(statement, 3, value);
+}
+int BindValue(sqlite3_stmt* statement, float value) {
+    return sqlite3_bind_double(statement, 3, value);
+}
 int BindValue(sqlite3_stmt* statement, const std::string& value) {
     return sqlite3_bind_text64(statement, 3, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-std::optional<Value> ValueOfRow(const std::string& type, sqlite3_stmt* row) {
-    const int storage = sqlite3_column_type(row, 2);
+std::optional<Value> ValueOfRow(const std::string& type, sqlite3_stmt* row, int column = 2) {
+    const int storage = sqlite3_column_type(row, column);
     if (type == "int" && storage == SQLITE_INTEGER) {
-        const sqlite3_int64 v = sqlite3_column_int64(row, 2);
+        const sqlite3_int64 v = sqlite3_column_int64(row, column);
         if (std::in_range<int>(v)) return Value(static_cast<int>(v));
     } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-        const double v = sqlite3_column_double(row, 2);
+        const double v = sqlite3_column_double(row, column);
         if (std::isinf(v) || std::fabs(v) <= FLT_MAX) return Value(static_cast<float>(v));
     } else if (type == "string" && storage == SQLITE_TEXT) {
-        return Value(ColumnText(row, 2));
+        return Value(ColumnText(row, column));
     }
     return std::nullopt;
+}
+
+// What could be read out of a damaged store. Rows are counted by rowid: those the table scan reached plus
+// those the key index names. When either scan ran to its end every row is known and the count of lost rows
+// is exact; otherwise rows on pages that neither reaches are not even counted.
+struct Salvaged {
+    std::map<std::string, Value, std::less<>> values;
+    std::set<sqlite3_int64> known;
+    bool complete = false;
+
+    std::size_t Lost() const { return known.size() - values.size(); }
+    // A row of (rowid, key, type, value).
+    void Take(sqlite3_stmt* row) {
+        known.insert(sqlite3_column_int64(row, 0));
+        if (auto value = ValueOfRow(ColumnText(row, 2), row, 3))
+            values.insert_or_assign(ColumnText(row, 1), std::move(*value));
+    }
+};
+
+// Scans the table until the first broken page, then looks up by rowid each row the key index knows and the
+// scan did not reach; a broken page costs only the rows stored on it.
+Salvaged Salvage(sqlite3* db) {
+    Salvaged salvaged;
+    salvaged.complete = !EachRow(db, "SELECT rowid, key, type, value FROM prefs", [&](sqlite3_stmt* row) {
+        salvaged.Take(row);
+        return std::string();
+    });
+    std::vector<sqlite3_int64> indexed;
+    const bool indexComplete =
+        !EachRow(db, "SELECT rowid FROM prefs INDEXED BY sqlite_autoindex_prefs_1", [&](sqlite3_stmt* row) {
+            indexed.push_back(sqlite3_column_int64(row, 0));
+            return std::string();
+        });
+    salvaged.complete = salvaged.complete || indexComplete;
+    int rc = SQLITE_OK;
+    Statement lookup = Prepare(db, "SELECT rowid, key, type, value FROM prefs WHERE rowid = ?1", rc);
+    for (sqlite3_int64 rowid : indexed) {
+        if (salvaged.known.count(rowid)) continue;
+        salvaged.known.insert(rowid);
+        if (rc != SQLITE_OK) continue;
+        sqlite3_bind_int64(lookup.get(), 1, rowid);
+        if (sqlite3_step(lookup.get()) == SQLITE_ROW) salvaged.Take(lookup.get());
+        sqlite3_reset(lookup.get());
+    }
+    return salvaged;
+}
+
+std::string SalvageReport(const Salvaged& salvaged) {
+    if (salvaged.known.empty()) return salvaged.complete ? "it held no keys" : "no key in it could be read";
+    std::string report = "carried " + std::to_string(salvaged.values.size()) + " keys into the fresh store, ";
+    if (!salvaged.complete) report += "at least ";
+    return report + std::to_string(salvaged.Lost()) + " lost";
 }
 
 }  // namespace
@@ -145,6 +210,8 @@ struct KeyValueStore::Impl {
     std::optional<Failure> PrepareAndLoad();
     Result<void> Run(sqlite3_stmt* statement, int bound, std::string_view what, std::string_view key);
     Result<void> Set(std::string_view key, Value value);
+    Result<void> CarryOver(const Salvaged& salvaged);
+    std::optional<Failure> ReplaceDamaged(const std::filesystem::path& file, Failure failure);
     int BindKey(sqlite3_stmt* statement, std::string_view key);
     template <class T>
     T Get(std::string_view key, T fallback) const;
@@ -159,6 +226,7 @@ std::optional<Failure> KeyValueStore::Impl::Open(const std::string& file) {
     const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db.reset(raw);
     if (rc != SQLITE_OK) return FailureOf(raw, rc);
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     bool empty = false;
     if (auto failure = CheckIntegrity(db.get())) return failure;
     if (auto failure = CheckSchema(db.get(), empty)) return failure;
@@ -268,24 +336,62 @@ Result<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
     return Fail("no free name to move it aside");
 }
 
+std::optional<std::uintmax_t> ExistingFileSize(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    return ec ? std::nullopt : std::optional(size);
+}
+
 }  // namespace
+
+// One transaction: the fresh store gets every carried key or none (the moved copy still holds them all).
+Result<void> KeyValueStore::Impl::CarryOver(const Salvaged& salvaged) {
+    auto failed = [this] {
+        std::string reason = sqlite3_errmsg(db.get());
+        sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        values.clear();
+        return Fail(std::move(reason));
+    };
+    if (sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
+    for (const auto& [key, value] : salvaged.values)
+        if (!Set(key, value)) return failed();
+    if (sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return failed();
+    return {};
+}
+
+// A damaged store gives up what can still be read before it is moved aside; a file that is no store at all
+// (another program's database, garbage) is only moved.
+std::optional<Failure> KeyValueStore::Impl::ReplaceDamaged(const std::filesystem::path& file,
+                                                           Failure failure) {
+    std::optional<Salvaged> salvaged;
+    if (failure.damaged) salvaged = Salvage(db.get());
+    db.reset();
+    auto aside = MoveAside(file);
+    if (!aside) {
+        failure.reason += "; " + aside.error();
+        failure.outcome = Outcome::Unavailable;
+        return failure;
+    }
+    std::string message = "Key/value store " + name + " is damaged (" + failure.reason + "); moved to " +
+                          aside->string() + ", starting a fresh store";
+    auto reopened = Open(name);
+    if (salvaged && !reopened) {
+        auto carried = CarryOver(*salvaged);
+        message +=
+            "; " + (carried ? SalvageReport(*salvaged) : "cannot carry its keys over: " + carried.error());
+    }
+    Log::Error(message);
+    return reopened;
+}
 
 KeyValueStore::KeyValueStore(std::filesystem::path path)
     : path_(std::move(path)), impl_(std::make_unique<Impl>()) {
     impl_->name = path_.string();
+    const std::optional<std::uintmax_t> sizeBefore = ExistingFileSize(path_);
     auto failure = impl_->Open(impl_->name);
-    if (failure && failure->outcome == Outcome::NotAStore) {
-        impl_->db.reset();
-        auto aside = MoveAside(path_);
-        if (aside) {
-            Log::Error("Key/value store " + impl_->name + " is damaged (" + failure->reason + "); moved to " +
-                       aside->string() + ", starting a fresh store");
-            failure = impl_->Open(impl_->name);
-        } else {
-            failure->reason += "; " + aside.error();
-            failure->outcome = Outcome::Unavailable;
-        }
-    }
+    const bool replaced = failure && failure->outcome == Outcome::NotAStore;
+    if (replaced) failure = impl_->ReplaceDamaged(path_, std::move(*failure));
     if (failure) {
         Log::Error("Key/value store " + impl_->name + " cannot be used (" + failure->reason +
                    "); values set in this run will not be kept");
@@ -293,11 +399,18 @@ KeyValueStore::KeyValueStore(std::filesystem::path path)
         return;
     }
     impl_->persistent = true;
+    // A new store has no file yet; one that exists and holds nothing was emptied, or cut short by a crash.
+    if (sizeBefore == 0u)
+        Log::Warning("Key/value store " + impl_->name + " was a file of zero bytes; starting with no values");
+    else if (sizeBefore && !replaced && impl_->values.empty())
+        Log::Info("Key/value store " + impl_->name + " is empty");
 }
 
 KeyValueStore::~KeyValueStore() = default;
 
-bool KeyValueStore::IsPersistent() const { return impl_->persistent; }
+bool KeyValueStore::IsPersistent() const {
+    return impl_->persistent;
+}
 
 bool KeyValueStore::HasKey(std::string_view key) const {
     return impl_->values.find(key) != impl_->values.end();
@@ -315,7 +428,9 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
     return impl_->Get(key, std::string(defaultValue));
 }
 
-Result<void> KeyValueStore::SetInt(std::string_view key, int value) { return impl_->Set(key, value); }
+Result<void> KeyValueStore::SetInt(std::string_view key, int value) {
+    return impl_->Set(key, value);
+}
 
 Result<void> KeyValueStore::SetFloat(std::string_view key, float value) {
     // SQLite would store NaN as NULL, which is not a value; say so plainly instead of a constraint error.

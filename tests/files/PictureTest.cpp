@@ -43,17 +43,48 @@ void PutBigEndian(Bytes& out, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
+void AppendChunk(Bytes& png, std::string_view type, const Bytes& data) {
+    PutBigEndian(png, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typeAt = png.size();
+    png.insert(png.end(), type.begin(), type.end());
+    png.insert(png.end(), data.begin(), data.end());
+    PutBigEndian(png, Crc32(png.data() + typeAt, png.size() - typeAt));
+}
+
 // A well-formed PNG signature and IHDR chunk (8-bit RGBA) claiming the given size, and nothing after it.
 Bytes PngHeaderClaiming(std::uint32_t width, std::uint32_t height) {
     Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    PutBigEndian(png, 13);
-    const std::size_t typeAt = png.size();
-    for (char c : std::string("IHDR")) png.push_back(static_cast<std::uint8_t>(c));
-    PutBigEndian(png, width);
-    PutBigEndian(png, height);
-    for (std::uint8_t b : {8, 6, 0, 0, 0}) png.push_back(b);
-    PutBigEndian(png, Crc32(png.data() + typeAt, png.size() - typeAt));
+    Bytes header;
+    PutBigEndian(header, width);
+    PutBigEndian(header, height);
+    header.insert(header.end(), {8, 6, 0, 0, 0});
+    AppendChunk(png, "IHDR", header);
     return png;
+}
+
+// A 2 x 2 PNG whose only data chunk is empty: every chunk is well formed, there are just no pixels.
+Bytes PngWithEmptyData() {
+    Bytes png = PngHeaderClaiming(2, 2);
+    AppendChunk(png, "IDAT", {});
+    AppendChunk(png, "IEND", {});
+    return png;
+}
+
+// A JPEG whose first Huffman table claims 16 x 17 = 272 codes, more than the 256 a table can hold, and
+// carries all 272 symbols so that the segment length agrees with the counts.
+Bytes JpegWithOverfullHuffmanTable() {
+    constexpr std::size_t kCodes = 16 * 17;
+    const std::size_t length = 2 + 1 + 16 + kCodes;
+    Bytes jpeg = {0xff,
+                  0xd8,
+                  0xff,
+                  0xc4,
+                  static_cast<std::uint8_t>(length >> 8),
+                  static_cast<std::uint8_t>(length & 0xff),
+                  0x00};
+    jpeg.insert(jpeg.end(), 16, 17);
+    for (std::size_t i = 0; i < kCodes; ++i) jpeg.push_back(static_cast<std::uint8_t>(i));
+    return jpeg;
 }
 
 constexpr std::uint8_t kSof0[] = {0xff, 0xc0};  // the baseline frame header, which holds the size
@@ -131,6 +162,29 @@ TEST(Picture, DamagedOrForeignFilesAreRefused) {
         auto decoded = Picture::Decode(c.bytes);
         ASSERT_FALSE(decoded.ok());
         EXPECT_NE(decoded.error().find(c.messagePart), std::string::npos) << decoded.error();
+    }
+}
+
+// Files made to break a decoder come back as errors carrying the decoder's own reason; a JPEG cut inside its
+// scan data, which a decoder would finish in grey, is refused too rather than kept half drawn.
+TEST(Picture, CraftedFilesAreRefusedWithTheDecodersReason) {
+    const Bytes jpeg = Jpeg(Checker(64, 64));
+    const Bytes jpegCutInScan(jpeg.begin(), jpeg.end() - static_cast<long>(jpeg.size() / 3));
+    const struct {
+        const char* name;
+        Bytes bytes;
+        const char* reason;
+    } cases[] = {
+        {"JPEG Huffman table with more than 256 codes", JpegWithOverfullHuffmanTable(),
+         "Bogus Huffman table definition"},
+        {"PNG with an empty data chunk", PngWithEmptyData(), "Not enough image data"},
+        {"JPEG cut inside its scan", jpegCutInScan, "Premature end of JPEG file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto decoded = Picture::Decode(c.bytes);
+        ASSERT_FALSE(decoded.ok());
+        EXPECT_EQ(decoded.error(), std::string("Picture is damaged: ") + c.reason);
     }
 }
 

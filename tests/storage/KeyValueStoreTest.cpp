@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -39,9 +42,41 @@ void ExecOn(const fs::path& path, const char* sql) {
     sqlite3_close(db);
 }
 
+// SQLite waits for a lock by asking its file layer to sleep. This layer is the default one with a sleep that
+// returns at once and first runs the test's hook, so a test can release a lock exactly when a store starts to
+// wait for it, and a wait that runs out costs no time.
+class HookedSleep {
+public:
+    static void Install() {
+        static const bool installed = [] {
+            static sqlite3_vfs vfs = *sqlite3_vfs_find(nullptr);
+            vfs.zName = "norvask-test-hooked-sleep";
+            vfs.xSleep = [](sqlite3_vfs*, int microseconds) {
+                ++calls_;
+                if (hook_) std::exchange(hook_, nullptr)();
+                return microseconds;
+            };
+            return sqlite3_vfs_register(&vfs, 1) == SQLITE_OK;
+        }();
+        ASSERT_TRUE(installed);
+        calls_ = 0;
+        hook_ = nullptr;
+    }
+    // Runs once, on the next wait.
+    static void OnNextWait(std::function<void()> hook) { hook_ = std::move(hook); }
+    static int Waits() { return calls_; }
+
+private:
+    static inline std::function<void()> hook_;
+    static inline int calls_ = 0;
+};
+
 class KeyValueStoreTest : public testing::TempDataFolder {
 protected:
-    void SetUp() override { Log::Clear(); }
+    void SetUp() override {
+        Log::Clear();
+        HookedSleep::Install();
+    }
     fs::path StorePath() const { return Root() / "prefs.sqlite"; }
     std::unique_ptr<KeyValueStore> Open() { return std::make_unique<KeyValueStore>(StorePath()); }
 };
@@ -313,6 +348,132 @@ TEST_F(KeyValueStoreTest, UnopenableFileIsLeftAloneAndTheStoreLivesInMemory) {
     EXPECT_FALSE(fs::exists(Root() / "prefs.sqlite.corrupt-1"));
     ASSERT_TRUE(store->SetString("name", "Ann").ok());
     EXPECT_EQ(store->GetString("name", ""), "Ann");
+}
+
+// Holds the write lock on the store file as another run in the middle of a write does.
+class OtherRunWriting {
+public:
+    explicit OtherRunWriting(const fs::path& path) {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "INSERT OR REPLACE INTO prefs VALUES ('chapter', 'int', 2)", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    ~OtherRunWriting() { sqlite3_close(db_); }
+    void Commit() { EXPECT_EQ(sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(KeyValueStoreTest, SecondStoreOnTheFileWaitsForTheFirstsWriteAtStart) {
+    auto first = Open();
+    ASSERT_TRUE(first->SetInt("coins", 10).ok());
+    OtherRunWriting writing(StorePath());
+    HookedSleep::OnNextWait([&] { writing.Commit(); });
+    auto second = Open();
+    EXPECT_GT(HookedSleep::Waits(), 0);
+    EXPECT_TRUE(second->IsPersistent());
+    EXPECT_FALSE(Log::Contains("cannot be used"));
+    EXPECT_EQ(second->GetInt("coins", 0), 10);
+    EXPECT_EQ(second->GetInt("chapter", 0), 2);
+    // Both stores keep writing to the one file.
+    ASSERT_TRUE(first->SetInt("from first", 1).ok());
+    ASSERT_TRUE(second->SetInt("from second", 2).ok());
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("from first", 0), 1);
+    EXPECT_EQ(reopened->GetInt("from second", 0), 2);
+}
+
+TEST_F(KeyValueStoreTest, WriteWaitsForAnotherRunsWrite) {
+    auto store = Open();
+    ASSERT_TRUE(store->SetInt("coins", 10).ok());
+    OtherRunWriting writing(StorePath());
+    HookedSleep::OnNextWait([&] { writing.Commit(); });
+    auto set = store->SetInt("coins", 11);
+    ASSERT_TRUE(set.ok()) << set.error();
+    EXPECT_GT(HookedSleep::Waits(), 0);
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("coins", 0), 11);
+    EXPECT_EQ(reopened->GetInt("chapter", 0), 2);
+}
+
+// Values of their own on each key, so that the test can tell from the file's bytes which keys a page holds.
+std::string MarkedValue(int i) {
+    return "<value " + std::to_string(i) + ">" + std::string(200, 'v');
+}
+
+TEST_F(KeyValueStoreTest, DamagedStoreCarriesEveryReadableKeyIntoTheFreshOne) {
+    constexpr int kKeys = 60;
+    {
+        KeyValueStore store(StorePath());
+        for (int i = 0; i < kKeys; ++i)
+            ASSERT_TRUE(store.SetString("key " + std::to_string(i), MarkedValue(i)).ok());
+    }
+    std::string bytes = ReadFile(StorePath());
+    const std::size_t pageSize =
+        std::size_t{static_cast<std::uint8_t>(bytes[16])} << 8 | static_cast<std::uint8_t>(bytes[17]);
+    const std::size_t page = bytes.find("<value 30>") / pageSize;
+    ASSERT_GT(page, 0u);
+    std::vector<int> onPage;
+    for (int i = 0; i < kKeys; ++i)
+        if (bytes.find("<value " + std::to_string(i) + ">") / pageSize == page) onPage.push_back(i);
+    ASSERT_GT(onPage.size(), 1u);
+    ASSERT_LT(onPage.size(), static_cast<std::size_t>(kKeys) / 2);
+    bytes[page * pageSize] = '\x00';  // no kind of page: the whole page is unreadable
+    WriteFile(StorePath(), bytes);
+
+    auto store = Open();
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_TRUE(Log::Contains("is damaged"));
+    const std::size_t lost = onPage.size();
+    EXPECT_TRUE(Log::Contains("carried " + std::to_string(kKeys - lost) + " keys into the fresh store, " +
+                              std::to_string(lost) + " lost"));
+    EXPECT_EQ(ReadFile(Root() / "prefs.sqlite.corrupt-1"), bytes);
+    auto reopened = Open();
+    for (const KeyValueStore* s : {store.get(), reopened.get()})
+        for (int i = 0; i < kKeys; ++i) {
+            const bool wasLost = std::find(onPage.begin(), onPage.end(), i) != onPage.end();
+            EXPECT_EQ(s->GetString("key " + std::to_string(i), "lost"), wasLost ? "lost" : MarkedValue(i))
+                << i;
+        }
+}
+
+// A store that exists but holds nothing says so; a missing file is a first start and says nothing.
+TEST_F(KeyValueStoreTest, EmptyStoreOrFileOfZeroBytesSaysSo) {
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& store);
+        const char* said;  // nullptr: nothing at all is logged
+    } cases[] = {
+        {"no file yet", [](const fs::path&) {}, nullptr},
+        {"a file of zero bytes", [](const fs::path& p) { WriteFile(p, ""); }, "was a file of zero bytes"},
+        {"a store emptied by the game",
+         [](const fs::path& p) {
+             KeyValueStore store(p);
+             ASSERT_TRUE(store.SetInt("coins", 1).ok());
+             ASSERT_TRUE(store.DeleteAll().ok());
+         },
+         "prefs.sqlite is empty"},
+        {"a store with a key",
+         [](const fs::path& p) { ASSERT_TRUE(KeyValueStore(p).SetInt("coins", 1).ok()); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(Root());
+        fs::create_directories(Root());
+        c.make(StorePath());
+        Log::Clear();
+        auto store = Open();
+        EXPECT_TRUE(store->IsPersistent());
+        if (c.said)
+            EXPECT_TRUE(Log::Contains(c.said));
+        else
+            EXPECT_EQ(Log::Count(), 0u);
+        ASSERT_TRUE(store->SetInt("after", 1).ok());
+        EXPECT_EQ(Open()->GetInt("after", 0), 1);
+    }
 }
 
 }  // namespace
