@@ -7,16 +7,26 @@ namespace {
 
 std::string KindOf(const nlohmann::json& value) {
     switch (value.type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::boolean: return "a boolean";
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::boolean:
+            return "a boolean";
         case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned: return "an integer";
-        case nlohmann::json::value_t::number_float: return "a floating-point number";
-        case nlohmann::json::value_t::string: return "a string";
-        case nlohmann::json::value_t::array: return "an array";
-        case nlohmann::json::value_t::object: return "an object";
-        case nlohmann::json::value_t::binary: return "binary data";
-        case nlohmann::json::value_t::discarded: break;
+        case nlohmann::json::value_t::number_unsigned:
+            return "an integer";
+        case nlohmann::json::value_t::number_float:
+            return "a floating-point number";
+        case nlohmann::json::value_t::string:
+            return "a string";
+        case nlohmann::json::value_t::array:
+            return "an array";
+        case nlohmann::json::value_t::object:
+            return "an object";
+        // ParseDocument's stand-in for a number that does not fit a double.
+        case nlohmann::json::value_t::binary:
+            return "a number beyond double range";
+        case nlohmann::json::value_t::discarded:
+            break;
     }
     return "nothing";
 }
@@ -44,7 +54,9 @@ bool JsonReader::Mismatch(const nlohmann::json& value, std::string_view expected
 
 bool JsonReader::OutOfRange(const nlohmann::json& value, const std::string& path, std::string& error,
                             const std::string& range) {
-    error = AtPath(path, value.dump() + " is out of range (" + range + ")");
+    const std::string text =
+        value.is_binary() ? std::string(value.get_binary().begin(), value.get_binary().end()) : value.dump();
+    error = AtPath(path, text + " is out of range (" + range + ")");
     return false;
 }
 
@@ -83,8 +95,8 @@ bool JsonReader::ReadBool(const nlohmann::json& value, bool& out, const std::str
 
 bool JsonReader::ReadNumber(const nlohmann::json& value, double& out, bool forFloat, const std::string& path,
                             std::string& error) {
-    if (!CheckKind(value, value.is_number(), "a number", path, error)) return false;
-    const double d = value.get<double>();
+    if (!CheckKind(value, value.is_number() || value.is_binary(), "a number", path, error)) return false;
+    const double d = value.is_binary() ? HUGE_VAL : value.get<double>();
     if (!std::isfinite(d) || (forFloat && std::fabs(d) >= kFloatRoundingLimit))
         return OutOfRange(value, path, error, forFloat ? "not a finite float" : "not a finite double");
     out = d;

@@ -10,7 +10,9 @@
 //                               from "", and std::optional<Record> is a member record that may be absent
 //   std::vector<T>              an array of what T accepts
 //   a record (has Bind)         an object
-// A member missing from the document keeps its default; members the record does not declare are ignored.
+// A member missing from the document keeps its default; members the record does not declare are ignored,
+// whatever they hold (a number beyond double range included: only a declared number member refuses it). When
+// a member name is repeated, the last one wins.
 // The first mismatch stops the read with its member path, e.g. "ads.cooldowns[2]: expected an integer, got a
 // string". Nothing here throws.
 #include <nlohmann/json.hpp>

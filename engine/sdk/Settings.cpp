@@ -107,13 +107,9 @@ Settings& CurrentSettings() {
 }  // namespace
 
 Result<Settings> Settings::Parse(std::string_view text) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return Fail("not valid JSON (" + JsonTextPosition(text, e.byte) + ")");
-    }
-    return SettingsReader(root).Read();
+    auto root = ParseLocalJson(text);
+    if (!root) return Fail(root.error());
+    return SettingsReader(*root).Read();
 }
 
 Result<Settings> Settings::Read(const std::filesystem::path& file) {

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -66,10 +68,20 @@ public:
                             : void(Fail(Join(path, key), "expected true or false"));
     }
 
+    // A value beyond int is refused rather than narrowed into another count.
     void Int(const json& o, std::string_view key, int& out, const std::string& path) {
-        if (const json* v = Find(o, key))
-            v->is_number_integer() ? void(out = v->get<int>())
-                                   : void(Fail(Join(path, key), "expected an integer"));
+        const json* v = Find(o, key);
+        if (!v) return;
+        const bool fits = v->is_number_unsigned()
+                              ? std::in_range<int>(v->get<std::uint64_t>())
+                              : v->is_number_integer() && std::in_range<int>(v->get<std::int64_t>());
+        if (fits)
+            out = v->get<int>();
+        else
+            Fail(Join(path, key), v->is_number_integer()
+                                      ? "expected an integer from " + std::to_string(INT_MIN) + " to " +
+                                            std::to_string(INT_MAX)
+                                      : "expected an integer");
     }
 
     void Seconds(const json& o, std::string_view key, double& out, const std::string& path) {
@@ -276,12 +288,9 @@ void ReadGameServices(Reader& r, const json& root, SimulationProfile::Games& g) 
 }  // namespace
 
 Result<SimulationProfile> SimulationProfile::Parse(std::string_view text) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return Fail("not valid JSON (" + JsonTextPosition(text, e.byte) + ")");
-    }
+    auto parsed = ParseLocalJson(text);
+    if (!parsed) return Fail(parsed.error());
+    const json& root = *parsed;
     Reader r;
     SimulationProfile p;
     if (r.Object(root, "",

@@ -16,6 +16,10 @@ public:
 
     // The scene's hints manager; a second one in the same scene leaves it unchanged.
     static inline engine::Ref<HintsManagerSCThree> instance;
+
+protected:
+    // The instance is taken on creation, so the chapter manager finds it from its own first frame.
+    void Awake() override;
 };
 
 }  // namespace game

@@ -2,6 +2,10 @@
 
 namespace game {
 
+void SecretRoomController::OnEnable() {
+    if (!instance) instance = engine::Ref<SecretRoomController>(*this);
+}
+
 void SecretRoomController::TriggerWhenExtinguisherIsPickedEvt() {}
 
 void SecretRoomController::StartTimeLineForPlayer() {

@@ -20,11 +20,15 @@ public:
     // The computer's recording: the player is held while its cut scene plays.
     void StartTimeLineForPlayer();
 
-    // The scene's room; a destroyed one of a previous scene reads as empty.
+    // The scene's room, taken each time a room is enabled while none is live and never cleared; a destroyed
+    // one of a previous scene reads as empty.
     static inline engine::Ref<SecretRoomController> instance;
 
     bool exitDoorUnlocked = false;  // the wand's first pick opens the way out
     engine::Ref<TheSecretDoor> exitDoor;
+
+protected:
+    void OnEnable() override;
 };
 
 }  // namespace game

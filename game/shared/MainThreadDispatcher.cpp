@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,10 @@ namespace game {
 namespace {
 
 // Made on first use, so a worker that enqueues before main() has finished setting up still finds it.
+//
+// A frame's drain is bounded: it takes what was queued before it began and what the draining thread itself
+// queues while it runs (work that queues more work). What other threads queue meanwhile lands in `arriving_`
+// and waits for the next frame, so a worker that never stops queueing cannot hold one frame forever.
 class WorkQueue {
 public:
     static WorkQueue& Get() {
@@ -25,32 +30,51 @@ public:
 
     void Push(engine::Routine routine) {
         const std::lock_guard lock(mutex_);
-        entries_.push_back(std::move(routine));
+        const bool fromTheDrain = draining_ && std::this_thread::get_id() == drainer_;
+        (fromTheDrain ? admitted_ : arriving_).push_back(std::move(routine));
+    }
+
+    // Entries left over from an earlier drain stay ahead of those that arrived since.
+    void BeginDrain() {
+        const std::lock_guard lock(mutex_);
+        draining_ = true;
+        drainer_ = std::this_thread::get_id();
+        for (auto& entry : arriving_) admitted_.push_back(std::move(entry));
+        arriving_.clear();
+    }
+
+    void EndDrain() {
+        const std::lock_guard lock(mutex_);
+        draining_ = false;
     }
 
     std::optional<engine::Routine> TakeOldest() {
         const std::lock_guard lock(mutex_);
-        if (entries_.empty()) return std::nullopt;
-        engine::Routine oldest = std::move(entries_.front());
-        entries_.pop_front();
+        if (admitted_.empty()) return std::nullopt;
+        engine::Routine oldest = std::move(admitted_.front());
+        admitted_.pop_front();
         return oldest;
     }
 
     std::size_t Count() {
         const std::lock_guard lock(mutex_);
-        return entries_.size();
+        return admitted_.size() + arriving_.size();
     }
 
     // The routines are destroyed outside the lock: their captured state may be anything.
     void Clear() {
-        std::deque<engine::Routine> dropped;
+        std::deque<engine::Routine> dropped, droppedArrivals;
         const std::lock_guard lock(mutex_);
-        dropped.swap(entries_);
+        dropped.swap(admitted_);
+        droppedArrivals.swap(arriving_);
     }
 
 private:
     std::mutex mutex_;
-    std::deque<engine::Routine> entries_;
+    std::deque<engine::Routine> admitted_;  // taken by the running or the next drain, oldest first
+    std::deque<engine::Routine> arriving_;  // queued by other threads since the last drain began
+    bool draining_ = false;
+    std::thread::id drainer_;
 };
 
 }  // namespace
@@ -68,9 +92,11 @@ public:
         std::erase_if(dispatchers_, [](const engine::Ref<MainThreadDispatcher>& d) { return !d; });
         // A dispatcher created by queued work is drained from the next frame on.
         const std::size_t count = dispatchers_.size();
+        WorkQueue::Get().BeginDrain();
         for (std::size_t i = 0; i < count; ++i) {
             if (MainThreadDispatcher* d = dispatchers_[i].get()) d->Drain();
         }
+        WorkQueue::Get().EndDrain();
     }
 
 private:

@@ -3,7 +3,9 @@
 // thread, where everything that touches the UI, starts routines or writes the key/value store has to run.
 // Any thread adds work to one process-wide queue; once per frame, in the platform pump after HTTP completions
 // and SDK events, every live dispatcher whose switch `mainDispatcherIsOn` is set starts the queued work as
-// routines on itself, oldest first. While no dispatcher is switched on the work waits in the queue.
+// routines on itself, oldest first. While no dispatcher is switched on the work waits in the queue. A frame
+// runs only what was queued before its drain began plus what the main thread queues during it, so a worker
+// that keeps queueing spreads its work over frames instead of holding one.
 //
 // Lifetime: the queue belongs to the process, not to a dispatcher. Work is not tied to the dispatcher that
 // was the instance when it was queued: it runs on whichever dispatcher drains next, so work queued while no
@@ -76,9 +78,10 @@ protected:
 private:
     class FramePump;
 
-    // Starts every queued entry on this dispatcher, including work queued by those entries. The lock is held
-    // only to take an entry, never while one runs, so a worker enqueuing meanwhile does not wait for the
-    // work.
+    // Starts the frame's entries on this dispatcher: those queued before the frame's drain began and those
+    // the main thread queues while it runs (work queued by work). What other threads queue meanwhile waits
+    // for the next frame. The lock is held only to take an entry, never while one runs, so a worker
+    // enqueuing meanwhile does not wait for the work.
     void Drain();
 
     static inline engine::Ref<MainThreadDispatcher> instance_;

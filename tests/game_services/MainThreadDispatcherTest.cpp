@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <semaphore>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -79,7 +80,49 @@ TEST_F(Dispatcher, WorkRunningOnTheMainThreadNeverMakesAnotherThreadWaitToEnqueu
         ran.push_back("joined");
     });
     Step();
+    EXPECT_THAT(ran, ElementsAre("joined"));
+    Step();
     EXPECT_THAT(ran, ElementsAre("joined", "from the worker"));
+}
+
+TEST_F(Dispatcher, AWorkerThatKeepsQueueingDuringTheDrainGetsOneEntryPerFrame) {
+    // Each worker entry, while it runs, lets the worker queue the next one and waits until it has: without a
+    // bound the whole chain would run in the first frame. What an entry queues from the main thread still
+    // runs in its own frame.
+    static constexpr int kChain = 4;
+    Make("Dispatcher", true);
+    std::binary_semaphore queueNext{0}, queued{0};
+    std::thread worker([&] {
+        for (int i = 0; i < kChain; ++i) {
+            queueNext.acquire();
+            MainThreadDispatcher::Enqueue([this, i, &queueNext, &queued] {
+                ran.push_back("worker " + std::to_string(i));
+                Note("follow-up " + std::to_string(i));
+                if (i + 1 == kChain) return;
+                queueNext.release();
+                queued.acquire();
+            });
+            queued.release();
+        }
+    });
+    queueNext.release();
+    queued.acquire();
+    Note("main");
+
+    std::vector<std::vector<std::string>> frames;
+    for (int frame = 0; frame < kChain; ++frame) {
+        ran.clear();
+        Step();
+        frames.push_back(ran);
+    }
+    worker.join();
+    ASSERT_EQ(frames.size(), std::size_t{kChain});
+    EXPECT_THAT(frames[0], ElementsAre("worker 0", "main", "follow-up 0"));
+    for (int i = 1; i < kChain; ++i) {
+        const std::string n = std::to_string(i);
+        EXPECT_THAT(frames[i], ElementsAre("worker " + n, "follow-up " + n)) << "frame " << i;
+    }
+    EXPECT_EQ(MainThreadDispatcher::QueuedCount(), 0u);
 }
 
 TEST_F(Dispatcher, FailingEntryIsLoggedAndTheEntriesAfterItStillRunInThatFrame) {

@@ -147,6 +147,10 @@ const DocumentCase kDocuments[] = {
      [](const AllGameMetaData& d) {
          return d.gleyCrossPromoMetaData->gleyCrossPromoIsON && !d.socialMetaData;
      }},
+    {"a number beyond double range in unknown members, a repeated member's last value",
+     R"({"newMember": 1e400, "gleyCrossPromoMetaData": {"gleyNew": [-1e400], "gleyCrossPromoIsON": false,
+         "gleyCrossPromoIsON": true}})",
+     [](const AllGameMetaData& d) { return d.gleyCrossPromoMetaData->gleyCrossPromoIsON; }},
     {"a whole number for a float member", R"({"gleyAdsMetaData": {"InterstitialCoolDown": 30}})",
      [](const AllGameMetaData& d) { return d.gleyAdsMetaData->InterstitialCoolDown == 30.0f; }},
 
@@ -169,6 +173,8 @@ const DocumentCase kDocuments[] = {
      "gleyAdsMetaData.LevelPlayBannerPos: expected an integer, got null"},
     {"string for a float", R"({"internetMonitorMetaData": {"MinimumPlaytimeToStartMonitoring": "90"}})",
      nullptr, "internetMonitorMetaData.MinimumPlaytimeToStartMonitoring: expected a number, got a string"},
+    {"beyond double range for a float", R"({"gleyAdsMetaData": {"InterstitialCoolDown": 1e400}})", nullptr,
+     "gleyAdsMetaData.InterstitialCoolDown: 1e400 is out of range (not a finite float)"},
     {"bool for a float", R"({"gleyAdsMetaData": {"InterstitialCoolDown": true}})", nullptr,
      "gleyAdsMetaData.InterstitialCoolDown: expected a number, got a boolean"},
     {"number for a string", R"({"socialMetaData": {"YoutubeChannelLink": 7}})", nullptr,

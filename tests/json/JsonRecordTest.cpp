@@ -100,6 +100,15 @@ const Case kTypeTable[] = {
     {R"({"ratio": false})", nullptr, "ratio: expected a number, got a boolean"},
     {R"({"precise": 1e300})", [](const Everything& r) { return r.precise == 1e300; }},
     {R"({"precise": 18446744073709551615})", [](const Everything& r) { return r.precise == 0x1p64; }},
+    // beyond double range: refused by a declared member, whatever its kind; a tiny number reads as 0
+    {R"({"precise": 1e400})", nullptr, "precise: 1e400 is out of range (not a finite double)"},
+    {R"({"ratio": -1E+400})", nullptr, "ratio: -1E+400 is out of range (not a finite float)"},
+    {R"({"count": 1e400})", nullptr, "count: expected an integer, got a number beyond double range"},
+    {R"({"text": 0.5e309})", nullptr, "text: expected a string, got a number beyond double range"},
+    {R"({"list": [1, 2e99999999999999999999]})", nullptr,
+     "list[1]: expected an integer, got a number beyond double range"},
+    {R"({"precise": 1e-400})", [](const Everything& r) { return r.precise == 0; }},
+    {R"({"precise": 0.00001e-320})", [](const Everything& r) { return r.precise == 0; }},
     // string: a string; null only into NullableString, where it stays apart from ""
     {R"({"text": "x"})", [](const Everything& r) { return r.text == "x"; }},
     {R"({"text": ""})", [](const Everything& r) { return r.text.empty(); }},
@@ -196,6 +205,20 @@ TEST(JsonRecord, AbsentMembersKeepDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_FALSE(record->maybe.has_value());
 }
 
+TEST(JsonRecord, UnknownMembersAreSkippedWhateverNumberTheyHoldAndTheLastOfARepeatedMemberWins) {
+    // Strings holding quotes, colons and numbers, keys that look like numbers and nested overflows must not
+    // shift which value is which.
+    auto record = Parse<Everything>(R"({"newMember": 1e400, "text": "a\"b: 1e400", "1e400": -1e400,
+        "nested": {"k": [1e400, true, null, "x", 123456789012345678901234567890e300]}, "count": 7,
+        "precise": 1e400, "precise": 2.5, "flag": false, "flag": true, "list": [3, 4]})");
+    ASSERT_TRUE(record.ok()) << record.error();
+    EXPECT_EQ(record->text, "a\"b: 1e400");
+    EXPECT_EQ(record->count, 7);
+    EXPECT_EQ(record->precise, 2.5);
+    EXPECT_TRUE(record->flag);
+    EXPECT_EQ(record->list, (std::vector<int>{3, 4}));
+}
+
 TEST(JsonRecord, RefusesDocumentsThatAreNotJsonObjects) {
     const struct {
         const char* text;
@@ -209,6 +232,9 @@ TEST(JsonRecord, RefusesDocumentsThatAreNotJsonObjects) {
         {"{ /* comment */ }", "not JSON: "},
         {"{\"text\": \"\xff\"}", "not JSON: "},
         {R"({'count': 1})", "not JSON: "},
+        {R"({"count": 01e400})", "not JSON: "},
+        {R"({"count": 1e400)", "not JSON: "},
+        {R"({"count": 1e400.5})", "not JSON: "},
         {"[1, 2]", "expected an object, got an array"},
         {"42", "expected an object, got an integer"},
         {"null", "expected an object, got null"},

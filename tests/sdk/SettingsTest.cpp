@@ -74,6 +74,7 @@ TEST_F(EngineTest, BrokenSettingsNameTheEntryButNeverItsValue) {
         {With("\"moreGamesBase\": [", "\"moreGamesBase\": \"s3cretbase\", \"old\": ["),
          "'addresses.moreGamesBase' must be a non-empty array of strings", "s3cretbase"},
         {"[1, 2]", "must hold a JSON object", "[1"},
+        {With("\"iv\": \"", "\"spare\": -1e400, \"iv\": \""), "a number beyond double range (line", "1e400"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);

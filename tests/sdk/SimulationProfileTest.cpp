@@ -66,6 +66,13 @@ TEST_F(SdkTest, MalformedProfilesSayWhereAndWhat) {
          "gameServices.achievements.first: expected an achievement number"},
         {R"({"gameServices": {"achievements": {"3": "Done"}}})",
          "gameServices.achievements.3: expected one of"},
+        {R"({"mediation": {"rewardAmount": 4294967297}})",
+         "mediation.rewardAmount: expected an integer from -2147483648 to 2147483647"},
+        {R"({"crossPromotion": {"showEvery": -2147483649}})",
+         "crossPromotion.showEvery: expected an integer from -2147483648 to 2147483647"},
+        {R"({"crossPromotion": {"showEvery": 18446744073709551615}})",
+         "crossPromotion.showEvery: expected an integer from"},
+        {"{\"mediation\": {\"initDelay\":\n 1e400}}", "a number beyond double range (line 2, column 6)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
