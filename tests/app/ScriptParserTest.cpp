@@ -42,6 +42,9 @@ TEST(ScriptParser, ChecksEveryLineAgainstTheGrammar) {
     };
     const Case cases[] = {
         {"wait 0.5", true, "wait"},
+        {"wait 0", true, "wait"},     // both ends of the range are allowed
+        {"wait 3600", true, "wait"},  // an hour of game
+        {"walk 3600 1", true, "walk"},
         {"walk 2 -1", true, "walk"},
         {"turn -90", true, "turn"},
         {"network off", true, "network"},
@@ -57,6 +60,8 @@ TEST(ScriptParser, ChecksEveryLineAgainstTheGrammar) {
         {"wait abc", false, "SECONDS must be a number of seconds from 0 to 3600, got 'abc'"},
         {"wait -1", false, "SECONDS must be a number of seconds"},
         {"wait 1e9", false, "SECONDS must be a number of seconds"},
+        {"wait 3600.001", false, "SECONDS must be a number of seconds from 0 to 3600, got '3600.001'"},
+        {"strafe 3601", false, "SECONDS must be a number of seconds"},
         {"wait nan", false, "SECONDS must be a number"},
         {"wait 2s", false, "got '2s'"},
         {"walk 1 fast", false, "SPEED must be a number, got 'fast'"},

@@ -147,6 +147,31 @@ TEST_F(GameChaptersServices, LoadFailuresAreRetriedWithABackOff) {
     EXPECT_TRUE(engine::Sdk::mediation().IsInterstitialReady());
 }
 
+// The wait doubles from 2 s with each failure in a row and stops growing at 128 s.
+TEST_F(GameChaptersServices, TheLoadBackOffStopsGrowingAtItsCap) {
+    constexpr int kFailures = 9;
+    engine::SimulationProfile profile;
+    profile.mediation.interstitial.loads.assign(kFailures, engine::AdLoadOutcome::NoFill);
+    engine::Sdk::UseProfile(profile);
+    GameObject::Create("MediationAds").AddComponent<MediationAdsManager>();
+    engine::Sdk::mediation().Init("test-app-key", {engine::MediationAdUnit::Interstitial});
+    Seconds(1.25);
+    engine::Sdk::mediation().LoadInterstitial();
+    const double waits[kFailures] = {2, 4, 8, 16, 32, 64, 128, 128, 128};
+    double sinceLoad = 0;  // seconds since the latest load began
+    for (int failures = 1; failures <= kFailures; ++failures) {
+        SCOPED_TRACE(testing::Message() << "after failure " << failures);
+        const double nextLoad = 0.5 + waits[failures - 1];  // each load fails after 0.5 s
+        Seconds(nextLoad - 0.1 - sinceLoad);
+        EXPECT_EQ(Mediation().interstitialLoads(), failures);
+        Seconds(0.2);
+        EXPECT_EQ(Mediation().interstitialLoads(), failures + 1);
+        sinceLoad = 0.1;
+    }
+    Seconds(1);
+    EXPECT_TRUE(engine::Sdk::mediation().IsInterstitialReady());
+}
+
 TEST_F(GameChaptersServices, ServiceManagersKeepTheFirstInstanceAcrossScenes) {
     auto& first = GameObject::Create("Ads").AddComponent<MediationAdsManager>();
     engine::Ref<MediationAdsManager> copy =

@@ -73,6 +73,8 @@ TEST_F(HttpTest, EachKindOfAnswerHasItsOutcome) {
         {"redirect followed", server.Url("/to-ok"), {}, HttpOutcome::Success, 200, "hello", ""},
         {"not found", server.Url("/missing"), {}, HttpOutcome::ProtocolError, 404, "not here", "404"},
         {"server error", server.Url("/broken"), {}, HttpOutcome::ProtocolError, 500, "", "500"},
+        {"last status short of an error", server.Url("/status/399"), {}, HttpOutcome::Success, 399, "", ""},
+        {"bad request", server.Url("/status/400"), {}, HttpOutcome::ProtocolError, 400, "", "400"},
         {"refused",
          "http://127.0.0.1:" + std::to_string(server.ClosedPort()) + "/ok",
          {},

@@ -56,6 +56,10 @@ void LoopbackServer::Routes() {
         res.set_content("not here", "text/plain");
     });
     server_.Get("/broken", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+    // Any status the test names, with an empty body: the edges of the success range.
+    server_.Get(R"(/status/(\d{3}))", [](const httplib::Request& req, httplib::Response& res) {
+        res.status = std::stoi(req.matches[1]);
+    });
     server_.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
         std::unique_lock lock(mutex_);
         released_.wait(lock, [this] { return stopping_; });
