@@ -229,6 +229,7 @@ TEST_F(Doors, ADrawerMovesAndTurnsBetweenItsTwoPosesWithItsSound) {
     EXPECT_NEAR(body.transform().localPosition().z, 0.4f, 1e-4);
     EXPECT_NEAR(Yaw(body.transform()), -75, 1e-3);
     drawer.CloseTheDrawer();
+    drawer.CloseTheDrawer();  // already closing: no second sound
     Seconds(0.5);
     EXPECT_TRUE(drawer.isClosed);
     EXPECT_NEAR(body.transform().localPosition().y, 0.5f, 1e-4);

@@ -9,6 +9,7 @@
 #include "game/player/FootstepsSoundsPlayer.h"
 #include "game/player/SettingsPanelManager.h"
 #include "tests/game_player/PlayerScene.h"
+#include "tests/support/AudioPlays.h"
 
 namespace player_tests {
 namespace {
@@ -159,9 +160,8 @@ protected:
     }
     std::vector<std::string> Played() const {
         std::vector<std::string> out;
-        for (const auto& e : engine::AudioLog::Entries())
-            if (e.event == engine::AudioEvent::Play && e.place == engine::AudioPlace::Source)
-                out.push_back(e.item);
+        for (const auto& e : testing_support::PlaysOf())
+            if (e.place == engine::AudioPlace::Source) out.push_back(e.item);
         return out;
     }
     void Walk(bool onStairs, int frames, float dt) {

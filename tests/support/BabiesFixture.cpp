@@ -18,13 +18,6 @@ T& Child(Transform& parent, const std::string& name, const Vector3& localPositio
 }
 }  // namespace
 
-std::vector<AudioLogEntry> PlaysOf(const std::string& item) {
-    std::vector<AudioLogEntry> plays;
-    for (const AudioLogEntry& e : AudioLog::Entries())
-        if (e.event == AudioEvent::Play && e.item == item) plays.push_back(e);
-    return plays;
-}
-
 BabiesTest::BabiesTest() {
     GameObject& floor = GameObject::Create("Floor");
     floor.transform().SetPosition({0, -0.5f, 0});

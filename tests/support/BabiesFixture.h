@@ -10,7 +10,6 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/audio/AudioLog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -28,6 +27,7 @@
 #include "game/chapters/TutoSceneManager.h"
 #include "game/player/InteractionManager.h"
 #include "game/player/PlayerController.h"
+#include "tests/support/AudioPlays.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RecordingManager.h"
 
@@ -42,9 +42,7 @@ MATCHER_P(NearRotation, expectedEuler, "") {
     return engine::Angle(arg, engine::Euler(expectedEuler)) < 0.5f;
 }
 
-// The plays (not the refusals) of an audio item, in order.
-std::vector<engine::AudioLogEntry> PlaysOf(const std::string& item);
-
+using testing_support::PlaysOf;
 using testing_support::RecordingManager;
 using testing_support::Report;
 

@@ -4,12 +4,10 @@
 // controller carrying the chapter number), recording doubles of the three chapter managers, and a way to walk
 // the player into a trigger volume and out again.
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/audio/AudioCatalogue.h"
-#include "engine/audio/AudioLog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,30 +17,18 @@
 #include "game/chapters/SceneThreeManager.h"
 #include "game/chapters/SceneTwoManager.h"
 #include "game/player/PlayerController.h"
+#include "tests/support/AudioPlays.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/RecordingManager.h"
 
 namespace house_tests {
 
 // One report as a chapter manager received it: chapter, group, stone and the step it stood at.
-using Report = std::tuple<int, int, int, int>;
+using Report = testing_support::SteppedReport;
 using Reports = std::vector<Report>;
-
-// A chapter manager that writes down every report; it moves on one step for the pair it is told to accept.
 template <class Manager, int Chapter>
-class RecordingChapter final : public Manager {
-    NV_COMPONENT(RecordingChapter, Manager)
-
-public:
-    explicit RecordingChapter(Reports* reports) : reports_(reports) {}
-    void ValidateMilestone(int groupIndex, int stoneIndex) override {
-        reports_->emplace_back(Chapter, groupIndex, stoneIndex, this->levelStepCount);
-        if (accepts == std::pair{groupIndex, stoneIndex}) ++this->levelStepCount;
-    }
-    std::pair<int, int> accepts{-1, -1};
-
-private:
-    Reports* reports_;
-};
+using RecordingChapter = testing_support::RecordingManager<Manager, Chapter, Report>;
+using testing_support::Played;
 
 // The player's body as the player rig makes it: named and tagged "Player", a 1.5 m capsule whose feet are
 // 0.76 m below the origin, and the player controller with its camera; the controller does not walk it.
@@ -106,13 +92,6 @@ protected:
         Frames(1);
     }
     void PassThrough(const engine::GameObject& volume) { PassThrough(volume, player->gameObject()); }
-
-    static int Played(const std::string& item) {
-        int n = 0;
-        for (const auto& e : engine::AudioLog::Entries())
-            n += e.item == item && e.event == engine::AudioEvent::Play;
-        return n;
-    }
 
     Reports reports;
     engine::Ref<game::PlayerController> player;

@@ -1,24 +1,37 @@
 #pragma once
-// A chapter manager that only writes down the milestone reports it receives, for tests of the objects that report
-// them; its step counter stays where the test puts it.
+// A chapter manager that only writes down the milestone reports it receives, for tests of the objects that
+// report them. Its step counter stays where the test puts it, except that the one pair it is told to accept
+// moves it on by one, as a matching row would.
 #include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
 
 // One milestone report as a manager received it: (chapter, group, stone).
 using Report = std::tuple<int, int, int>;
+// The same with the step the manager stood at when it came: (chapter, group, stone, step).
+using SteppedReport = std::tuple<int, int, int, int>;
 
-template <class Manager, int Chapter>
+template <class Manager, int Chapter, class Record = Report>
 class RecordingManager final : public Manager {
+    static_assert(std::is_same_v<Record, Report> || std::is_same_v<Record, SteppedReport>);
+
 public:
-    explicit RecordingManager(std::vector<Report>* reports) : reports_(reports) {}
+    explicit RecordingManager(std::vector<Record>* reports) : reports_(reports) {}
     void ValidateMilestone(int groupIndex, int stoneIndex) override {
-        reports_->emplace_back(Chapter, groupIndex, stoneIndex);
+        if constexpr (std::is_same_v<Record, SteppedReport>)
+            reports_->emplace_back(Chapter, groupIndex, stoneIndex, this->levelStepCount);
+        else
+            reports_->emplace_back(Chapter, groupIndex, stoneIndex);
+        if (accepts == std::pair{groupIndex, stoneIndex}) ++this->levelStepCount;
     }
+    // The pair that moves the step counter on; none by default.
+    std::pair<int, int> accepts{-1, -1};
 
 private:
-    std::vector<Report>* reports_;
+    std::vector<Record>* reports_;
 };
 
 }  // namespace testing_support
