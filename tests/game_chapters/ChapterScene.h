@@ -21,6 +21,7 @@
 #include "game/services/MediationAdsManager.h"
 #include "game/shared/SpecialRemoteData.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PlayerRigFixture.h"
 
 namespace chapter_tests {
 
@@ -121,14 +122,9 @@ inline engine::Ref<engine::Text> Sub(const engine::Ref<engine::Text>& line, int 
     return line->transform().GetChild(i).gameObject().GetComponent<engine::Text>();
 }
 
-// The player, with a camera so that its look has something to turn, standing still.
-inline game::PlayerController& MakePlayer() {
-    auto& object = engine::GameObject::Create("Player");
-    auto& camera = engine::GameObject::Create("Main Camera", &object.transform());
-    auto& player = object.AddComponent<game::PlayerController>();
-    player.cameraTransform = camera.transform();
-    player.blockMovementOnly = true;
-    return player;
+// The player as the scene's rig builder makes it, standing still.
+inline game::PlayerController& MakePlayer(engine::Scene& scene) {
+    return testing_support::BuildPlayerRig(scene).player();
 }
 
 // A baby with the parts it reads when it wakes: spine bones, its animator, its face and its head rig.

@@ -22,7 +22,7 @@ class GameChaptersTutorial : public ChapterTest {
 protected:
     GameChaptersTutorial() {
         engine::SceneManager::Register(2, "Tutorial", [](engine::Scene& scene) {
-            MakePlayer();
+            MakePlayer(scene);
             auto& manager = GameObject::Create("TutoSceneManager").AddComponent<TutoSceneManager>();
             WireFrame(manager, {2, 0});
             auto& director = GameObject::Create("TutorialTimeline").AddComponent<engine::PlayableDirector>();

@@ -64,9 +64,9 @@ protected:
     static constexpr Vector3 kLivingRoom{-1.2f, 0.76f, 1.2f};
 
     HouseFixturesScene() {
-        engine().RegisterScene(kIndex, "House", [this](engine::Scene&) {
+        engine().RegisterScene(kIndex, "House", [this](engine::Scene& scene) {
             house = scenes::BuildGreyBoxHouse();
-            auto& player = MakePlayerBody(kLivingRoom);
+            auto& player = testing_support::BuildPlayerRig(scene, {.position = kLivingRoom}).player();
             player.levelNumber = 3;
             walker = player.gameObject().AddComponent<Walker>();
             walker->SetEnabled(false);

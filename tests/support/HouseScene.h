@@ -19,6 +19,7 @@
 #include "game/player/PlayerController.h"
 #include "tests/support/AudioPlays.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PlayerRigFixture.h"
 #include "tests/support/RecordingManager.h"
 
 namespace house_tests {
@@ -30,22 +31,6 @@ template <class Manager, int Chapter>
 using RecordingChapter = testing_support::RecordingManager<Manager, Chapter, Report>;
 using testing_support::Played;
 
-// The player's body as the player rig makes it: named and tagged "Player", a 1.5 m capsule whose feet are
-// 0.76 m below the origin, and the player controller with its camera; the controller does not walk it.
-inline game::PlayerController& MakePlayerBody(const engine::Vector3& at) {
-    auto& body = engine::GameObject::Create("Player");
-    body.tag = "Player";
-    body.transform().SetPosition(at);
-    auto& capsule = body.AddComponent<engine::CharacterController>();
-    capsule.radius = 0.3f;
-    capsule.height = 1.5f;
-    capsule.center = {0, -0.01f, 0};
-    auto& player = body.AddComponent<game::PlayerController>();
-    player.cameraTransform = engine::GameObject::Create("PlayerCamera", &body.transform()).transform();
-    player.blockMovementOnly = true;
-    return player;
-}
-
 class HouseTest : public testing_support::EngineTest {
 protected:
     static constexpr float kFrame = 0.05f;
@@ -55,7 +40,7 @@ protected:
         engine::PlayerPrefs::Reopen();
         for (const char* item : {"DoorOPEN", "DoorCLOSE", "PickingItem", "dogBark"})
             engine::AudioCatalogue::Register(item, 1);
-        player = MakePlayerBody(kAway);  // the tests place the body themselves
+        player = testing_support::BuildPlayerRig({.position = kAway}).rig.controller;  // placed by the tests
         one = engine::GameObject::Create("SceneOneManager")
                   .AddComponent<RecordingChapter<game::SceneOneManager, 1>>(&reports);
         two = engine::GameObject::Create("SceneTwoManager")
