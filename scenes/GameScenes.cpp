@@ -6,16 +6,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "scenes/GameAudio.h"
+#include "scenes/SceneWiring.h"
 #include "scenes/StartFlowStandIn.h"
 #include "scenes/TutorialScene.h"
 
 namespace scenes {
 
 void RegisterGameScenes(engine::Engine& engine) {
-    engine.RegisterScene(kFirstScene.buildIndex, std::string(kFirstScene.name), BuildFirstScenePlaceholder);
-    engine.RegisterScene(kTutorialScene.buildIndex, std::string(kTutorialScene.name), BuildTutorialScene);
+    engine.RegisterScene(kFirstScene.buildIndex, std::string(kFirstScene.name),
+                         SceneWiring::Checked(BuildFirstScenePlaceholder));
+    engine.RegisterScene(kTutorialScene.buildIndex, std::string(kTutorialScene.name),
+                         SceneWiring::Checked(BuildTutorialScene));
     engine.RegisterScene(kChapterOneScene.buildIndex, std::string(kChapterOneScene.name),
-                         BuildChapterOnePlaceholder);
+                         SceneWiring::Checked(BuildChapterOnePlaceholder));
 }
 
 void BuildFirstScenePlaceholder(engine::Scene& /*scene*/) {

@@ -16,6 +16,7 @@ public:
         m.Bind(NV_METHOD(ShowPanel));
         m.Bind(NV_METHOD(HidePanel));
     }
+    static void RegisterFields(engine::FieldRegistrar<PanelSwitch>& f) { f.Required(NV_FIELD(panel)); }
 
     PanelSwitch() = default;
 

@@ -4,6 +4,26 @@
 
 namespace scenes {
 
+engine::SceneManager::Builder SceneWiring::Checked(engine::SceneManager::Builder builder) {
+    return [builder = std::move(builder)](engine::Scene& scene) {
+        builder(scene);
+        SceneWiring(scene).RequireWiredFields();
+    };
+}
+
+std::vector<std::string> SceneWiring::UnwiredFields(const engine::Scene& scene) {
+    std::vector<std::string> gaps;
+    for (const engine::GameObject* o : engine::Engine::Current().ObjectsOf(scene))
+        for (const auto& component : o->components())
+            for (std::string& gap : engine::UnwiredRequiredFields(*component)) gaps.push_back(std::move(gap));
+    return gaps;
+}
+
+void SceneWiring::RequireWiredFields() {
+    for (const std::string& field : UnwiredFields(scene_))
+        Missing("the reference " + field + " is not wired");
+}
+
 void SceneWiring::RequireObject(std::string_view nameOrPath, std::string_view lookedUpBy) {
     if (nameOrPath.find('/') == std::string_view::npos ? !scene_.FindAll(nameOrPath).empty()
                                                        : scene_.Find(nameOrPath) != nullptr)

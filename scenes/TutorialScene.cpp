@@ -82,22 +82,11 @@ engine::PlayableDirector& BuildTimeline(engine::Scene& scene, const TouchCanvas&
     return director;
 }
 
-void Validate(engine::Scene& scene, const game::TutoSceneManager& manager, const PlayerRig& player) {
+// The wired fields are checked by the pass the scene is registered with; this adds what code finds by name.
+void Validate(engine::Scene& scene, const game::TutoSceneManager& manager) {
     SceneWiring wiring(scene);
-    wiring.Require(manager.introPanel, "TutoSceneManager.introPanel");
-    wiring.Require(manager.instructionsPanel, "TutoSceneManager.instructionsPanel");
-    wiring.Require(manager.levelWinPanel, "TutoSceneManager.levelWinPanel");
-    wiring.Require(manager.touchControlsRig, "TutoSceneManager.touchControlsRig");
-    wiring.Require(manager.tutorialTimeLine, "TutoSceneManager.tutorialTimeLine");
-    for (const auto& baby : {manager.clownBabyGirl, manager.clownBabyBoy, manager.blueBabyGirl})
-        wiring.Require(baby, "TutoSceneManager's babies");
     if (manager.allGroups.size() != kObjectives.size())
         scene.ReportError("the tutorial needs its objective lines");
-    const game::InteractionManager& im = *player.interaction;
-    for (const auto& anchor : {im.milkBottlePos, im.babyPos, im.diaperPos, im.monsterPos})
-        wiring.Require(anchor, "InteractionManager's hand anchors");
-    wiring.Require(im.touchControlsRig, "InteractionManager.touchControlsRig");
-    wiring.Require(player.controller->cameraTransform, "PlayerController.cameraTransform");
     wiring.RequireObject("Player", "the trigger volumes");
     wiring.RequireObject("Detection Target", "the baby");
     wiring.RequireTag(SceneLayers::stairsTag, "the player controller");
@@ -110,8 +99,7 @@ void BuildTutorialScene(engine::Scene& scene) {
     RegisterGameAudio();
     const GreyBoxHouse house = BuildGreyBoxHouse();
     const TouchCanvas canvas = BuildTouchCanvas(scene);
-    const PlayerRig player =
-        BuildPlayerRig(scene, canvas, {GreyBoxHouse::kPlayerStart, GreyBoxHouse::kPlayerStartYaw, 0});
+    BuildPlayerRig(scene, canvas, {GreyBoxHouse::kPlayerStart, GreyBoxHouse::kPlayerStartYaw, 0});
     const ChapterPanels panels = BuildChapterPanels(canvas, {"Tutorial", "Your first night with the babies.",
                                                              "Well done! The babies are fed and in bed."});
     BuildMilkBottle();
@@ -128,7 +116,7 @@ void BuildTutorialScene(engine::Scene& scene) {
     manager.touchControlsRig = canvas.touchControlsRig;
     BuildBabies(house, manager);
     manager.tutorialTimeLine = &BuildTimeline(scene, canvas, manager);
-    Validate(scene, manager, player);
+    Validate(scene, manager);
 }
 
 }  // namespace scenes

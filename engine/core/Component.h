@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Methods.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -23,6 +24,11 @@ public:
 
     static const MethodTable& StaticMethods();
     virtual const MethodTable& Methods() const { return StaticMethods(); }
+    static const FieldTable& StaticFields() {
+        static const FieldTable table;
+        return table;
+    }
+    virtual const FieldTable& Fields() const { return StaticFields(); }
     virtual std::string_view TypeName() const { return "Component"; }
 
     GameObject& gameObject() const { return *gameObject_; }
@@ -43,8 +49,8 @@ public:
     void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();
 
-    // Calls a method of this component's by-name table after `delay` seconds of game time. Pending calls survive
-    // deactivation and end with the component. An unknown name is logged and nothing is scheduled.
+    // Calls a method of this component's by-name table after `delay` seconds of game time. Pending calls
+    // survive deactivation and end with the component. An unknown name is logged and nothing is scheduled.
     bool Invoke(std::string_view method, float delay);
     void CancelInvoke();
     void CancelInvoke(std::string_view method);
@@ -83,6 +89,29 @@ private:
 };
 
 }  // namespace engine
+
+// Declares a component class's by-name method table (Methods.h) and its wired-field table (Fields.h).
+#define NV_COMPONENT(Self, Base)                             \
+public:                                                      \
+    using ThisClass [[maybe_unused]] = Self;                 \
+    using BaseClass [[maybe_unused]] = Base;                 \
+    static const ::engine::MethodTable& StaticMethods() {    \
+        return ::engine::detail::BuildMethods<Self, Base>(); \
+    }                                                        \
+    const ::engine::MethodTable& Methods() const override {  \
+        return StaticMethods();                              \
+    }                                                        \
+    static const ::engine::FieldTable& StaticFields() {      \
+        return ::engine::detail::BuildFields<Self, Base>();  \
+    }                                                        \
+    const ::engine::FieldTable& Fields() const override {    \
+        return StaticFields();                               \
+    }                                                        \
+    std::string_view TypeName() const override {             \
+        return #Self;                                        \
+    }                                                        \
+                                                             \
+private:
 
 #include "engine/core/GameObject.h"
 

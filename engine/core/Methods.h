@@ -144,20 +144,4 @@ private:
 
 }  // namespace engine
 
-#define NV_COMPONENT(Self, Base)                             \
-public:                                                      \
-    using ThisClass [[maybe_unused]] = Self;                 \
-    using BaseClass [[maybe_unused]] = Base;                 \
-    static const ::engine::MethodTable& StaticMethods() {    \
-        return ::engine::detail::BuildMethods<Self, Base>(); \
-    }                                                        \
-    const ::engine::MethodTable& Methods() const override {  \
-        return StaticMethods();                              \
-    }                                                        \
-    std::string_view TypeName() const override {             \
-        return #Self;                                        \
-    }                                                        \
-                                                             \
-private:
-
 #define NV_METHOD(method) #method, &ThisClass::method

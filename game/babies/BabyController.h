@@ -55,6 +55,35 @@ public:
         m.Bind(NV_METHOD(LookAtCameraAfterPickup));
         m.Bind(NV_METHOD(HealBabyWithMagicWand));
     }
+    static void RegisterFields(engine::FieldRegistrar<BabyController>& f) {
+        f.Required(NV_FIELD(babyDetectionCol));
+        f.Required(NV_FIELD(additionalRig));
+        f.Required(NV_FIELD(faceSkinnedMR));
+        f.Required(NV_FIELD(headRigTR));
+        f.Optional(NV_FIELD(leftEyeTR));
+        f.Optional(NV_FIELD(rightEyeTR));
+        f.Required(NV_FIELD(spine));
+        f.Required(NV_FIELD(spineOne));
+        f.Required(NV_FIELD(spineTwo));
+        f.Optional(NV_FIELD(blueGFaceMesh));
+        f.Optional(NV_FIELD(blueGEyesMesh));
+        f.Optional(NV_FIELD(blueGFaceMask));
+        f.Optional(NV_FIELD(clownBClothesMesh));
+        f.Optional(NV_FIELD(clownBBodyFaceMesh));
+        f.Optional(NV_FIELD(clownBEyesMesh));
+        f.Optional(NV_FIELD(clownGirlBodyMesh));
+        f.Optional(NV_FIELD(clownGirlFaceMesh));
+        f.Optional(NV_FIELD(clownGirlEyesMesh));
+        f.Optional(NV_FIELD(pickedRagdollRigidbodies));
+        f.Optional(NV_FIELD(allRagdollRigidBodies));
+        f.Required(NV_FIELD(eatingFoodParticlesSystem));
+        f.Required(NV_FIELD(fartParticlesSystem));
+        f.Required(NV_FIELD(changingDiaperParticlesSystem));
+        f.Required(NV_FIELD(babyHealingParticlesSystem));
+        f.Optional(NV_FIELD(babyChairDECScript));
+        f.Optional(NV_FIELD(changingDeskDECScript));
+        f.Optional(NV_FIELD(babyBedDECScript));
+    }
 
     // Body.
     // Ends the ragdoll and switches on exactly one pose bool; an unknown name is logged and changes no bool.

@@ -38,6 +38,18 @@ protected:
     void OnDestroy() override;
 
 public:
+    static void RegisterFields(engine::FieldRegistrar<ChapterManager>& f) {
+        f.Required(NV_FIELD(allGroups));
+        f.Required(NV_FIELD(introPanel));
+        f.Required(NV_FIELD(instructionsPanel));
+        f.Required(NV_FIELD(levelWinPanel));
+        f.Required(NV_FIELD(touchControlsRig));
+        f.Optional(NV_FIELD(blackPanelForAnim));
+        f.Required(NV_FIELD(clownBabyGirl));
+        f.Required(NV_FIELD(clownBabyBoy));
+        f.Required(NV_FIELD(blueBabyGirl));
+    }
+
     // A completed action, as a pair of group and stone; acts only when the pair matches the current step.
     virtual void ValidateMilestone(int groupIndex, int stoneIndex) = 0;
     // Records the chapter's milestone event with "groupIndex={0};stoneIndex={1};".

@@ -20,6 +20,10 @@ protected:
     void Awake() override;
 
 public:
+    static void RegisterFields(engine::FieldRegistrar<DebugTextEvents>& f) {
+        f.Optional(NV_FIELD(debugText));
+    }
+
     // Line `index` of `debugText` shows `text`; an index the overlay has no line for changes nothing and is
     // logged.
     void SetDebugTextContent(int index, std::string text);

@@ -21,6 +21,11 @@ public:
         m.Bind(NV_METHOD(DestroyTheShields));
         m.Bind(NV_METHOD(AfterShieldsBroken));
     }
+    static void RegisterFields(engine::FieldRegistrar<InvisibleShield>& f) {
+        f.Optional(NV_FIELD(otherShieldsToDestroy));
+        f.Optional(NV_FIELD(meshesToDisable));
+        f.Optional(NV_FIELD(skinnedToDisable));
+    }
 
     // Called right after the wand's strike.
     void DestroyTheShields();

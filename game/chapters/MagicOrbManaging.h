@@ -26,6 +26,9 @@ public:
         m.Bind(NV_METHOD(SlapWithMagicOrb));
         m.Bind(NV_METHOD(CheckProgressAfterPickUp));
     }
+    static void RegisterFields(engine::FieldRegistrar<MagicOrbManaging>& f) {
+        f.Optional(NV_FIELD(slappingVFX));
+    }
 
     static constexpr engine::Vector3 heldLocalPosition{0.15f, 0.2f, -0.16f};
     static constexpr engine::Vector3 heldLocalEuler{-0.2f, -4.9f, 36.1f};

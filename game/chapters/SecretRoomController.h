@@ -14,6 +14,9 @@ public:
         m.Bind(NV_METHOD(TriggerWhenExtinguisherIsPickedEvt));
         m.Bind(NV_METHOD(StartTimeLineForPlayer));
     }
+    static void RegisterFields(engine::FieldRegistrar<SecretRoomController>& f) {
+        f.Optional(NV_FIELD(exitDoor));
+    }
 
     // The extinguisher has been taken in chapter three: the fire and the alarm start and the computer burns.
     void TriggerWhenExtinguisherIsPickedEvt();

@@ -13,6 +13,9 @@ public:
     static void RegisterMethods(engine::MethodRegistrar<SpecialScriptTrigger>& m) {
         m.Bind(NV_METHOD(TriggerDesiredFunction));
     }
+    static void RegisterFields(engine::FieldRegistrar<SpecialScriptTrigger>& f) {
+        f.Optional(NV_FIELD(otherScriptTrigger));
+    }
 
     // The player has used the spot.
     void TriggerDesiredFunction();

@@ -23,6 +23,9 @@ public:
     static void RegisterMethods(engine::MethodRegistrar<TutoSceneManager>& m) {
         m.Bind(NV_METHOD(HandleOnTutorialTimeLineEndEvt));
     }
+    static void RegisterFields(engine::FieldRegistrar<TutoSceneManager>& f) {
+        f.Required(NV_FIELD(tutorialTimeLine));
+    }
 
     TutoSceneManager();
 

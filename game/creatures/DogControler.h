@@ -35,6 +35,7 @@ public:
     static void RegisterMethods(engine::MethodRegistrar<DogControler>& m) {
         m.Bind(NV_METHOD(TriggeredInSpecialCutScene));
     }
+    static void RegisterFields(engine::FieldRegistrar<DogControler>& f) { f.Required(NV_FIELD(points)); }
 
     // Agent speeds, scene units per second.
     static constexpr float patrolSpeed = 0.9f;

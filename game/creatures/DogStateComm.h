@@ -18,6 +18,7 @@ public:
     static void RegisterMethods(engine::MethodRegistrar<DogStateComm>& m) {
         m.Bind(NV_METHOD(CheckLevelProgress));
     }
+    static void RegisterFields(engine::FieldRegistrar<DogStateComm>& f) { f.Required(NV_FIELD(dogScript)); }
 
     // Chapter one's calmed dog, (12, 0).
     void CheckLevelProgress();

@@ -14,6 +14,11 @@ class CardSliderManaging : public engine::Component {
     NV_COMPONENT(CardSliderManaging, engine::Component)
 
 public:
+    static void RegisterFields(engine::FieldRegistrar<CardSliderManaging>& f) {
+        f.Optional(NV_FIELD(colorBtns));
+        f.Optional(NV_FIELD(drawersToClose));
+    }
+
     // Starts the card's slide and returns at once.
     void PlayTheCardOpenEvent(engine::Ref<engine::Transform> keyCard);
 

@@ -16,6 +16,9 @@ public:
         m.Bind(NV_METHOD(OpenTheDrawer));
         m.Bind(NV_METHOD(CloseTheDrawer));
     }
+    static void RegisterFields(engine::FieldRegistrar<DrawerManaging>& f) {
+        f.Required(NV_FIELD(moveTargetTR));
+    }
 
     static constexpr float kMoveSeconds = 0.5f;
 

@@ -20,6 +20,9 @@ public:
         m.Bind(NV_METHOD(MultiplyLightByFactor));
         m.Bind(NV_METHOD(CheckLevelProgress));
     }
+    static void RegisterFields(engine::FieldRegistrar<LightSwitcherManaging>& f) {
+        f.Optional(NV_FIELD(lightsControlled));
+    }
 
     // Lights switched off keep their intensity.
     void SwitchLights();

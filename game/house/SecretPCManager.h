@@ -25,6 +25,12 @@ public:
         m.Bind(NV_METHOD(SetComputerOnFire));
         m.Bind(NV_METHOD(OnFireEndedEvent));
     }
+    static void RegisterFields(engine::FieldRegistrar<SecretPCManager>& f) {
+        f.Optional(NV_FIELD(secretRoomScript));
+        f.Optional(NV_FIELD(computerUnitObj));
+        f.Optional(NV_FIELD(monitorCollider));
+        f.Optional(NV_FIELD(computerCollider));
+    }
 
     void PlayRecordedAudio();
     // From the secret room: the recording's cut scene has ended.

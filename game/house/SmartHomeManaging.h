@@ -19,6 +19,9 @@ public:
     static void RegisterMethods(engine::MethodRegistrar<SmartHomeManaging>& m) {
         m.Bind(NV_METHOD(SwitchHomeLightsState));
     }
+    static void RegisterFields(engine::FieldRegistrar<SmartHomeManaging>& f) {
+        f.Optional(NV_FIELD(managedLights));
+    }
 
     // The lights stay enabled; only their intensity changes.
     void SwitchHomeLightsState();

@@ -22,6 +22,10 @@ public:
         m.Bind(NV_METHOD(OpenTheFrigo));
         m.Bind(NV_METHOD(CloseTheFrigo));
     }
+    static void RegisterFields(engine::FieldRegistrar<TlajaManaging>& f) {
+        f.Required(NV_FIELD(doorTR));
+        f.Optional(NV_FIELD(internalLights));
+    }
 
     static constexpr float kTurnSeconds = 0.5f;
     static constexpr int kTigerSurpriseStep = 12;

@@ -25,6 +25,9 @@ public:
     static void RegisterMethods(engine::MethodRegistrar<ExtinguisherManaging>& m) {
         m.Bind(NV_METHOD(DropTheExtinguisher));
     }
+    static void RegisterFields(engine::FieldRegistrar<ExtinguisherManaging>& f) {
+        f.Required(NV_FIELD(icedWaterThrowVFX));
+    }
 
     bool PickTheExtinguisher(engine::Ref<engine::Transform> hand);
     // Ends by telling the interaction manager that the hand is empty.

@@ -14,6 +14,10 @@ public:
     static void RegisterMethods(engine::MethodRegistrar<ScrewDriverManaging>& m) {
         m.Bind(NV_METHOD(DropThescrewdriver));
     }
+    static void RegisterFields(engine::FieldRegistrar<ScrewDriverManaging>& f) {
+        f.Required(NV_FIELD(triggerGObjectOne));
+        f.Required(NV_FIELD(littleFirstMonster));
+    }
 
     void PickTheScrewdriver(engine::Ref<engine::Transform> hand);
     // Ends by telling the interaction manager that the hand is empty.

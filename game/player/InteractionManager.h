@@ -43,6 +43,20 @@ public:
         m.Bind(NV_METHOD(OnResumeGameBtnClick));
         m.Bind(NV_METHOD(LoadMainMenuScene));
     }
+    static void RegisterFields(engine::FieldRegistrar<InteractionManager>& f) {
+        f.Required(NV_FIELD(touchControlsRig));
+        f.Optional(NV_FIELD(pausePanel));
+        f.Optional(NV_FIELD(interactButton));
+        f.Optional(NV_FIELD(handImageObj));
+        f.Optional(NV_FIELD(cursorTargetSprite));
+        f.Optional(NV_FIELD(dropItemButton));
+        f.Optional(NV_FIELD(watchingTVButton));
+        f.Optional(NV_FIELD(interactionDesc));
+        f.Required(NV_FIELD(milkBottlePos));
+        f.Required(NV_FIELD(babyPos));
+        f.Required(NV_FIELD(diaperPos));
+        f.Required(NV_FIELD(monsterPos));
+    }
 
     // Empties the hand. Every drop, the key-card slider, scripted chapter events and the placements call it.
     void DeclareDropingObjectEvent();

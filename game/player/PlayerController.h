@@ -33,6 +33,12 @@ public:
         m.Bind(NV_METHOD(TriggerGameOver));
         m.Bind(NV_METHOD(DeclareCharValuesInGameChange));
     }
+    static void RegisterFields(engine::FieldRegistrar<PlayerController>& f) {
+        f.Optional(NV_FIELD(patrolingDog));
+        f.Optional(NV_FIELD(leftTrialsTxt));
+        f.Optional(NV_FIELD(gameOverPanel));
+        f.Required(NV_FIELD(cameraTransform));
+    }
 
     // The guard dog has caught the player: one game-over run (a catch while one runs, or once the reload has
     // been asked for, is ignored).

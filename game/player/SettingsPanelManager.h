@@ -25,6 +25,12 @@ public:
         m.Bind(NV_METHOD(CharacterSpeedSliderChange));
         m.Bind(NV_METHOD(CharRotSensitivitySliderChange));
     }
+    static void RegisterFields(engine::FieldRegistrar<SettingsPanelManager>& f) {
+        f.Required(NV_FIELD(charSpeedSlider));
+        f.Required(NV_FIELD(charSpeedTextSpot));
+        f.Required(NV_FIELD(rotSensitivitySlider));
+        f.Required(NV_FIELD(rotSensitivityTxtSpot));
+    }
 
     // Bound to the sliders' value-changed events.
     void CharacterSpeedSliderChange();

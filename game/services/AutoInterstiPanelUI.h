@@ -26,6 +26,11 @@ public:
     static void RegisterMethods(engine::MethodRegistrar<AutoInterstiPanelUI>& m) {
         m.Bind(NV_METHOD(LaunchAutoAdsSystem));
     }
+    static void RegisterFields(engine::FieldRegistrar<AutoInterstiPanelUI>& f) {
+        f.Optional(NV_FIELD(_AutoAdsCountdownPanelObj));
+        f.Optional(NV_FIELD(_adTimeFilledImage));
+        f.Optional(NV_FIELD(_adTimeCounterText));
+    }
 
     static constexpr float kCountdownSeconds = 5;
 

@@ -15,9 +15,14 @@ class DemoPanelController final : public engine::Component {
     NV_COMPONENT(DemoPanelController, engine::Component)
 
 public:
-  static void RegisterMethods(engine::MethodRegistrar<DemoPanelController>& m) {
-      m.Bind(NV_METHOD(ShowDetails));
-  }
+    static void RegisterMethods(engine::MethodRegistrar<DemoPanelController>& m) {
+        m.Bind(NV_METHOD(ShowDetails));
+    }
+    static void RegisterFields(engine::FieldRegistrar<DemoPanelController>& f) {
+        f.Required(NV_FIELD(statusText));
+        f.Required(NV_FIELD(pingsText));
+        f.Required(NV_FIELD(detailsPanel));
+    }
 
     DemoPanelController() = default;
 

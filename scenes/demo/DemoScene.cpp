@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "scenes/SceneWiring.h"
 #include "scenes/demo/DemoPanelController.h"
 
 namespace scenes {
@@ -51,7 +52,7 @@ void BuildDemoScene(engine::Scene& scene) {
 }
 
 void RegisterDemoScene(engine::Engine& engine, int buildIndex) {
-    engine.RegisterScene(buildIndex, std::string(kDemoSceneName), BuildDemoScene);
+    engine.RegisterScene(buildIndex, std::string(kDemoSceneName), SceneWiring::Checked(BuildDemoScene));
 }
 
 }  // namespace scenes

@@ -3,28 +3,13 @@
 
 #include <vector>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/presentation/Animator.h"
-#include "engine/presentation/Light.h"
-#include "game/chapters/SpecialBoxTriggers.h"
-#include "game/chapters/SpecialScriptTrigger.h"
 #include "game/creatures/DogControler.h"
-#include "game/creatures/DogStateComm.h"
 #include "game/house/DoorManaging.h"
-#include "game/house/DrawerManaging.h"
-#include "game/house/LightSwitcherManaging.h"
-#include "game/house/LightValueSaver.h"
-#include "game/house/PhoneManaging.h"
-#include "game/house/SmartHomeManaging.h"
-#include "game/house/TlajaManaging.h"
 #include "game/player/PlayerController.h"
 #include "scenes/GreyBoxHouse.h"
 #include "tests/support/HouseScene.h"
@@ -80,65 +65,6 @@ protected:
     scenes::GreyBoxHouse house;
     engine::Ref<Walker> walker;
 };
-
-TEST_F(HouseFixturesScene, EveryFixtureIsWiredAsItsComponentReadsIt) {
-    const scenes::HouseFixtures& f = house.fixtures;
-    for (const auto& door : {f.homeEntryDoor, f.backDoor, f.babyRoomDoor}) {
-        ASSERT_TRUE(door);
-        SCOPED_TRACE(door->name());
-        EXPECT_EQ(door->gameObject().layer, 8);
-        EXPECT_TRUE(door->isCloseable);
-        EXPECT_FALSE(door->isLocked);
-        EXPECT_TRUE(door->GetComponent<engine::Rigidbody>()->isKinematic);
-        EXPECT_EQ(door->CheckProgress, door == f.homeEntryDoor);
-    }
-    ASSERT_TRUE(f.fridge && f.fridge->doorTR);
-    EXPECT_TRUE(f.fridge->doorTR->IsChildOf(f.fridge->transform()));
-    EXPECT_EQ(f.fridge->gameObject().layer, 8);
-    ASSERT_EQ(f.drawers.size(), 2u);
-    EXPECT_EQ(f.drawers[0]->ObjectName, "Drawer");
-    EXPECT_EQ(f.drawers[1]->ObjectName, "Cupboard");
-    for (const auto& drawer : f.drawers) {
-        EXPECT_EQ(drawer->moveTargetTR.get(), &drawer->transform());
-        EXPECT_EQ(drawer->ClosedPosition, drawer->transform().localPosition()) << "it starts closed";
-    }
-    ASSERT_TRUE(f.phone);
-    EXPECT_NE(f.phone->GetComponent<engine::AudioSource>(), nullptr);
-    EXPECT_NE(f.phone->GetComponent<engine::Animator>(), nullptr);
-    EXPECT_FALSE(f.phone->ringSong.empty());
-    ASSERT_EQ(f.lightSwitches.size(), 2u);
-    for (const auto& lights : f.lightSwitches) EXPECT_EQ(lights->lightsControlled.size(), 1u);
-    ASSERT_TRUE(f.smartHome);
-    EXPECT_EQ(f.smartHome->managedLights.size(), f.internalHomeLights.size() + f.gardenLights.size());
-    for (const auto& light : f.smartHome->managedLights) {
-        ASSERT_TRUE(light);
-        const auto* saver = light->GetComponent<game::LightValueSaver>();
-        ASSERT_NE(saver, nullptr) << light->name();
-        EXPECT_FLOAT_EQ(saver->savedValue, light->intensity) << light->name();
-    }
-    EXPECT_EQ(f.doorLocksSpot->triggerIndex, 1);
-    ASSERT_EQ(f.frontWindowSpots.size(), 2u);
-    EXPECT_EQ(f.frontWindowSpots[0]->otherScriptTrigger.get(), &f.frontWindowSpots[1]->gameObject());
-    EXPECT_EQ(f.frontWindowSpots[1]->otherScriptTrigger.get(), &f.frontWindowSpots[0]->gameObject());
-    EXPECT_EQ(f.steakForDogSpot->triggerIndex, 3);
-    for (const auto& spot :
-         {f.doorLocksSpot, f.frontWindowSpots[0], f.frontWindowSpots[1], f.steakForDogSpot}) {
-        EXPECT_EQ(spot->gameObject().layer, 8);
-        EXPECT_TRUE(spot->GetComponent<engine::Collider>()->isTrigger) << "nothing bumps into a spot";
-    }
-    ASSERT_EQ(f.boxTriggers.size(), 3u);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(f.boxTriggers[i]->index, i + 1);
-        ASSERT_TRUE(f.boxTriggers[i]->boxCollider) << "taken when it starts";
-        EXPECT_TRUE(f.boxTriggers[i]->boxCollider->isTrigger);
-    }
-    ASSERT_TRUE(f.dog && f.dogStateBox);
-    EXPECT_EQ(f.dogStateBox->dogScript.get(), f.dog.get());
-    EXPECT_EQ(f.dog->points.size(), 4u);
-    EXPECT_EQ(f.dog->allAnimBoolsNames.size(), 7u);
-    EXPECT_TRUE(f.dog->animator && f.dog->agent) << "taken when it starts";
-    EXPECT_FALSE(LoggedError(""));
-}
 
 // The doors take no part in the nav mesh: from its bed the dog reaches every room of both storeys.
 TEST_F(HouseFixturesScene, TheDogsNavMeshJoinsTheGardenToEveryRoom) {

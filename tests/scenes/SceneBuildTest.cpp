@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/SceneWiring.h"
 #include "scenes/TutorialScene.h"
+#include "scenes/demo/DemoScene.h"
 #include "tests/scenes/SceneFixture.h"
 
 using scenes_tests::SceneTest;
@@ -21,8 +25,15 @@ class Wired : public engine::Component {
 
 public:
     static void RegisterMethods(engine::MethodRegistrar<Wired>& m) { m.Bind(NV_METHOD(Act)); }
+    static void RegisterFields(engine::FieldRegistrar<Wired>& f) {
+        f.Required(NV_FIELD(panel));
+        f.Optional(NV_FIELD(caption));
+        f.Required(NV_FIELD(pages));
+    }
     void Act() {}
     engine::Ref<engine::GameObject> panel;
+    engine::Ref<engine::Text> caption;
+    std::vector<engine::Ref<engine::GameObject>> pages;
 };
 
 void BuildForgetfulScene(engine::Scene& scene) {
@@ -30,20 +41,36 @@ void BuildForgetfulScene(engine::Scene& scene) {
     auto& button = engine::GameObject::Create("Button").AddComponent<engine::Button>();
     if (auto b = scene.Bind(wired, "Acts")) button.AddBinding(*b);
     scenes::SceneWiring wiring(scene);
-    wiring.Require(wired.panel, "Wired.panel");
     wiring.RequireObject("Detection Target", "the baby");
     wiring.RequireTag("EscaliersTrigger", "the player controller");
     wiring.RequireObject("Wired", "nobody");
 }
 
+// One Wired under "Canvas/Holder", every field wired, then `unwire` takes something away.
+engine::SceneManager::Builder WiredScene(std::function<void(Wired&)> unwire) {
+    return scenes::SceneWiring::Checked([unwire](engine::Scene&) {
+        engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+        auto& wired = engine::GameObject::Create("Holder", &canvas.transform()).AddComponent<Wired>();
+        wired.panel = engine::GameObject::Create("Panel", &canvas.transform());
+        wired.caption =
+            engine::GameObject::Create("Caption", &canvas.transform()).AddComponent<engine::Text>("");
+        wired.pages = {engine::GameObject::Create("Page1", &canvas.transform()),
+                       engine::GameObject::Create("Page2", &canvas.transform())};
+        unwire(wired);
+    });
+}
+
 }  // namespace
 
+// The demo stands where the console puts it. Each scene's fields pass finds no gap (a load that passed it).
 TEST_F(SceneTest, EveryGameSceneBuildsAtItsIndexUnderItsName) {
-    for (const scenes::GameScene& s :
-         {scenes::kFirstScene, scenes::kTutorialScene, scenes::kChapterOneScene}) {
+    scenes::RegisterDemoScene(engine(), 90);
+    for (const scenes::GameScene& s : {scenes::kFirstScene, scenes::kTutorialScene, scenes::kChapterOneScene,
+                                       scenes::GameScene{90, scenes::kDemoSceneName}}) {
         auto loaded = engine().LoadSceneNow(s.buildIndex);
         ASSERT_TRUE(loaded.ok()) << s.name << ": " << loaded.error();
         EXPECT_EQ(engine().activeScene().name(), s.name);
+        EXPECT_THAT(scenes::SceneWiring::UnwiredFields(engine().activeScene()), testing::IsEmpty()) << s.name;
         // A second and a half, so that the babies' opening face blends are over before the next load: the
         // engine's routine list currently skips some routines when it stops several of one component at an
         // unload.
@@ -67,13 +94,42 @@ TEST_F(SceneTest, TheChapterOnePlaceholderSaysTheChapterIsComing) {
 }
 
 TEST_F(SceneTest, AnUnwiredSceneIsRefusedWithEveryGapListed) {
-    engine().RegisterScene(40, "Forgetful", BuildForgetfulScene);
+    engine().RegisterScene(40, "Forgetful", scenes::SceneWiring::Checked(BuildForgetfulScene));
     auto loaded = engine().LoadSceneNow(40);
     ASSERT_FALSE(loaded.ok());
-    for (const char* gap : {"Acts", "Wired.panel is not wired", "no object named 'Detection Target'",
+    for (const char* gap : {"Acts", "Wired/Wired.panel is not wired", "no object named 'Detection Target'",
                             "no object tagged 'EscaliersTrigger'"})
         EXPECT_NE(loaded.error().find(gap), std::string::npos) << gap << " in: " << loaded.error();
     EXPECT_EQ(loaded.error().find("nobody"), std::string::npos) << "an existing object is no gap";
+}
+
+TEST_F(SceneTest, AnUnwiredRequiredFieldFailsTheLoadNamingObjectComponentAndField) {
+    const struct {
+        const char* what;
+        std::function<void(Wired&)> unwire;
+        const char* gap;  // nullptr: the scene loads
+    } cases[] = {
+        {"everything wired", [](Wired&) {}, nullptr},
+        {"a required reference", [](Wired& w) { w.panel = {}; }, "Canvas/Holder/Wired.panel"},
+        {"an optional reference", [](Wired& w) { w.caption = {}; }, nullptr},
+        {"an empty element of a required list", [](Wired& w) { w.pages[1] = {}; },
+         "Canvas/Holder/Wired.pages[1]"},
+        {"a required list with no elements", [](Wired& w) { w.pages.clear(); }, nullptr},
+    };
+    int index = 41;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine().RegisterScene(index, "Wiring", WiredScene(c.unwire));
+        auto loaded = engine().LoadSceneNow(index++);
+        if (!c.gap) {
+            EXPECT_TRUE(loaded.ok()) << loaded.error();
+            continue;
+        }
+        ASSERT_FALSE(loaded.ok());
+        EXPECT_THAT(loaded.error(),
+                    testing::HasSubstr(std::string("the reference ") + c.gap + " is not wired"));
+        EXPECT_THAT(loaded.error(), testing::Not(testing::HasSubstr("caption")));
+    }
 }
 
 TEST_F(SceneTest, TheTutorialTimelineEndsWithTheManagersEndHandler) {
