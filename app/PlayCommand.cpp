@@ -89,6 +89,7 @@ int RunPlay(const PlayOptions& options, std::istream& in, std::ostream& out) {
         out << "[fail] cannot read the script " << options.script << '\n';
         return kCannotStart;
     }
+    SetGameIdentity();
     RunDataFolder data(options, out);
     // Without the settings the services that need keys stay off; the game itself still runs.
     if (auto settings = engine::Settings::Load(engine::Settings::DefaultFile(NORVASK_SOURCE_DIR)); !settings)
