@@ -1,4 +1,4 @@
-#include "engine/sdk/Settings.h"
+#include "game/services/Settings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,8 +9,11 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/JsonTextPosition.h"
 
-namespace engine {
+namespace game {
 
+using engine::Fail;
+using engine::Log;
+using engine::Result;
 using nlohmann::json;
 
 // Every check names the entry and what it should be, never what it holds.
@@ -107,7 +110,7 @@ Settings& CurrentSettings() {
 }  // namespace
 
 Result<Settings> Settings::Parse(std::string_view text) {
-    auto root = ParseLocalJson(text);
+    auto root = engine::ParseLocalJson(text);
     if (!root) return Fail(root.error());
     return SettingsReader(*root).Read();
 }
@@ -144,4 +147,4 @@ std::filesystem::path Settings::DefaultFile(const std::filesystem::path& sourceD
     return sourceDir / "assets" / "settings" / "settings.json";
 }
 
-}  // namespace engine
+}  // namespace game

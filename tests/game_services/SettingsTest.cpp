@@ -1,4 +1,4 @@
-#include "engine/sdk/Settings.h"
+#include "game/services/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,12 @@
 #include "engine/crypto/Base64.h"
 #include "tests/support/EngineFixture.h"
 
-namespace engine {
+namespace game {
 namespace {
+
+using engine::Aes256Cbc;
+using engine::Base64;
+using engine::Log;
 
 using testing_support::EngineTest;
 
@@ -102,4 +106,4 @@ TEST_F(EngineTest, AFailedLoadLeavesEmptySettingsAndLogsNoContent) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace game
