@@ -1,105 +1,135 @@
 #include "game/services/Settings.h"
 
-#include <nlohmann/json.hpp>
-
+#include <algorithm>
 #include <fstream>
-#include <initializer_list>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/sdk/JsonTextPosition.h"
+#include "engine/json/JsonRecord.h"
 
 namespace game {
 
 using engine::Fail;
 using engine::Log;
 using engine::Result;
-using nlohmann::json;
+namespace json = engine::json;
 
-// Every check names the entry and what it should be, never what it holds.
-class SettingsReader {
-public:
-    explicit SettingsReader(const json& root) : root_(root) {}
+namespace {
 
-    Result<Settings> Read() {
+int HexDigit(char c) {
+    return c >= '0' && c <= '9'   ? c - '0'
+           : c >= 'a' && c <= 'f' ? c - 'a' + 10
+           : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                  : -1;
+}
+
+template <std::size_t Bytes>
+bool IsHex(const std::string& text) {
+    return text.size() == Bytes * 2 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return HexDigit(c) >= 0; });
+}
+
+// Only called on text IsHex accepted.
+std::vector<std::uint8_t> HexBytes(const std::string& text) {
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2)
+        bytes.push_back(static_cast<std::uint8_t>(HexDigit(text[i]) * 16 + HexDigit(text[i + 1])));
+    return bytes;
+}
+
+bool NotEmpty(const std::vector<std::string>& pieces) {
+    return !pieces.empty();
+}
+
+constexpr json::Rule<std::string> kKeyHex{&IsHex<32>, "64 hexadecimal digits (32 bytes)"};
+constexpr json::Rule<std::string> kIvHex{&IsHex<16>, "32 hexadecimal digits (16 bytes)"};
+constexpr json::Rule<std::vector<std::string>> kPieces{&NotEmpty, "a non-empty array of strings"};
+
+}  // namespace
+
+// The file as it is written. Every entry must be there; entries the game does not know are left alone.
+struct SettingsFile {
+    struct TextDecryptor {
+        std::string key;
+        std::string iv;
+        static constexpr json::RecordOptions kJsonOptions = json::kRequireEveryMember;
+        template <class B>
+        void Bind(B& b) {
+            b("key", key, kKeyHex);
+            b("iv", iv, kIvHex);
+        }
+    } textDecryptor;
+
+    struct AdUnits {
+        std::string appOpen;
+        std::string banner;
+        static constexpr json::RecordOptions kJsonOptions = json::kRequireEveryMember;
+        template <class B>
+        void Bind(B& b) {
+            b("appOpen", appOpen);
+            b("banner", banner);
+        }
+    } adUnits;
+
+    struct AppKeys {
+        std::string mediation;
+        static constexpr json::RecordOptions kJsonOptions = json::kRequireEveryMember;
+        template <class B>
+        void Bind(B& b) {
+            b("mediation", mediation);
+        }
+    } appKeys;
+
+    struct Addresses {
+        std::vector<std::string> remoteConfigurationServer;
+        std::string remoteConfigurationDocument;
+        std::string consentSettingsDocument;
+        std::string documentSuffix;
+        std::string remoteConfigurationCachePrefix;
+        std::vector<std::string> moreGamesBase;
+        std::string privacyPolicy;
+        std::string chapterFourPlaceholder;
+        static constexpr json::RecordOptions kJsonOptions = json::kRequireEveryMember;
+        template <class B>
+        void Bind(B& b) {
+            b("remoteConfigurationServer", remoteConfigurationServer, kPieces);
+            b("remoteConfigurationDocument", remoteConfigurationDocument);
+            b("consentSettingsDocument", consentSettingsDocument);
+            b("documentSuffix", documentSuffix);
+            b("remoteConfigurationCachePrefix", remoteConfigurationCachePrefix);
+            b("moreGamesBase", moreGamesBase, kPieces);
+            b("privacyPolicy", privacyPolicy);
+            b("chapterFourPlaceholder", chapterFourPlaceholder);
+        }
+    } addresses;
+
+    static constexpr json::RecordOptions kJsonOptions = json::kRequireEveryMember;
+    template <class B>
+    void Bind(B& b) {
+        b("textDecryptor", textDecryptor);
+        b("adUnits", adUnits);
+        b("appKeys", appKeys);
+        b("addresses", addresses);
+    }
+
+    Settings ToSettings() && {
         Settings s;
-        if (!root_.is_object()) return Fail("the file must hold a JSON object");
-        Hex("textDecryptor", "key", 32, s.textKey_);
-        Hex("textDecryptor", "iv", 16, s.textIv_);
-        Text("adUnits", "appOpen", s.appOpenAdUnitId_);
-        Text("adUnits", "banner", s.bannerAdUnitId_);
-        Text("appKeys", "mediation", s.mediationAppKey_);
-        Texts("addresses", "remoteConfigurationServer", s.remoteConfigurationServer_);
-        Text("addresses", "remoteConfigurationDocument", s.remoteConfigurationDocument_);
-        Text("addresses", "consentSettingsDocument", s.consentSettingsDocument_);
-        Text("addresses", "documentSuffix", s.documentSuffix_);
-        Text("addresses", "remoteConfigurationCachePrefix", s.remoteConfigurationCachePrefix_);
-        Texts("addresses", "moreGamesBase", s.moreGamesBase_);
-        Text("addresses", "privacyPolicy", s.privacyPolicyLink_);
-        Text("addresses", "chapterFourPlaceholder", s.chapterFourPlaceholderLink_);
-        if (!error_.empty()) return Fail(error_);
+        s.textKey_ = HexBytes(textDecryptor.key);
+        s.textIv_ = HexBytes(textDecryptor.iv);
+        s.appOpenAdUnitId_ = std::move(adUnits.appOpen);
+        s.bannerAdUnitId_ = std::move(adUnits.banner);
+        s.mediationAppKey_ = std::move(appKeys.mediation);
+        s.remoteConfigurationServer_ = std::move(addresses.remoteConfigurationServer);
+        s.remoteConfigurationDocument_ = std::move(addresses.remoteConfigurationDocument);
+        s.consentSettingsDocument_ = std::move(addresses.consentSettingsDocument);
+        s.documentSuffix_ = std::move(addresses.documentSuffix);
+        s.remoteConfigurationCachePrefix_ = std::move(addresses.remoteConfigurationCachePrefix);
+        s.moreGamesBase_ = std::move(addresses.moreGamesBase);
+        s.privacyPolicyLink_ = std::move(addresses.privacyPolicy);
+        s.chapterFourPlaceholderLink_ = std::move(addresses.chapterFourPlaceholder);
         return s;
     }
-
-private:
-    const json* Entry(const char* group, const char* key) {
-        if (!error_.empty()) return nullptr;
-        const auto g = root_.find(group);
-        if (g == root_.end() || !g->is_object()) {
-            error_ = std::string("'") + group + "' must be an object";
-            return nullptr;
-        }
-        const auto e = g->find(key);
-        if (e == g->end()) error_ = std::string("'") + group + "." + key + "' is missing";
-        return e == g->end() ? nullptr : &*e;
-    }
-
-    void Text(const char* group, const char* key, std::string& out) {
-        const json* e = Entry(group, key);
-        if (!e) return;
-        if (e->is_string())
-            out = e->get<std::string>();
-        else
-            error_ = std::string("'") + group + "." + key + "' must be a string";
-    }
-
-    void Texts(const char* group, const char* key, std::vector<std::string>& out) {
-        const json* e = Entry(group, key);
-        if (!e) return;
-        bool ok = e->is_array() && !e->empty();
-        for (std::size_t i = 0; ok && i < e->size(); ++i) ok = (*e)[i].is_string();
-        if (!ok) {
-            error_ = std::string("'") + group + "." + key + "' must be a non-empty array of strings";
-            return;
-        }
-        for (const auto& item : *e) out.push_back(item.get<std::string>());
-    }
-
-    void Hex(const char* group, const char* key, std::size_t bytes, std::vector<std::uint8_t>& out) {
-        const json* e = Entry(group, key);
-        if (!e) return;
-        const std::string text = e->is_string() ? e->get<std::string>() : std::string();
-        auto digit = [](char c) {
-            return c >= '0' && c <= '9'   ? c - '0'
-                   : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                   : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                          : -1;
-        };
-        bool ok = text.size() == bytes * 2;
-        for (std::size_t i = 0; ok && i < bytes; ++i) {
-            const int high = digit(text[2 * i]), low = digit(text[2 * i + 1]);
-            ok = high >= 0 && low >= 0;
-            out.push_back(static_cast<std::uint8_t>(high * 16 + low));
-        }
-        if (!ok) {
-            out.clear();
-            error_ = std::string("'") + group + "." + key + "' must be " + std::to_string(bytes * 2) +
-                     " hexadecimal digits (" + std::to_string(bytes) + " bytes)";
-        }
-    }
-
-    const json& root_;
-    std::string error_;
 };
 
 namespace {
@@ -110,9 +140,9 @@ Settings& CurrentSettings() {
 }  // namespace
 
 Result<Settings> Settings::Parse(std::string_view text) {
-    auto root = engine::ParseLocalJson(text);
-    if (!root) return Fail(root.error());
-    return SettingsReader(*root).Read();
+    auto file = json::ParseLocal<SettingsFile>(text);
+    if (!file) return Fail(file.error());
+    return std::move(file).value().ToSettings();
 }
 
 Result<Settings> Settings::Read(const std::filesystem::path& file) {

@@ -50,7 +50,7 @@ public:
     const std::string& chapterFourPlaceholderLink() const { return chapterFourPlaceholderLink_; }
 
 private:
-    friend class SettingsReader;
+    friend struct SettingsFile;
     std::vector<std::uint8_t> textKey_;
     std::vector<std::uint8_t> textIv_;
     std::string appOpenAdUnitId_;
