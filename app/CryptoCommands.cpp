@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/Result.h"
-#include "engine/sdk/Settings.h"
+#include "game/services/Settings.h"
 #include "game/services/TextDecryptor.h"
 
 namespace app {
@@ -14,13 +14,13 @@ constexpr int kFailed = 1;
 
 // The commands run on their own, before anything else has loaded the settings the key comes from.
 bool LoadSettingsOnce(std::ostream& err) {
-    if (!engine::Settings::Current().textKey().empty()) return true;
-    auto settings = engine::Settings::Read(engine::Settings::DefaultFile(NORVASK_SOURCE_DIR));
+    if (!game::Settings::Current().textKey().empty()) return true;
+    auto settings = game::Settings::Read(game::Settings::DefaultFile(NORVASK_SOURCE_DIR));
     if (!settings) {
         err << settings.error() << '\n';
         return false;
     }
-    engine::Settings::SetCurrent(std::move(settings).value());
+    game::Settings::SetCurrent(std::move(settings).value());
     return true;
 }
 

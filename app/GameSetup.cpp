@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "engine/audio/AudioLog.h"
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/sdk/SimulatedAnalytics.h"
@@ -34,7 +35,9 @@ private:
 // The audio log since the start; only plays carry the bare item name, so `expect audio` matches a play.
 class AudioFeed : public EventFeed {
 public:
-    std::size_t size() const override { return engine::AudioLog::Dropped() + engine::AudioLog::Entries().size(); }
+    std::size_t size() const override {
+        return engine::AudioLog::Dropped() + engine::AudioLog::Entries().size();
+    }
     FeedRecord at(std::size_t index) const override {
         const std::size_t dropped = engine::AudioLog::Dropped();
         if (index < dropped) return {"(dropped)", ""};
@@ -67,6 +70,14 @@ public:
 
 }  // namespace
 
+void SetGameIdentity() {
+    engine::ApplicationIdentity identity;
+    identity.identifier = "com.norvask.horror3";
+    identity.userAgent = "Norvask3";
+    identity.dataFolderName = "norvask";
+    engine::Application::SetIdentity(std::move(identity));
+}
+
 // The game's scenes at their build indices; the demo stays at a spare index for the console's own checks.
 void RegisterScenes(engine::Engine& engine) {
     constexpr int kDemoBuildIndex = 90;
@@ -82,7 +93,8 @@ ConsoleHooks MakeConsoleHooks() {
     return hooks;
 }
 
-engine::Result<void> ApplySimulationProfile(engine::Engine& /*engine*/, const std::filesystem::path& profile) {
+engine::Result<void> ApplySimulationProfile(engine::Engine& /*engine*/,
+                                            const std::filesystem::path& profile) {
     auto read = engine::SimulationProfile::Read(profile);
     if (!read) return engine::Fail(read.error());
     engine::Sdk::UseProfile(std::move(read).value());

@@ -14,8 +14,8 @@
 #include "app/ScriptDriver.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
-#include "engine/sdk/Settings.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/services/Settings.h"
 
 namespace app {
 namespace {
@@ -89,9 +89,10 @@ int RunPlay(const PlayOptions& options, std::istream& in, std::ostream& out) {
         out << "[fail] cannot read the script " << options.script << '\n';
         return kCannotStart;
     }
+    SetGameIdentity();
     RunDataFolder data(options, out);
     // Without the settings the services that need keys stay off; the game itself still runs.
-    if (auto settings = engine::Settings::Load(engine::Settings::DefaultFile(NORVASK_SOURCE_DIR)); !settings)
+    if (auto settings = game::Settings::Load(game::Settings::DefaultFile(NORVASK_SOURCE_DIR)); !settings)
         out << "[error] " << settings.error() << '\n';
     engine::Engine engine;
     RegisterScenes(engine);

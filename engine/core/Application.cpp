@@ -12,23 +12,36 @@ namespace {
 struct AppState {
     std::vector<std::string> links;
     bool quit = false;
-    std::string identifier = "com.norvask.horror3";
+    std::string identifier;
     RuntimePlatform platform = RuntimePlatform::Android;
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool paused = false;
     bool focused = true;
 };
 
+ApplicationIdentity& Identity() {
+    static ApplicationIdentity identity;
+    return identity;
+}
+
+AppState Fresh() {
+    AppState state;
+    state.identifier = Identity().identifier;
+    return state;
+}
+
 AppState& State() {
-    static AppState state;
+    static AppState state = Fresh();
     return state;
 }
 
 bool AllowedLink(std::string_view url) {
     static constexpr std::string_view kSchemes[] = {"https:", "http:", "market:", "itms-apps:"};
-    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; })) return false;
+    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; }))
+        return false;
     std::string lower(url.substr(0, 12));
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return std::any_of(std::begin(kSchemes), std::end(kSchemes),
                        [&](std::string_view s) { return lower.starts_with(s) && url.size() > s.size(); });
 }
@@ -46,29 +59,65 @@ bool Application::OpenURL(std::string_view url) {
     return true;
 }
 
-const std::vector<std::string>& Application::openedLinks() { return State().links; }
+const std::vector<std::string>& Application::openedLinks() {
+    return State().links;
+}
 
-void Application::Quit() { State().quit = true; }
-bool Application::quitRequested() { return State().quit; }
+void Application::Quit() {
+    State().quit = true;
+}
+bool Application::quitRequested() {
+    return State().quit;
+}
 
-const std::string& Application::identifier() { return State().identifier; }
-void Application::SetIdentifier(std::string id) { State().identifier = std::move(id); }
+const ApplicationIdentity& Application::identity() {
+    return Identity();
+}
+void Application::SetIdentity(ApplicationIdentity identity) {
+    Identity() = std::move(identity);
+    State().identifier = Identity().identifier;
+}
 
-RuntimePlatform Application::platform() { return State().platform; }
-void Application::SetPlatform(RuntimePlatform platform) { State().platform = platform; }
+const std::string& Application::identifier() {
+    return State().identifier;
+}
+void Application::SetIdentifier(std::string id) {
+    State().identifier = std::move(id);
+}
 
-NetworkReachability Application::internetReachability() { return State().reachability; }
-void Application::SetInternetReachability(NetworkReachability r) { State().reachability = r; }
+RuntimePlatform Application::platform() {
+    return State().platform;
+}
+void Application::SetPlatform(RuntimePlatform platform) {
+    State().platform = platform;
+}
 
-bool Application::isPaused() { return State().paused; }
-bool Application::isFocused() { return State().focused; }
-void Application::SetPaused(bool paused) { State().paused = paused; }
-void Application::SetFocused(bool focused) { State().focused = focused; }
+NetworkReachability Application::internetReachability() {
+    return State().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability r) {
+    State().reachability = r;
+}
 
-const std::filesystem::path& Application::persistentDataPath() { return DataFolder::Root(); }
+bool Application::isPaused() {
+    return State().paused;
+}
+bool Application::isFocused() {
+    return State().focused;
+}
+void Application::SetPaused(bool paused) {
+    State().paused = paused;
+}
+void Application::SetFocused(bool focused) {
+    State().focused = focused;
+}
+
+const std::filesystem::path& Application::persistentDataPath() {
+    return DataFolder::Root();
+}
 
 void Application::Reset() {
-    State() = AppState{};
+    State() = Fresh();
     Screen::sleepTimeout = Screen::SystemSetting;
 }
 

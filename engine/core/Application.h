@@ -1,7 +1,7 @@
 #pragma once
-// Application services: links, quit, the application identifier, the platform, internet reachability and the
-// screen sleep time-out. Platform and reachability are settings that a test or the console changes at run time;
-// links are recorded rather than opened, and only the store and web schemes are accepted.
+// Application services: links, quit, the application's identity, the platform, internet reachability and the
+// screen sleep time-out. Platform and reachability are settings that a test or the console changes at run
+// time; links are recorded rather than opened, and only the store and web schemes are accepted.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,6 +12,14 @@ namespace engine {
 enum class RuntimePlatform { Android, IPhonePlayer };
 
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+// Who the application is. The engine knows no game: the front end sets the game's identity once at start,
+// before the data folder is first used, and new engines keep it. The defaults name no product.
+struct ApplicationIdentity {
+    std::string identifier = "com.example.app";  // the store identifier
+    std::string userAgent = "engine";            // what HTTP requests call themselves
+    std::string dataFolderName = "engine-app";   // under the user's data home; "<name>-data" as a last resort
+};
 
 class Application {
 public:
@@ -24,6 +32,10 @@ public:
     static void Quit();
     static bool quitRequested();
 
+    static const ApplicationIdentity& identity();
+    static void SetIdentity(ApplicationIdentity identity);
+
+    // The identity's identifier, unless changed for this engine.
     static const std::string& identifier();
     static void SetIdentifier(std::string id);
 
@@ -39,7 +51,7 @@ public:
 
     static const std::filesystem::path& persistentDataPath();
 
-    // Back to the defaults (a new engine does this).
+    // Back to the defaults, the identity's identifier included (a new engine does this); the identity stays.
     static void Reset();
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 // The application's data folder: where the key/value store, the cached files and the analytics log live.
-// A setting (the console's --data, a test's temporary folder); by default $XDG_DATA_HOME/norvask.
+// A setting (the console's --data, a test's temporary folder); by default $XDG_DATA_HOME/<the application's
+// data-folder name>.
 #include <filesystem>
 
 namespace engine {

@@ -46,6 +46,36 @@ std::string JsonReader::MemberPath(const std::string& parent, std::string_view n
     return parent.empty() ? std::string(name) : parent + "." + std::string(name);
 }
 
+const nlohmann::json* JsonReader::Find(std::string_view name) {
+    if (!error_.empty()) return nullptr;
+    const auto found = object_.find(name);
+    if (found != object_.end()) return &*found;
+    if (options_.requireEveryMember) error_ = AtPath(MemberPath(path_, name), "missing");
+    return nullptr;
+}
+
+bool JsonReader::RefuseUnknown(const nlohmann::json& object, const MemberNames& names,
+                               const std::string& path, std::string& error) {
+    for (const auto& [key, value] : object.items()) {
+        if (names.Has(key)) continue;
+        error = AtPath(MemberPath(path, key), "unknown key");
+        return false;
+    }
+    return true;
+}
+
+// A string outside the table is named by the table alone; another kind of value also says what it was.
+bool JsonReader::EnumMismatch(const nlohmann::json& value, const std::string& names, const std::string& path,
+                              std::string& error) {
+    error = AtPath(path, "expected one of " + names + (value.is_string() ? "" : ", got " + KindOf(value)));
+    return false;
+}
+
+bool JsonReader::KeyMismatch(const std::string& path, std::string& error) {
+    error = AtPath(path, "expected an integer as the key");
+    return false;
+}
+
 bool JsonReader::Mismatch(const nlohmann::json& value, std::string_view expected, const std::string& path,
                           std::string& error) {
     error = AtPath(path, "expected " + std::string(expected) + ", got " + KindOf(value));

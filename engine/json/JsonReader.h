@@ -9,22 +9,30 @@
 //   std::optional<T>            null (-> std::nullopt) or what T accepts; so NullableString keeps null apart
 //                               from "", and std::optional<Record> is a member record that may be absent
 //   std::vector<T>              an array of what T accepts
+//   std::map<integer, T>        an object whose keys are integers ("3"), each holding what T accepts
+//   an enumeration              one of the names of its table (EnumNames.h)
 //   a record (has Bind)         an object
 // A member missing from the document keeps its default; members the record does not declare are ignored,
 // whatever they hold (a number beyond double range included: only a declared number member refuses it). When
-// a member name is repeated, the last one wins.
+// a member name is repeated, the last one wins. A record's kJsonOptions may refuse unknown members or require
+// every member, and a member's Rule may check its value (MemberRules.h).
 // The first mismatch stops the read with its member path, e.g. "ads.cooldowns[2]: expected an integer, got a
 // string". Nothing here throws.
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "engine/json/EnumNames.h"
+#include "engine/json/MemberRules.h"
 
 namespace engine::json {
 
@@ -43,6 +51,39 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsIntegerMap : std::false_type {};
+template <class K, class T, class C, class A>
+struct IsIntegerMap<std::map<K, T, C, A>> : std::bool_constant<std::is_integral_v<K>> {};
+
+template <class R>
+constexpr RecordOptions OptionsOf() {
+    if constexpr (requires { R::kJsonOptions; })
+        return R::kJsonOptions;
+    else
+        return RecordOptions{};
+}
+
+// The names a record's Bind declares, so that a strict read can tell the unknown ones.
+class MemberNames {
+public:
+    template <class V>
+    void operator()(std::string_view name, const V& /*member*/) {
+        names_.push_back(name);
+    }
+    template <class V>
+    void operator()(std::string_view name, const V& /*member*/, const Rule<V>& /*rule*/) {
+        names_.push_back(name);
+    }
+    bool Has(std::string_view name) const {
+        for (std::string_view known : names_)
+            if (known == name) return true;
+        return false;
+    }
+
+private:
+    std::vector<std::string_view> names_;
+};
 
 class JsonReader {
 public:
@@ -50,14 +91,25 @@ public:
     // some servers write every number as a float; 3.5 is refused either way.
     static constexpr bool kIntegerFromWholeFloat = false;
 
-    JsonReader(const nlohmann::json& object, std::string path) : object_(object), path_(std::move(path)) {}
+    JsonReader(const nlohmann::json& object, std::string path, RecordOptions options = {})
+        : object_(object), path_(std::move(path)), options_(options) {}
 
     template <class V>
     void operator()(std::string_view name, V& member) {
-        if (!error_.empty()) return;
-        const auto found = object_.find(name);
-        if (found == object_.end()) return;
-        Read(*found, member, MemberPath(path_, name), error_);
+        if (const nlohmann::json* value = Find(name)) Read(*value, member, MemberPath(path_, name), error_);
+    }
+
+    template <class V>
+    void operator()(std::string_view name, V& member, const Rule<V>& rule) {
+        const nlohmann::json* value = Find(name);
+        if (!value) return;
+        V checked = member;
+        const std::string path = MemberPath(path_, name);
+        if (!Read(*value, checked, path, error_) || !rule.valid(checked)) {
+            error_ = path + ": expected " + rule.expected;
+            return;
+        }
+        member = std::move(checked);
     }
 
     const std::string& error() const { return error_; }
@@ -74,6 +126,23 @@ public:
                             bool fromWholeFloat = kIntegerFromWholeFloat);
 
 private:
+    // The member's value, or nullptr when it is absent (an error when every member is required) or the read
+    // has already failed.
+    const nlohmann::json* Find(std::string_view name);
+    // The first key of the object its record does not declare, as an error.
+    static bool RefuseUnknown(const nlohmann::json& object, const MemberNames& names, const std::string& path,
+                              std::string& error);
+    static bool EnumMismatch(const nlohmann::json& value, const std::string& names, const std::string& path,
+                             std::string& error);
+    static bool KeyMismatch(const std::string& path, std::string& error);
+
+    template <class E>
+    static bool ReadEnum(const nlohmann::json& value, E& out, const std::string& path, std::string& error);
+    template <class M>
+    static bool ReadMap(const nlohmann::json& value, M& out, const std::string& path, std::string& error);
+    template <class R>
+    static bool ReadRecord(const nlohmann::json& value, R& out, const std::string& path, std::string& error);
+
     // A whole number as the widest type that holds it; Unsigned only above INT64_MAX.
     struct Whole {
         bool ok = false;
@@ -99,8 +168,53 @@ private:
 
     const nlohmann::json& object_;
     std::string path_;
+    RecordOptions options_;
     std::string error_;
 };
+
+template <class E>
+bool JsonReader::ReadEnum(const nlohmann::json& value, E& out, const std::string& path, std::string& error) {
+    static_assert(NamedEnum<E>, "an enumeration member needs a name table (NamesOf, see EnumNames.h)");
+    const std::optional<E> named =
+        value.is_string() ? ValueNamed<E>(value.get_ref<const std::string&>()) : std::nullopt;
+    if (!named) return EnumMismatch(value, NameList<E>(), path, error);
+    out = *named;
+    return true;
+}
+
+template <class M>
+bool JsonReader::ReadMap(const nlohmann::json& value, M& out, const std::string& path, std::string& error) {
+    if (!CheckKind(value, value.is_object(), "an object", path, error)) return false;
+    M items;
+    for (const auto& [key, item] : value.items()) {
+        typename M::key_type number{};
+        const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), number);
+        const std::string at = MemberPath(path, key);
+        if (ec != std::errc() || end != key.data() + key.size()) return KeyMismatch(at, error);
+        if (!Read(item, items[number], at, error)) return false;
+    }
+    out = std::move(items);
+    return true;
+}
+
+template <class R>
+bool JsonReader::ReadRecord(const nlohmann::json& value, R& out, const std::string& path,
+                            std::string& error) {
+    static_assert(
+        BindableRecord<R>,
+        "a JSON member must be a bool, number, string, enumeration, optional, vector, map or record");
+    if (!CheckKind(value, value.is_object(), "an object", path, error)) return false;
+    constexpr RecordOptions options = OptionsOf<R>();
+    if constexpr (options.refuseUnknownMembers) {
+        MemberNames names;
+        out.Bind(names);
+        if (!RefuseUnknown(value, names, path, error)) return false;
+    }
+    JsonReader reader(value, path, options);
+    out.Bind(reader);
+    error = reader.error();
+    return error.empty();
+}
 
 template <class I>
 bool JsonReader::ReadInteger(const nlohmann::json& value, I& out, const std::string& path, std::string& error,
@@ -150,14 +264,12 @@ bool JsonReader::Read(const nlohmann::json& value, V& out, const std::string& pa
         }
         out = std::move(items);
         return true;
+    } else if constexpr (IsIntegerMap<V>::value) {
+        return ReadMap(value, out, path, error);
+    } else if constexpr (std::is_enum_v<V>) {
+        return ReadEnum(value, out, path, error);
     } else {
-        static_assert(BindableRecord<V>,
-                      "a JSON member must be a bool, number, string, optional, vector or record");
-        if (!CheckKind(value, value.is_object(), "an object", path, error)) return false;
-        JsonReader reader(value, path);
-        out.Bind(reader);
-        error = reader.error();
-        return error.empty();
+        return ReadRecord(value, out, path, error);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Strict binding of JSON documents (the remote configuration records) to C++ records with a Bind member; see
-// JsonReader.h for what each member type accepts. Nothing here throws: a document that is not JSON, not an
-// object, or has a member of the wrong kind gives an error naming the member.
+// Strict binding of JSON documents (the remote configuration records, the settings, the simulation profiles)
+// to C++ records with a Bind member; see JsonReader.h for what each member type accepts. Nothing here throws:
+// a document that is not JSON, not an object, or has a member of the wrong kind gives an error naming the
+// member.
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -10,6 +11,7 @@
 
 #include "engine/core/Result.h"
 #include "engine/json/JsonReader.h"
+#include "engine/json/JsonTextPosition.h"
 #include "engine/json/JsonWriter.h"
 
 namespace engine::json {
@@ -31,6 +33,15 @@ Result<T> FromJson(const nlohmann::json& document) {
 template <BindableRecord T>
 Result<T> Parse(std::string_view text) {
     auto document = ParseDocument(text);
+    if (!document) return Fail(document.error());
+    return FromJson<T>(*document);
+}
+
+// A file of the game's own (the settings, the simulation profiles): not JSON, or a number beyond double range
+// anywhere in it, refuses the whole text with a position and never a quote of it (see ParseLocalJson).
+template <BindableRecord T>
+Result<T> ParseLocal(std::string_view text) {
+    auto document = ParseLocalJson(text);
     if (!document) return Fail(document.error());
     return FromJson<T>(*document);
 }

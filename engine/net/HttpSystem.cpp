@@ -117,7 +117,7 @@ bool Configure(CURL* easy, Transfer& t, const HttpOptions& options) {
     set(CURLOPT_TIMEOUT_MS, Milliseconds(options.timeoutSeconds));
     set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.cap));
     set(CURLOPT_ACCEPT_ENCODING, "");
-    set(CURLOPT_USERAGENT, "Norvask3");
+    set(CURLOPT_USERAGENT, Application::identity().userAgent.c_str());
     set(CURLOPT_WRITEFUNCTION, &WriteBody);
     set(CURLOPT_WRITEDATA, static_cast<void*>(&t));
     set(CURLOPT_ERRORBUFFER, t.errorText);

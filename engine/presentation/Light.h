@@ -1,8 +1,8 @@
 #pragma once
 // A light of the house: on or off (the component's enabled flag), intensity, colour and range. Only state;
 // chapter scripts dim, colour and switch lights, and tests and the console read them.
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/ui/Color.h"
 
 namespace engine {
 

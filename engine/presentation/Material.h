@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/ui/Color.h"
+#include "engine/core/Color.h"
 
 namespace engine {
 

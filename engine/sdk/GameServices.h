@@ -2,7 +2,9 @@
 // The game-services package: player sign-in, achievements and leaderboards. Every answer comes later than its
 // call (never inside it), on the main thread.
 #include <cstdint>
+#include <span>
 
+#include "engine/json/EnumNames.h"
 #include "engine/sdk/SdkCallback.h"
 
 namespace engine {
@@ -15,7 +17,8 @@ enum class GameServicesResult {
     ScoreSubmitFailed = 4,
 };
 
-// The member name, as the package prints it.
+// The member names, as the package prints them and the simulation profiles name them.
+std::span<const json::EnumName<GameServicesResult>> NamesOf(GameServicesResult);
 const char* ToString(GameServicesResult result);
 
 class GameServices {

@@ -3,13 +3,17 @@
 // then launched with that information (it ends with success or an error). Both answers are awaitable.
 #include <cstdint>
 #include <optional>
+#include <span>
 
+#include "engine/json/EnumNames.h"
 #include "engine/sdk/SdkOperation.h"
 
 namespace engine {
 
 enum class ReviewErrorCode { NoError, ServiceUnavailable, NetworkError, InvalidRequest, InternalError };
 
+// The member names, as the package prints them and the simulation profiles name them.
+std::span<const json::EnumName<ReviewErrorCode>> NamesOf(ReviewErrorCode);
 const char* ToString(ReviewErrorCode code);
 
 // Good for one launch.

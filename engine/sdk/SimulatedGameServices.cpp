@@ -2,20 +2,21 @@
 
 namespace engine {
 
+namespace {
+constexpr json::EnumName<GameServicesResult> kGameServicesResults[] = {
+    {"NotLoggedIn", GameServicesResult::NotLoggedIn},
+    {"Success", GameServicesResult::Success},
+    {"AchievementSubmitFailed", GameServicesResult::AchievementSubmitFailed},
+    {"AchievementAlreadySubmitted", GameServicesResult::AchievementAlreadySubmitted},
+    {"ScoreSubmitFailed", GameServicesResult::ScoreSubmitFailed}};
+}  // namespace
+
+std::span<const json::EnumName<GameServicesResult>> NamesOf(GameServicesResult) {
+    return kGameServicesResults;
+}
+
 const char* ToString(GameServicesResult result) {
-    switch (result) {
-        case GameServicesResult::NotLoggedIn:
-            return "NotLoggedIn";
-        case GameServicesResult::Success:
-            return "Success";
-        case GameServicesResult::AchievementSubmitFailed:
-            return "AchievementSubmitFailed";
-        case GameServicesResult::AchievementAlreadySubmitted:
-            return "AchievementAlreadySubmitted";
-        case GameServicesResult::ScoreSubmitFailed:
-            return "ScoreSubmitFailed";
-    }
-    return "?";
+    return json::NameOf(result).data();
 }
 
 void SimulatedGameServices::LogIn(SdkCallback<bool> onDone) {

@@ -2,20 +2,21 @@
 
 namespace engine {
 
+namespace {
+constexpr json::EnumName<ReviewErrorCode> kReviewErrorCodes[] = {
+    {"NoError", ReviewErrorCode::NoError},
+    {"ServiceUnavailable", ReviewErrorCode::ServiceUnavailable},
+    {"NetworkError", ReviewErrorCode::NetworkError},
+    {"InvalidRequest", ReviewErrorCode::InvalidRequest},
+    {"InternalError", ReviewErrorCode::InternalError}};
+}  // namespace
+
+std::span<const json::EnumName<ReviewErrorCode>> NamesOf(ReviewErrorCode) {
+    return kReviewErrorCodes;
+}
+
 const char* ToString(ReviewErrorCode code) {
-    switch (code) {
-        case ReviewErrorCode::NoError:
-            return "NoError";
-        case ReviewErrorCode::ServiceUnavailable:
-            return "ServiceUnavailable";
-        case ReviewErrorCode::NetworkError:
-            return "NetworkError";
-        case ReviewErrorCode::InvalidRequest:
-            return "InvalidRequest";
-        case ReviewErrorCode::InternalError:
-            return "InternalError";
-    }
-    return "?";
+    return json::NameOf(code).data();
 }
 
 SdkOperation<ReviewFlowResult> SimulatedInAppReview::RequestReviewFlow() {

@@ -4,16 +4,17 @@
 
 namespace engine {
 
+namespace {
+constexpr json::EnumName<RateAnswer> kRateAnswers[] = {
+    {"Rate", RateAnswer::Rate}, {"Later", RateAnswer::Later}, {"Never", RateAnswer::Never}};
+}  // namespace
+
+std::span<const json::EnumName<RateAnswer>> NamesOf(RateAnswer) {
+    return kRateAnswers;
+}
+
 const char* ToString(RateAnswer answer) {
-    switch (answer) {
-        case RateAnswer::Rate:
-            return "Rate";
-        case RateAnswer::Later:
-            return "Later";
-        case RateAnswer::Never:
-            return "Never";
-    }
-    return "?";
+    return json::NameOf(answer).data();
 }
 
 void SimulatedRatingDialog::ShowRateAlert(const RateAlert& alert, SdkCallback<RateAnswer> onAnswer) {

@@ -2,18 +2,20 @@
 
 namespace engine {
 
+namespace {
+constexpr json::EnumName<TrackingStatus> kTrackingStatuses[] = {
+    {"NotDetermined", TrackingStatus::NotDetermined},
+    {"Restricted", TrackingStatus::Restricted},
+    {"Denied", TrackingStatus::Denied},
+    {"Authorized", TrackingStatus::Authorized}};
+}  // namespace
+
+std::span<const json::EnumName<TrackingStatus>> NamesOf(TrackingStatus) {
+    return kTrackingStatuses;
+}
+
 const char* ToString(TrackingStatus status) {
-    switch (status) {
-        case TrackingStatus::NotDetermined:
-            return "NotDetermined";
-        case TrackingStatus::Restricted:
-            return "Restricted";
-        case TrackingStatus::Denied:
-            return "Denied";
-        case TrackingStatus::Authorized:
-            return "Authorized";
-    }
-    return "?";
+    return json::NameOf(status).data();
 }
 
 void SimulatedTrackingPermission::RequestAuthorization(SdkCallback<TrackingStatus> onAnswer) {

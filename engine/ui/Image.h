@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/ui/Color.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 // what the player reads. Shown while its object is active and the component enabled.
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/ui/Color.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
 #include "game/services/SpecialGameMetaDataRemoteData.h"
 
-#include "engine/sdk/Settings.h"
+#include "game/services/Settings.h"
 
 namespace game {
 
 std::string SpecialGameMetaDataRemoteData::PlaceholderLink() {
-    return engine::Settings::Current().chapterFourPlaceholderLink();
+    return Settings::Current().chapterFourPlaceholderLink();
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 #include "engine/crypto/Aes256Cbc.h"
 #include "engine/crypto/Base64.h"
-#include "engine/sdk/Settings.h"
+#include "game/services/Settings.h"
 
 namespace game {
 namespace {
@@ -22,7 +22,7 @@ KeyStore& Store() {
 }
 
 engine::Result<TextDecryptor::Keys> KeysFromSettings() {
-    const engine::Settings& settings = engine::Settings::Current();
+    const Settings& settings = Settings::Current();
     if (settings.textKey().empty()) return engine::Fail("the settings are not loaded");
     return TextDecryptor::Keys{settings.textKey(), settings.textIv()};
 }

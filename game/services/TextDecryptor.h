@@ -8,7 +8,7 @@
 // key is not always caught (CBC has no authentication): about one time in 256 it deciphers to other bytes,
 // which the UTF-8 check then usually refuses. Neither the key, the vector nor any text appears in a message.
 //
-// The key and the vector come from the settings file (engine::Settings, loaded once at start), never from
+// The key and the vector come from the settings file (Settings, loaded once at start), never from
 // code; they are taken from the loaded settings at each call, so the decryptor keeps no copy of its own.
 #include <cstdint>
 #include <functional>

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/sdk/Settings.h"
 #include "game/services/AllGameMetaData.h"
+#include "game/services/Settings.h"
 #include "game/shared/SpecialRemoteData.h"
 
 using game::AllGameMetaData;
@@ -213,8 +213,8 @@ TEST(RemoteConfiguration, DocumentsAreAcceptedOrRefusedByTheTypeRules) {
 
 TEST(RemoteConfiguration, EveryRecordGivenAsAnEmptyObjectHoldsItsDefaults) {
     // The chapter-four links default to the settings' placeholder address.
-    ASSERT_TRUE(engine::Settings::Load(engine::Settings::DefaultFile(NORVASK_SOURCE_DIR)).ok());
-    const std::string placeholder = engine::Settings::Current().chapterFourPlaceholderLink();
+    ASSERT_TRUE(game::Settings::Load(game::Settings::DefaultFile(NORVASK_SOURCE_DIR)).ok());
+    const std::string placeholder = game::Settings::Current().chapterFourPlaceholderLink();
     ASSERT_FALSE(placeholder.empty());
     const std::string specialDefaults = R"({"activateAutoAdsMode":false,"chapterFourIsReleased":false,)"
                                         R"("chapterFourImageUrl":")" +
@@ -259,7 +259,7 @@ TEST(RemoteConfiguration, EveryRecordGivenAsAnEmptyObjectHoldsItsDefaults) {
         const auto whole = engine::json::ToJsonValue(*parsed);
         EXPECT_EQ(engine::json::Dump(whole.at(c.record)), c.defaults);
     }
-    engine::Settings::SetCurrent({});
+    game::Settings::SetCurrent({});
 }
 
 TEST(RemoteConfiguration, LocalCopyIsIndentedInDocumentOrderAndReadsBackTheSame) {

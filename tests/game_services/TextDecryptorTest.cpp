@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/CryptoCommands.h"
-#include "engine/sdk/Settings.h"
+#include "game/services/Settings.h"
 
 using game::TextDecryptor;
 
@@ -51,12 +51,12 @@ const struct {
 class Decryptor : public ::testing::Test {
 protected:
     Decryptor() {
-        engine::Settings::SetCurrent({});
+        game::Settings::SetCurrent({});
         UseKey(kKey);
     }
     ~Decryptor() override {
         TextDecryptor::SetKeySource(nullptr);
-        engine::Settings::SetCurrent({});
+        game::Settings::SetCurrent({});
     }
 
     static void UseKey(std::vector<std::uint8_t> key) {
@@ -136,8 +136,8 @@ TEST_F(Decryptor, KeyComesFromTheLoadedSettings) {
     ASSERT_FALSE(before.ok());
     EXPECT_EQ(before.error(), "cannot decipher: no key: the settings are not loaded");
 
-    ASSERT_TRUE(engine::Settings::Load(engine::Settings::DefaultFile(NORVASK_SOURCE_DIR)).ok());
-    const std::string& suffix = engine::Settings::Current().documentSuffix();
+    ASSERT_TRUE(game::Settings::Load(game::Settings::DefaultFile(NORVASK_SOURCE_DIR)).ok());
+    const std::string& suffix = game::Settings::Current().documentSuffix();
     auto plain = TextDecryptor::Decrypt(suffix);
     ASSERT_TRUE(plain.ok()) << plain.error();
     auto again = TextDecryptor::Encrypt(*plain);

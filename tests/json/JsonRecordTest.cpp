@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -331,6 +332,105 @@ TEST(JsonRecord, ToJsonNeverThrowsOnBytesThatAreNotUtf8) {
     std::string text;
     EXPECT_NO_THROW(text = ToJson(inner));
     EXPECT_EQ(text, "{\"cooldown\":1,\"name\":\"bad \xef\xbf\xbd byte\"}");
+}
+
+enum class Shade { Light, Dark };
+constexpr EnumName<Shade> kShades[] = {{"light", Shade::Light}, {"dark", Shade::Dark}};
+std::span<const EnumName<Shade>> NamesOf(Shade) {
+    return kShades;
+}
+
+bool Positive(const int& n) {
+    return n > 0;
+}
+
+// A file of our own: unknown keys refused, a checked count, an enumeration, a table by number, and a member
+// record that asks for every one of its members (and ignores what it does not know).
+struct Strict {
+    struct Required {
+        int a = 0;
+        std::string b;
+        static constexpr RecordOptions kJsonOptions = kRequireEveryMember;
+        template <class B>
+        void Bind(B& bind) {
+            bind("a", a);
+            bind("b", b);
+        }
+    };
+    int count = 1;
+    Shade shade = Shade::Light;
+    std::optional<Shade> maybe;
+    std::vector<Shade> shades;
+    std::map<int, Shade> byNumber;
+    std::optional<Required> required;
+    Inner lenient;
+    static constexpr RecordOptions kJsonOptions = kRefuseUnknownMembers;
+    template <class B>
+    void Bind(B& b) {
+        b("count", count, Rule<int>{&Positive, "a count above 0"});
+        b("shade", shade);
+        b("maybe", maybe);
+        b("shades", shades);
+        b("byNumber", byNumber);
+        b("required", required);
+        b("lenient", lenient);
+    }
+};
+
+TEST(JsonRecord, StrictRecordsRefuseUnknownKeysCheckRulesAndReadNamesFromTheirTable) {
+    const struct {
+        const char* document;
+        const char* error;  // empty: accepted
+    } cases[] = {
+        {R"({"count": 3, "shade": "dark", "maybe": null, "shades": ["dark", "light"]})", ""},
+        {R"({"lenient": {"cooldown": 1, "extra": true}, "required": {"a": 1, "b": "x", "extra": 2}})", ""},
+        {R"({"byNumber": {"2": "dark", "-7": "light"}})", ""},
+        {R"({"colour": 1})", "colour: unknown key"},
+        {R"({"count": 2, "Count": 2})", "Count: unknown key"},
+        {R"({"count": 0})", "count: expected a count above 0"},
+        {R"({"count": "many"})", "count: expected a count above 0"},
+        {R"({"count": 2147483648})", "count: expected a count above 0"},
+        {R"({"shade": "grey"})", "shade: expected one of light, dark"},
+        {R"({"shade": "Dark"})", "shade: expected one of light, dark"},
+        {R"({"shade": 1})", "shade: expected one of light, dark, got an integer"},
+        {R"({"maybe": "dim"})", "maybe: expected one of light, dark"},
+        {R"({"shades": ["dark", null]})", "shades[1]: expected one of light, dark, got null"},
+        {R"({"byNumber": {"two": "dark"}})", "byNumber.two: expected an integer as the key"},
+        {R"({"byNumber": {"2x": "dark"}})", "byNumber.2x: expected an integer as the key"},
+        {R"({"byNumber": {"99999999999": "dark"}})", "byNumber.99999999999: expected an integer as the key"},
+        {R"({"byNumber": {"2": "dim"}})", "byNumber.2: expected one of light, dark"},
+        {R"({"byNumber": []})", "byNumber: expected an object, got an array"},
+        {R"({"required": {"a": 1}})", "required.b: missing"},
+        {R"({"required": {}})", "required.a: missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.document);
+        auto record = Parse<Strict>(c.document);
+        if (*c.error == '\0') {
+            EXPECT_TRUE(record.ok()) << record.error();
+        } else {
+            ASSERT_FALSE(record.ok());
+            EXPECT_EQ(record.error(), c.error);
+        }
+    }
+}
+
+TEST(JsonRecord, EnumerationsAndNumberedTablesAreWrittenWithTheNamesTheyAreReadBy) {
+    Strict original;
+    original.count = 4;
+    original.shade = Shade::Dark;
+    original.maybe = Shade::Light;
+    original.shades = {Shade::Dark, Shade::Dark, Shade::Light};
+    original.byNumber = {{-3, Shade::Dark}, {12, Shade::Light}};
+    original.required = Strict::Required{7, "seven"};
+    const std::string text = ToJson(original);
+    EXPECT_NE(text.find(R"("shade":"dark")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("byNumber":{"-3":"dark","12":"light"})"), std::string::npos) << text;
+    auto back = Parse<Strict>(text);
+    ASSERT_TRUE(back.ok()) << back.error() << "\n" << text;
+    EXPECT_EQ(ToJson(*back), text);
+    EXPECT_EQ(back->byNumber, original.byNumber);
+    EXPECT_EQ(NameOf(static_cast<Shade>(5)), "?");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonRecord.h"
 #include "tests/sdk/SdkFixture.h"
 
 namespace engine {
@@ -63,15 +64,15 @@ TEST_F(SdkTest, MalformedProfilesSayWhereAndWhat) {
         {R"({"ratingDialog": {"answer": "Maybe"}})",
          "ratingDialog.answer: expected one of Rate, Later, Never"},
         {R"({"gameServices": {"achievements": {"first": "Success"}}})",
-         "gameServices.achievements.first: expected an achievement number"},
+         "gameServices.achievements.first: expected an integer as the key"},
         {R"({"gameServices": {"achievements": {"3": "Done"}}})",
          "gameServices.achievements.3: expected one of"},
         {R"({"mediation": {"rewardAmount": 4294967297}})",
-         "mediation.rewardAmount: expected an integer from -2147483648 to 2147483647"},
+         "mediation.rewardAmount: 4294967297 is out of range (-2147483648 to 2147483647)"},
         {R"({"crossPromotion": {"showEvery": -2147483649}})",
-         "crossPromotion.showEvery: expected an integer from -2147483648 to 2147483647"},
+         "crossPromotion.showEvery: -2147483649 is out of range (-2147483648 to 2147483647)"},
         {R"({"crossPromotion": {"showEvery": 18446744073709551615}})",
-         "crossPromotion.showEvery: expected an integer from"},
+         "crossPromotion.showEvery: 18446744073709551615 is out of range ("},
         {"{\"mediation\": {\"initDelay\":\n 1e400}}", "a number beyond double range (line 2, column 6)"},
     };
     for (const Case& c : cases) {
@@ -91,6 +92,31 @@ TEST_F(SdkTest, AMalformedOrMissingProfileFileFallsBackToTheDefaultWithAnError) 
         EXPECT_TRUE(LoggedError(file.filename().string())) << file;
         EXPECT_TRUE(LoggedError("using the default profile"));
     }
+}
+
+// The names a profile is read by are the names it is written and printed by: a profile changed in every
+// enumeration comes back the same from its own text.
+TEST_F(SdkTest, AProfileWrittenOutReadsBackTheSame) {
+    SimulationProfile p;
+    p.consent.answer = ConsentAnswer::Reject;
+    p.consent.callbacks = CallbackThread::Worker;
+    p.consent.formError = "no form";
+    p.mobileAds.banner.loads = {AdLoadOutcome::NoFill, AdLoadOutcome::Error};
+    p.mediation.rewarded.defaultShow = AdShowOutcome::Fail;
+    p.mediation.rewardAmount = -3;
+    p.review.launchError = ReviewErrorCode::InternalError;
+    p.ratingDialog.answer.reset();
+    p.gameServices.achievements = {{4, GameServicesResult::AchievementAlreadySubmitted},
+                                   {-1, GameServicesResult::NotLoggedIn}};
+    p.tracking.answer = TrackingStatus::Restricted;
+    p.tracking.delay = 0;
+    const std::string text = json::ToJson(p, 2);
+    auto back = SimulationProfile::Parse(text);
+    ASSERT_TRUE(back.ok()) << back.error() << "\n" << text;
+    EXPECT_TRUE(*back == p) << text;
+    for (const char* name : {ToString(ReviewErrorCode::InternalError), ToString(TrackingStatus::Restricted),
+                             ToString(GameServicesResult::AchievementAlreadySubmitted), "no-fill", "worker"})
+        EXPECT_NE(text.find('"' + std::string(name) + '"'), std::string::npos) << name;
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 
+#include "engine/core/detail/Pose.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/detail/Pose.h"
 
 namespace engine::detail {
 

@@ -11,16 +11,16 @@
 
 #include "engine/core/Result.h"
 
-namespace engine {
+namespace game {
 
 class Settings {
 public:
     // Reads and checks a settings file.
-    static Result<Settings> Read(const std::filesystem::path& file);
-    static Result<Settings> Parse(std::string_view json);
+    static engine::Result<Settings> Read(const std::filesystem::path& file);
+    static engine::Result<Settings> Parse(std::string_view json);
     // Reads the file into Current(); on failure Current() is left empty (every getter empty) and the error is
     // logged and returned.
-    static Result<void> Load(const std::filesystem::path& file);
+    static engine::Result<void> Load(const std::filesystem::path& file);
     static const Settings& Current();
     static void SetCurrent(Settings settings);
     // <source dir>/assets/settings/settings.json
@@ -50,7 +50,7 @@ public:
     const std::string& chapterFourPlaceholderLink() const { return chapterFourPlaceholderLink_; }
 
 private:
-    friend class SettingsReader;
+    friend struct SettingsFile;
     std::vector<std::uint8_t> textKey_;
     std::vector<std::uint8_t> textIv_;
     std::string appOpenAdUnitId_;
@@ -66,4 +66,4 @@ private:
     std::string chapterFourPlaceholderLink_;
 };
 
-}  // namespace engine
+}  // namespace game

@@ -9,7 +9,7 @@
 
 #include "engine/core/Result.h"
 
-namespace engine {
+namespace engine::json {
 
 inline std::string JsonTextPosition(std::string_view text, std::size_t byte) {
     std::size_t line = 1, column = 1;
@@ -54,4 +54,4 @@ inline Result<nlohmann::json> ParseLocalJson(std::string_view text) {
     return Fail(builder.numberOutOfRange ? "a number beyond double range" + where : "not valid JSON" + where);
 }
 
-}  // namespace engine
+}  // namespace engine::json

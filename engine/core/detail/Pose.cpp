@@ -1,4 +1,4 @@
-#include "engine/physics/detail/Pose.h"
+#include "engine/core/detail/Pose.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/sdk/Settings.h"
+#include "game/services/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,12 @@
 #include "engine/crypto/Base64.h"
 #include "tests/support/EngineFixture.h"
 
-namespace engine {
+namespace game {
 namespace {
+
+using engine::Aes256Cbc;
+using engine::Base64;
+using engine::Log;
 
 using testing_support::EngineTest;
 
@@ -65,15 +69,15 @@ TEST_F(EngineTest, BrokenSettingsNameTheEntryButNeverItsValue) {
     };
     const Case cases[] = {
         {"{\"textDecryptor\": {\"key\": \"c0ffee5ecret", "not valid JSON (line 1", "c0ffee5ecret"},
-        {With("\"key\": \"", "\"key\": \"c0ffee5ecret"), "'textDecryptor.key' must be 64 hexadecimal digits",
-         "c0ffee"},
-        {With("\"iv\": \"", "\"iv\": \"zz"), "'textDecryptor.iv' must be 32 hexadecimal digits", "zz"},
+        {With("\"key\": \"", "\"key\": \"c0ffee5ecret"),
+         "textDecryptor.key: expected 64 hexadecimal digits (32 bytes)", "c0ffee"},
+        {With("\"iv\": \"", "\"iv\": \"zz"), "textDecryptor.iv: expected 32 hexadecimal digits", "zz"},
         {With("\"mediation\": \"", "\"mediation\": 12345, \"old\": \""),
-         "'appKeys.mediation' must be a string", "12345"},
-        {With("\"banner\":", "\"bannerUnit\":"), "'adUnits.banner' is missing", "bannerUnit"},
+         "appKeys.mediation: expected a string", "12345"},
+        {With("\"banner\":", "\"bannerUnit\":"), "adUnits.banner: missing", "bannerUnit"},
         {With("\"moreGamesBase\": [", "\"moreGamesBase\": \"s3cretbase\", \"old\": ["),
-         "'addresses.moreGamesBase' must be a non-empty array of strings", "s3cretbase"},
-        {"[1, 2]", "must hold a JSON object", "[1"},
+         "addresses.moreGamesBase: expected a non-empty array of strings", "s3cretbase"},
+        {"[1, 2]", "expected an object, got an array", "[1"},
         {With("\"iv\": \"", "\"spare\": -1e400, \"iv\": \""), "a number beyond double range (line", "1e400"},
     };
     for (const Case& c : cases) {
@@ -102,4 +106,4 @@ TEST_F(EngineTest, AFailedLoadLeavesEmptySettingsAndLogsNoContent) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace game
