@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "scenes/ChapterOneScene.h"
 #include "scenes/GameAudio.h"
 #include "scenes/StartFlowStandIn.h"
 #include "scenes/TutorialScene.h"
@@ -15,7 +16,9 @@ void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene(kFirstScene.buildIndex, std::string(kFirstScene.name), BuildFirstScenePlaceholder);
     engine.RegisterScene(kTutorialScene.buildIndex, std::string(kTutorialScene.name), BuildTutorialScene);
     engine.RegisterScene(kChapterOneScene.buildIndex, std::string(kChapterOneScene.name),
-                         BuildChapterOnePlaceholder);
+                         BuildChapterOneScene);
+    engine.RegisterScene(kChapterTwoScene.buildIndex, std::string(kChapterTwoScene.name),
+                         BuildChapterTwoPlaceholder);
 }
 
 void BuildFirstScenePlaceholder(engine::Scene& /*scene*/) {
@@ -23,12 +26,12 @@ void BuildFirstScenePlaceholder(engine::Scene& /*scene*/) {
         kTutorialScene.buildIndex;
 }
 
-void BuildChapterOnePlaceholder(engine::Scene& /*scene*/) {
+void BuildChapterTwoPlaceholder(engine::Scene& /*scene*/) {
     RegisterGameAudio();
     engine::GameObject& canvas = engine::GameObject::Create("Canvas");
     canvas.AddComponent<engine::Canvas>();
     engine::GameObject::Create("ComingSoon", &canvas.transform())
-        .AddComponent<engine::Text>("Chapter one is coming soon.");
+        .AddComponent<engine::Text>("Chapter two is coming soon.");
 }
 
 }  // namespace scenes

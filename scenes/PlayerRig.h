@@ -36,4 +36,9 @@ struct PlayerRig {
 
 PlayerRig BuildPlayerRig(engine::Scene& scene, const TouchCanvas& canvas, const PlayerRigOptions& options);
 
+class SceneWiring;
+// The rig's wiring and what the player's code looks up in every chapter scene: the hand anchors, the touch
+// rig, the camera, the "Player" object, a baby's "Detection Target", the stairs and main-camera tags.
+void RequirePlayerRig(SceneWiring& wiring, const PlayerRig& player);
+
 }  // namespace scenes

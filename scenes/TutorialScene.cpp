@@ -93,15 +93,7 @@ void Validate(engine::Scene& scene, const game::TutoSceneManager& manager, const
         wiring.Require(baby, "TutoSceneManager's babies");
     if (manager.allGroups.size() != kObjectives.size())
         scene.ReportError("the tutorial needs its objective lines");
-    const game::InteractionManager& im = *player.interaction;
-    for (const auto& anchor : {im.milkBottlePos, im.babyPos, im.diaperPos, im.monsterPos})
-        wiring.Require(anchor, "InteractionManager's hand anchors");
-    wiring.Require(im.touchControlsRig, "InteractionManager.touchControlsRig");
-    wiring.Require(player.controller->cameraTransform, "PlayerController.cameraTransform");
-    wiring.RequireObject("Player", "the trigger volumes");
-    wiring.RequireObject("Detection Target", "the baby");
-    wiring.RequireTag(SceneLayers::stairsTag, "the player controller");
-    wiring.RequireTag(engine::Camera::kMainCameraTag, "the baby's head");
+    RequirePlayerRig(wiring, player);
 }
 
 }  // namespace
