@@ -16,7 +16,7 @@ constexpr Sound kSounds[] = {
     {"FartAfterEat", 1.3f, false},  {"DoorOPEN", 1.1f, false},       {"DoorCLOSE", 0.9f, false},
     {"HouseBell", 2.5f, false},     {"HorrorSurprise", 3.0f, false}, {"HorrorAlert", 2.0f, false},
     {"GlassBreaking", 1.2f, false}, {"dogBark", 1.0f, false},        {"littleCrack", 0.5f, false},
-    {"SuperNatural", 4.0f, false},  {"fireExtinguisho", 3.5f, true},
+    {"SuperNatural", 4.0f, false},  {"fireExtinguisho", 3.5f, true}, {"Rumble2", 2.5f, false},
 };
 
 }  // namespace

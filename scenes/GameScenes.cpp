@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "scenes/ChapterOneScene.h"
 #include "scenes/GameAudio.h"
 #include "scenes/SceneWiring.h"
 #include "scenes/StartFlowStandIn.h"
@@ -18,7 +19,9 @@ void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene(kTutorialScene.buildIndex, std::string(kTutorialScene.name),
                          SceneWiring::Checked(BuildTutorialScene));
     engine.RegisterScene(kChapterOneScene.buildIndex, std::string(kChapterOneScene.name),
-                         SceneWiring::Checked(BuildChapterOnePlaceholder));
+                         SceneWiring::Checked(BuildChapterOneScene));
+    engine.RegisterScene(kChapterTwoScene.buildIndex, std::string(kChapterTwoScene.name),
+                         SceneWiring::Checked(BuildChapterTwoPlaceholder));
 }
 
 void BuildFirstScenePlaceholder(engine::Scene& /*scene*/) {
@@ -26,12 +29,12 @@ void BuildFirstScenePlaceholder(engine::Scene& /*scene*/) {
         kTutorialScene.buildIndex;
 }
 
-void BuildChapterOnePlaceholder(engine::Scene& /*scene*/) {
+void BuildChapterTwoPlaceholder(engine::Scene& /*scene*/) {
     RegisterGameAudio();
     engine::GameObject& canvas = engine::GameObject::Create("Canvas");
     canvas.AddComponent<engine::Canvas>();
     engine::GameObject::Create("ComingSoon", &canvas.transform())
-        .AddComponent<engine::Text>("Chapter one is coming soon.");
+        .AddComponent<engine::Text>("Chapter two is coming soon.");
 }
 
 }  // namespace scenes

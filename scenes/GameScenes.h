@@ -15,15 +15,16 @@ struct GameScene {
     std::string_view name;
 };
 
-// Until the consent and main-menu scenes exist, the first scene goes straight to the tutorial, and chapter
-// one's scene is a card saying it is coming.
+// Until the consent and main-menu scenes exist, the first scene goes straight to the tutorial; until chapter
+// two exists, its scene is a card saying it is coming.
 inline constexpr GameScene kFirstScene{0, "Consent_Scene"};
 inline constexpr GameScene kTutorialScene{2, "Tuto_Scene"};
 inline constexpr GameScene kChapterOneScene{3, "Level_1"};
+inline constexpr GameScene kChapterTwoScene{4, "Level_2"};
 
 void RegisterGameScenes(engine::Engine& engine);
 
 void BuildFirstScenePlaceholder(engine::Scene& scene);
-void BuildChapterOnePlaceholder(engine::Scene& scene);
+void BuildChapterTwoPlaceholder(engine::Scene& scene);
 
 }  // namespace scenes

@@ -184,10 +184,11 @@ void BuildBoxTriggers(Transform& house, HouseFixtures& built) {
         Vector3 center;
         Vector3 size;
     };
-    // In front of the house, in the back garden, and in the upstairs hall.
+    // In front of the house, in the back garden (south of where chapter one puts a caught player back), and
+    // in the upstairs hall.
     constexpr Volume kVolumes[] = {
         {{-0.7f, 1, -6.5f}, {3, 2, 1}},
-        {{8.5f, 1, 2.5f}, {2, 2, 4}},
+        {{8.5f, 1, -3.0f}, {2, 2, 4}},
         {{0.5f, GreyBoxHouse::kUpperFloorY + 1, 2.5f}, {2, 2, 2}},
     };
     Transform& volumes = GreyBox::Node("BoxTriggers", &house).transform();
@@ -205,11 +206,15 @@ constexpr const char* kDogAnimBools[] = {"Idle_Sleep_Loop", "Run_Forward_RM",   
                                          "Standing_Idle",   "Idle_Crouch_Loop", "Dog_Attack",
                                          "Dog_Death"};
 constexpr Vector3 kDogBed{9.5f, 0, -8.5f};
+// After a catch in chapter one the game over puts the dog back at (-1.57, -2, -3.71) under its parent: the
+// dog hangs under a holder that stands so that this pose is its bed, on the ground.
+constexpr Vector3 kDogHolder = kDogBed - Vector3(-1.57f, -2, -3.71f);
 // Round the house, clockwise from the back garden's north-east corner.
 constexpr Vector3 kPatrolPoints[] = {{9, 0, 9}, {-13, 0, 9}, {-13, 0, -9}, {9, 0, -9}};
 
 game::DogControler& BuildDog(Transform& garden) {
-    GameObject& body = GreyBox::Node("GuardDog", &garden, kDogBed, {0, -90, 0});
+    Transform& holder = GreyBox::Node("GuardDogHolder", &garden, kDogHolder).transform();
+    GameObject& body = GreyBox::Node("GuardDog", &holder, kDogBed - kDogHolder, {0, -90, 0});
     body.AddComponent<engine::MeshRenderer>().SetMaterial("DogFur");
     auto& animator = body.AddComponent<engine::Animator>();
     for (const char* name : kDogAnimBools) animator.SetBool(name, false);

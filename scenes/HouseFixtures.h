@@ -14,9 +14,10 @@
 //     interactable layer, so that only the look-at ray meets them;
 //   - the chapters' trigger volumes "BoxTrigger_1" to "BoxTrigger_3" (what each does is the chapter's);
 //   - the garden around the house (x from -16 to 13, z from -12 to 14, at ground level) with the guard dog
-//     "GuardDog" asleep by its kennel: its four patrol points round the house, the trigger volume that
-//     catches the player, and its state box "DogStateBox" on the front path. The nav mesh baked when a scene
-//     loads covers the garden, both storeys and the stairs, joined through the doorways.
+//     "GuardDog" asleep by its kennel (under "GuardDogHolder", which puts the pose a caught player's reset
+//     gives the dog on its bed): its four patrol points round the house, the trigger volume that catches the
+//     player, and its state box "DogStateBox" on the front path. The nav mesh baked when a scene loads covers
+//     the garden, both storeys and the stairs, joined through the doorways.
 // Nothing here stands where the tutorial's player walks or looks.
 #include <vector>
 

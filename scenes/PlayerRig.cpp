@@ -1,5 +1,7 @@
 #include "scenes/PlayerRig.h"
 
+#include "scenes/SceneWiring.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -12,6 +14,7 @@
 #include "game/player/PlayerController.h"
 #include "scenes/GreyBox.h"
 #include "scenes/SceneLayers.h"
+#include "scenes/SceneWiring.h"
 #include "scenes/TouchCanvas.h"
 
 namespace scenes {
@@ -67,6 +70,13 @@ void WireInteraction(engine::Scene& scene, game::InteractionManager& interaction
 }
 
 }  // namespace
+
+void RequirePlayerRig(SceneWiring& wiring) {
+    wiring.RequireObject("Player", "the trigger volumes");
+    wiring.RequireObject("Detection Target", "the baby");
+    wiring.RequireTag(SceneLayers::stairsTag, "the player controller");
+    wiring.RequireTag(engine::Camera::kMainCameraTag, "the baby's head");
+}
 
 PlayerRig BuildPlayerRig(engine::Scene& scene, const TouchCanvas& canvas, const PlayerRigOptions& options) {
     SceneLayers::ApplyLayerMatrix();

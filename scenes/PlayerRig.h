@@ -36,4 +36,9 @@ struct PlayerRig {
 
 PlayerRig BuildPlayerRig(engine::Scene& scene, const TouchCanvas& canvas, const PlayerRigOptions& options);
 
+class SceneWiring;
+// What the player's code looks up by name in every chapter scene: the "Player" object, a baby's "Detection
+// Target", the stairs and main-camera tags (the rig's wired fields are checked by the scene's fields pass).
+void RequirePlayerRig(SceneWiring& wiring);
+
 }  // namespace scenes

@@ -27,6 +27,12 @@ public:
 
     // Every unwired required field of the scene (a builder made with Checked has this pass already).
     void RequireWiredFields();
+    // A field its component may do without that this scene needs all the same (the chapter whose cut scenes
+    // use the black panel, the chapter whose dog the player's game over reaches).
+    template <class T>
+    void RequireHere(const engine::Ref<T>& field, std::string_view what) {
+        if (!field) Missing("the reference " + std::string(what) + " is not wired");
+    }
     // An object of that exact name (or scene path) in the scene.
     void RequireObject(std::string_view nameOrPath, std::string_view lookedUpBy);
     // At least one object with that tag in the scene.

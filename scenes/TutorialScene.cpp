@@ -87,10 +87,7 @@ void Validate(engine::Scene& scene, const game::TutoSceneManager& manager) {
     SceneWiring wiring(scene);
     if (manager.allGroups.size() != kObjectives.size())
         scene.ReportError("the tutorial needs its objective lines");
-    wiring.RequireObject("Player", "the trigger volumes");
-    wiring.RequireObject("Detection Target", "the baby");
-    wiring.RequireTag(SceneLayers::stairsTag, "the player controller");
-    wiring.RequireTag(engine::Camera::kMainCameraTag, "the baby's head");
+    RequirePlayerRig(wiring);
 }
 
 }  // namespace

@@ -164,6 +164,11 @@ void ChapterManager::HideSubLines(int k, int last) {
         if (engine::Text* sub = SubLine(k, i).get()) sub->gameObject().SetActive(false);
 }
 
+bool ChapterManager::IsLineComplete(engine::Ref<engine::Text> line) {
+    const engine::Text* text = line.get();
+    return text && std::string_view(text->text()).ends_with(kCompleteSuffix);
+}
+
 void ChapterManager::RecolourLine(engine::Ref<engine::Text> line) {
     if (engine::Text* text = line.get()) text->color = kCompleteColour;
 }

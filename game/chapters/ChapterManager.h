@@ -72,7 +72,8 @@ public:
 protected:
     // One row of a chapter's milestone table: the pair, the step at which it is accepted, its effects and
     // how the counter moves. `advances` is false where a cut scene's end handler or a timed routine moves
-    // the counter instead; `afterEvent` runs after the milestone event.
+    // the counter instead; `sendsEvent` is false where that timed routine sends the event when it finishes;
+    // `afterEvent` runs after the milestone event.
     template <class M>
     struct MilestoneRow {
         int group = 0;
@@ -83,6 +84,7 @@ protected:
         bool hint = false;
         bool endsChapter = false;
         void (M::*afterEvent)() = nullptr;
+        bool sendsEvent = true;
     };
     // Runs the row of (g, s) when the counter stands at its step: effects, counter, hint, event, and the end
     // routine where the row ends the chapter. Anything else is dropped without a trace.
@@ -121,6 +123,8 @@ protected:
     void HideSubLines(int k, int last);
     // Text opaque green, nothing else.
     void RecolourLine(engine::Ref<engine::Text> line);
+    // Whether the line has been completed (its text ends with " (Complete)").
+    static bool IsLineComplete(engine::Ref<engine::Text> line);
 
     const ChapterProfile& profile() const { return profile_; }
 
@@ -145,7 +149,7 @@ void ChapterManager::AcceptMilestone(M& self, std::span<const MilestoneRow<M>> r
         if (row.effects) (self.*row.effects)();
         if (row.advances) ++levelStepCount;
         if (row.hint) RequestHint(groupIndex, stoneIndex);
-        SendMilestoneEvent(groupIndex, stoneIndex);
+        if (row.sendsEvent) SendMilestoneEvent(groupIndex, stoneIndex);
         if (row.afterEvent) (self.*row.afterEvent)();
         if (row.endsChapter) StartRoutine(LevelEndRoutine());
         return;

@@ -1,11 +1,9 @@
 #include "game/chapters/SpecialBoxTriggers.h"
 
-#include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/chapters/RunningChapter.h"
 #include "game/chapters/SceneOneManager.h"
 #include "game/creatures/DogControler.h"
-#include "game/player/PlayerController.h"
 
 namespace game {
 
@@ -62,13 +60,9 @@ void SpecialBoxTriggers::ToggleDog() {
     nextDogStatePatrol = !nextDogStatePatrol;
 }
 
-// Chapter one's manager holds no reference to its dog yet; the player controller's `patrolingDog` is the
-// same dog in chapter one.
 DogControler* SpecialBoxTriggers::ChapterOneDog() {
-    if (!SceneOneManager::instance) return nullptr;
-    const PlayerController* player = PlayerController::instance.get();
-    const engine::Transform* dog = player ? player->patrolingDog.get() : nullptr;
-    return dog ? dog->gameObject().GetComponent<DogControler>() : nullptr;
+    const SceneOneManager* chapter = SceneOneManager::instance.get();
+    return chapter ? chapter->dogController.get() : nullptr;
 }
 
 }  // namespace game

@@ -129,9 +129,10 @@ void DogControler::SetAnimBool(std::string_view name) {
     body->SetBool(name, true);
 }
 
-// The catch goes by the tag alone: it also ends the trial while the dog sleeps or is inert.
+// A sleeping or inert dog catches nobody: walking past it in its sleep would otherwise end a trial.
 void DogControler::OnTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().CompareTag(kPlayerTag)) return;
+    if (!dogIsAlive || currentDogState == DogState::sleeping) return;
     // The player's game over ignores a second catch; the dog does not attack again either while the game
     // over of its last catch still holds the player.
     if (caughtPlayer_ && CatchIsBeingHandled()) return;

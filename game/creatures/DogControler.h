@@ -2,10 +2,10 @@
 // The guard dog of chapters one and two, on a character with an animator, a navigation agent and the trigger
 // volume that catches the player. It sleeps, patrols its points in order with a random pause at each, or
 // chases the player; a "Player"-tagged collider entering its volume ends the trial through the player
-// controller's game over, whatever the dog is doing. Others steer it by writing `currentDogState`: the player
-// controller's game over, the chapter managers, the dog's state box (DogStateComm) and the trigger volumes.
-// Chapter one's dog sleeps, inert, until a cut scene wakes it (TriggeredInSpecialCutScene); chapter two's
-// patrols from the start.
+// controller's game over while the dog is awake (a sleeping or inert dog catches nobody). Others steer it by
+// writing `currentDogState`: the player controller's game over, the chapter managers, the dog's state box
+// (DogStateComm) and the trigger volumes. Chapter one's dog sleeps, inert, until a cut scene wakes it
+// (TriggeredInSpecialCutScene); chapter two's patrols from the start.
 #include <string>
 #include <string_view>
 #include <vector>

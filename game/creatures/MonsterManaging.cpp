@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/Animator.h"
+#include "engine/presentation/ParticleSystem.h"
 #include "game/player/HandCarry.h"
 #include "game/shared/HandGlide.h"
 
@@ -31,6 +32,15 @@ bool MonsterManaging::PickTheMonster(engine::Ref<engine::Transform> hand, bool p
         HandGlide::Into(*holder, *anchor, pickedLocalPosition, pickedLocalEuler, kGlideSeconds);
     HandCarry::PlayPickSound();
     return true;
+}
+
+void MonsterManaging::PlayerBothVFXs() {
+    for (const auto& effect : deathVFXs) {
+        engine::ParticleSystem* vfx = effect.get();
+        if (!vfx) continue;
+        vfx->gameObject().SetActive(true);
+        vfx->Play();
+    }
 }
 
 void MonsterManaging::DropTheMonster() {

@@ -2,12 +2,15 @@
 // A small tiger monster, on the monster's model object under a holder node. The chapters spring monsters on
 // the player as scares; the player can carry one on the monster anchor and drop it. A dropped monster has
 // left its holder, so it cannot be carried again: the pick refuses it and the hand stays empty.
+#include <vector>
 #include "engine/core/Component.h"
+
 #include "engine/core/Math.h"
 
 namespace engine {
 class Animator;
 class AudioSource;
+class ParticleSystem;
 class Rigidbody;
 }  // namespace engine
 
@@ -34,10 +37,13 @@ public:
     bool PickTheMonster(engine::Ref<engine::Transform> hand, bool placeAtOnce);
     // Ends by telling the interaction manager that the hand is empty.
     void DropTheMonster();
+    // Every burst effect shown and played.
+    void PlayerBothVFXs();
 
     int afterPickUpLayer = 0;  // while carried
     int interactLayer = 8;     // after a drop
     bool isPicked = false;
+    std::vector<engine::Ref<engine::ParticleSystem>> deathVFXs;  // the burst effects
 
 private:
     engine::Ref<engine::Animator> animator;

@@ -8,6 +8,10 @@
 // ended first, so it cannot be snapped back into the hand once it lies on the furniture.
 #include "engine/core/Math.h"
 
+namespace engine {
+class Transform;
+}  // namespace engine
+
 namespace game {
 
 class BabyController;
@@ -21,6 +25,11 @@ struct BabyFurniturePlacement {
     };
 
     static void Place(BabyController& baby, const Spot& spot);
+    // A scripted placement under `parent` at once (chapter one's big bed): the baby first leaves whatever
+    // held it, the player's hand (dropped, so the hand knows) or a piece of furniture (freed again), then
+    // takes the pose state and the local pose, interactable.
+    static void PlaceUnder(BabyController& baby, engine::Transform& parent, const char* poseState,
+                           const engine::Vector3& localPosition, const engine::Vector3& localEuler);
 };
 
 }  // namespace game

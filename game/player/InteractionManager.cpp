@@ -187,7 +187,8 @@ struct InteractionRules {
         return held ? held->GetComponent<C>() : nullptr;
     }
 
-    // The baby row: pick it up, or feed, change or heal it with the matching item.
+    // The baby row: pick it up, or feed, change or heal it with the matching item. Chapter one takes the
+    // bottle and the diaper only at the step that wants them: used up earlier, they would be gone for it.
     static void UseBaby(IM& im, BabyController& baby) {
         if (!Full(im)) {
             im.handlingAnItem = true;
@@ -195,9 +196,11 @@ struct InteractionRules {
             im.lastHandledItem = Ref<GameObject>(baby.gameObject());
             Show(im.dropItemButton, true);
             baby.PickupTheBaby(im.babyPos);
-        } else if (im.lastHandledItemName == HandNames::milkBottle && baby.isHungry) {
+        } else if (im.lastHandledItemName == HandNames::milkBottle && baby.isHungry &&
+                   SceneOneManager::TakesMilestoneNow(5, 1)) {
             GiveToBaby(im, [&baby](Ref<GameObject> held) { baby.FeedTheBabyWithMilk(held); });
-        } else if (im.lastHandledItemName == HandNames::babyDiaper && baby.isFarting) {
+        } else if (im.lastHandledItemName == HandNames::babyDiaper && baby.isFarting &&
+                   SceneOneManager::TakesMilestoneNow(5, 4)) {
             GiveToBaby(im, [&baby](Ref<GameObject> held) { baby.ChangeTheBabyDiapers(held); });
         } else if (im.lastHandledItemName == HandNames::magicWand && baby.isInHorror) {
             Ref<MagicOrbManaging>(HeldComponent<MagicOrbManaging>(im))->SlapWithMagicOrb();
@@ -282,7 +285,8 @@ struct InteractionRules {
                 false, Where::TargetOrAncestor),
             Use<BigBedManaging>(
                 [](IM& im, BigBedManaging& bed) {
-                    if (!With(im, HandNames::bearToy)) return;
+                    // Chapter one keeps the bear for the step that wants it on the bed.
+                    if (!With(im, HandNames::bearToy) || !SceneOneManager::TakesMilestoneNow(9, 1)) return;
                     bed.PutBearOnBed(Ref<Transform>(im.lastHandledItem->transform()));
                     im.DeclareDropingObjectEvent();
                 },
@@ -776,6 +780,8 @@ void InteractionManager::PutOnGuestsTable(const engine::Vector3& localPosition, 
     GameObject* table = chapter ? chapter->guestsDrinksOnTable.get() : nullptr;
     GameObject* item = lastHandledItem.get();
     if (!table || !item) return;
+    // Put there at another step, the item would stay on the table for good, out of the chain's reach.
+    if (!SceneOneManager::TakesMilestoneNow(groupIndex, stoneIndex)) return;
     PlaceHeldItem(*item, table->transform(), localPosition);
     DeclareDropingObjectEvent();
     chapter->ValidateMilestone(groupIndex, stoneIndex);

@@ -60,6 +60,8 @@ public:
 
     // Empties the hand. Every drop, the key-card slider, scripted chapter events and the placements call it.
     void DeclareDropingObjectEvent();
+    // "Drop": the held item's own drop, or the held baby's; also chapter one's door-opening event.
+    void DropHeldObject();
     // Puts the wand into the hand without a pick (chapter three has already picked it into milkBottlePos).
     void ManualPickupDeclaration(engine::Ref<MagicOrbManaging> wand);
     // The player has got up from the sofa.
@@ -114,8 +116,6 @@ private:
     engine::Routine WaitForRemoteSettingsRoutine();
     // Puts `item` into the hand under `handName`, with the drop control shown.
     void TakeIntoHand(engine::GameObject& item, std::string_view handName);
-    // "Drop": the held item's own drop, or the held baby's.
-    void DropHeldObject();
     // Parents the held item to `place` keeping its world pose, glides it to `localPosition` (angles zero) and
     // plays the pick sound.
     void PlaceHeldItem(engine::GameObject& item, engine::Transform& place,

@@ -14,8 +14,12 @@
 
 namespace {
 
+std::string SourcePath(const std::string& relative) {
+    return std::string(NORVASK_SOURCE_DIR) + "/" + relative;
+}
+
 std::string ReadSourceFile(const std::string& relative) {
-    std::ifstream in(std::string(NORVASK_SOURCE_DIR) + "/" + relative);
+    std::ifstream in(SourcePath(relative));
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -33,7 +37,45 @@ protected:
     std::ostringstream out;
 };
 
+// The options a walkthrough names on its first line ("# play: --scene 3"), with the script itself.
+app::PlayOptions OptionsOf(const std::string& relative) {
+    app::PlayOptions options;
+    options.script = SourcePath(relative);
+    std::istringstream first(ReadSourceFile(relative).substr(0, ReadSourceFile(relative).find('\n')));
+    std::string word;
+    first >> word;
+    if (word != "#") return options;
+    first >> word;
+    if (word != "play:") return options;
+    while (first >> word)
+        if (word == "--scene") first >> options.scene;
+    return options;
+}
+
+struct PlayedWalkthrough {
+    const char* script;
+    int startScene;
+    const char* lastLoad;  // the console's line for the scene loaded last
+};
+
 }  // namespace
+
+TEST(ChapterWalkthroughs, PlayFromTheFirstLineTheyNameToTheirLastLoad) {
+    const PlayedWalkthrough kCases[] = {
+        {"walkthroughs/chapter-one.txt", 3, "[scene] loaded 4 Level_2"},
+        {"walkthroughs/chapter-one-caught.txt", 3, "[scene] loaded 3 Level_1"},
+    };
+    for (const PlayedWalkthrough& c : kCases) {
+        const app::PlayOptions options = OptionsOf(c.script);
+        EXPECT_EQ(options.scene, c.startScene) << c.script << " names its start scene on its first line";
+        std::istringstream in;
+        std::ostringstream out;
+        EXPECT_EQ(app::RunPlay(options, in, out), 0) << c.script << "\n" << out.str();
+        const std::string played = out.str();
+        EXPECT_NE(played.rfind(c.lastLoad), std::string::npos) << c.script;
+        EXPECT_EQ(played.find("[error]"), std::string::npos) << c.script << " plays without a logged error";
+    }
+}
 
 TEST_F(TutorialWalkthrough, PlaysFromTheTutorialsStartToChapterOne) {
     const std::string script = ReadSourceFile("walkthroughs/tutorial.txt");
@@ -47,17 +89,22 @@ TEST_F(TutorialWalkthrough, PlaysFromTheTutorialsStartToChapterOne) {
     EXPECT_FALSE(LoggedError("")) << "the tutorial plays without a logged error\n" << out.str();
 }
 
-// `make run` plays the whole game so far from the first scene: the tutorial's own lines after the stand-in
-// for the consent step and the main menu.
-TEST(GameWalkthrough, PlaysFromTheFirstSceneThroughTheTutorial) {
+// `make run` plays the whole game so far from the first scene: the tutorial's and chapter one's own lines
+// after the stand-in for the consent step and the main menu.
+TEST(GameWalkthrough, PlaysFromTheFirstSceneThroughChapterOne) {
     const std::string game = ReadSourceFile("walkthroughs/game.txt");
     const std::string tutorial = ReadSourceFile("walkthroughs/tutorial.txt");
+    const std::string chapterOne = ReadSourceFile("walkthroughs/chapter-one.txt");
     ASSERT_FALSE(tutorial.empty());
+    ASSERT_FALSE(chapterOne.empty());
     EXPECT_NE(game.find(tutorial), std::string::npos) << "game.txt holds the tutorial's walkthrough as it is";
+    EXPECT_NE(game.find(chapterOne), std::string::npos)
+        << "game.txt holds chapter one's walkthrough as it is";
     app::PlayOptions options;
     options.script = std::string(NORVASK_SOURCE_DIR) + "/walkthroughs/game.txt";
     std::istringstream in;
     std::ostringstream out;
     EXPECT_EQ(app::RunPlay(options, in, out), 0) << out.str();
     EXPECT_NE(out.str().find("[scene] loaded 3 Level_1"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("[scene] loaded 4 Level_2"), std::string::npos) << out.str();
 }

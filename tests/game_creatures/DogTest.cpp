@@ -223,8 +223,10 @@ TEST_F(Dog, TheChaseFollowsThePlayerAndTheCatchRunsOneGameOver) {
 
 // The catch goes by the tag, whatever the dog does; one game over at a time, on both sides.
 TEST_F(Dog, ASecondCatchWhileTheGameOverRunsCountsForNeitherSide) {
-    RunChapter(1);  // inert and asleep
+    RunChapter(1);
     Frames(1);
+    dog->dogIsAlive = true;  // awake (standing on its patrol): a sleeping or inert dog catches nobody
+    dog->currentDogState = DogState::patroling;
     PutPlayerAt({0, 0, 0});
     Frames(1);
     EXPECT_EQ(player->leftTrials, 2);
@@ -345,6 +347,7 @@ TEST_F(Dog, TheStateBoxGoesByTheNameAndTheCatchByTheTag) {
     EXPECT_EQ(dog->currentDogState, DogState::patroling);
     EXPECT_THAT(reports, ElementsAre(Report{1, 12, 0, 1}));
 
+    dog->dogIsAlive = true;  // awake: a sleeping or inert dog catches nobody
     PassThrough(dog->gameObject(), named);
     EXPECT_EQ(player->leftTrials, 3);
     PassThrough(dog->gameObject(), tagged);

@@ -83,7 +83,7 @@ TEST_F(TriggerVolumes, OnlyAnObjectNamedPlayerSetsAVolumeOff) {
 TEST_F(TriggerVolumes, ChapterOnesDogVolumeSendsTheDogPatrollingThenChasingInTurn) {
     RunChapter(1);
     auto& dog = GameObject::Create("Dog").AddComponent<game::DogControler>();
-    player->patrolingDog = dog.transform();
+    one->dogController = dog;  // the volume reaches the dog through chapter one's manager
     auto& box = Box(2);
     std::vector<DogState> states;
     for (int pass = 0; pass < 3; ++pass) {

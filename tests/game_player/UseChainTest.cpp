@@ -103,6 +103,15 @@ MakeTarget WithoutManager(MakeTarget make) {
     };
 }
 
+// Chapter one's manager stands at `step`: the uses that would spend an item on a report are taken only at the
+// step that wants it.
+MakeTarget AtChapterOneStep(int step, MakeTarget make) {
+    return [step, make]() -> GameObject& {
+        game::SceneOneManager::instance->levelStepCount = step;
+        return make();
+    };
+}
+
 // ---- checks ----
 
 template <class C>
@@ -227,10 +236,10 @@ std::vector<UseCase> Cases() {
          MedicineMerged({2, 1, 3})},
         {"SteakWithTheDrinkDoesNothing", 2, Item(H::meatSteack), Hand::Item(H::colaDrink), Unchanged()},
         // the guests' table in chapter one
-        {"DrinkGoesOnTheGuestsTable", 1, Named("KitchenTable_02 (1)"), Hand::Item(H::colaDrink), Emptied(),
-         PlacedOn(GuestsTable, {0.33f, 0.24f, -0.13f}, {1, 2, 2})},
-        {"CakeGoesOnTheGuestsTable", 1, Named("KitchenTable_02 (1)"), Hand::Item(H::halloweenCake), Emptied(),
-         PlacedOn(GuestsTable, {0.4f, 0.235f, -0.5f}, {1, 4, 0})},
+        {"DrinkGoesOnTheGuestsTable", 1, AtChapterOneStep(5, Named("KitchenTable_02 (1)")),
+         Hand::Item(H::colaDrink), Emptied(), PlacedOn(GuestsTable, {0.33f, 0.24f, -0.13f}, {1, 2, 2})},
+        {"CakeGoesOnTheGuestsTable", 1, AtChapterOneStep(7, Named("KitchenTable_02 (1)")),
+         Hand::Item(H::halloweenCake), Emptied(), PlacedOn(GuestsTable, {0.4f, 0.235f, -0.5f}, {1, 4, 0})},
         {"GuestsTableOutsideChapterOne", 2, Named("KitchenTable_02 (1)"), Hand::Item(H::colaDrink),
          Unchanged(), Reports({})},
         {"GuestsTableWithoutTheChaptersManagerKeepsTheDrink", 1, WithoutManager(Named("KitchenTable_02 (1)")),
@@ -262,11 +271,13 @@ std::vector<UseCase> Cases() {
              EXPECT_EQ(c.owner.transform().parent(), c.s.hand->babyPos.get());
              EXPECT_TRUE(Own<game::BabyController>(c).IS_PICKED());
          }},
-        {"HungryBabyIsFed", 1, Baby([](auto& b) { b.isHungry = true; }), Hand::Item(H::milkBottle), Emptied(),
+        {"HungryBabyIsFed", 1, AtChapterOneStep(9, Baby([](auto& b) { b.isHungry = true; })),
+         Hand::Item(H::milkBottle), Emptied(),
          [](UseContext& c) { EXPECT_FALSE(Own<game::BabyController>(c).isHungry); }},
         {"FullBabyIsNotFed", 1, Baby(), Hand::Item(H::milkBottle), Unchanged()},
-        {"FartingBabyIsChanged", 1, Baby([](auto& b) { b.isFarting = true; }), Hand::Item(H::babyDiaper),
-         Emptied(), [](UseContext& c) { EXPECT_FALSE(Own<game::BabyController>(c).isFarting); }},
+        {"FartingBabyIsChanged", 1, AtChapterOneStep(12, Baby([](auto& b) { b.isFarting = true; })),
+         Hand::Item(H::babyDiaper), Emptied(),
+         [](UseContext& c) { EXPECT_FALSE(Own<game::BabyController>(c).isFarting); }},
         {"HorrorBabyIsHealedAndTheWandStays", 3, Baby([](auto& b) { b.isInHorror = true; }),
          Hand::Item(H::magicWand), Unchanged()},
         // smart-home panel
@@ -280,8 +291,8 @@ std::vector<UseCase> Cases() {
         // the bear and the big bed
         {"BearIsTaken", 1, Item(H::bearToy), Hand::Empty(), Took(H::bearToy), ParentIs(&IM::diaperPos)},
         {"BearWithAFullHandDoesNothing", 1, Item(H::bearToy), Hand::Item(H::colaDrink), Unchanged()},
-        {"BearGoesOnTheBigBed", 1, With<game::BigBedManaging>(), Hand::Item(H::bearToy), Emptied(),
-         [](UseContext& c) { EXPECT_EQ(c.held->transform().parent(), &c.owner.transform()); }},
+        {"BearGoesOnTheBigBed", 1, AtChapterOneStep(17, With<game::BigBedManaging>()), Hand::Item(H::bearToy),
+         Emptied(), [](UseContext& c) { EXPECT_EQ(c.held->transform().parent(), &c.owner.transform()); }},
         {"BigBedTakesNoDrink", 1, With<game::BigBedManaging>(), Hand::Item(H::colaDrink), Unchanged()},
         // a monster that refuses the pick leaves the hand as it was
         {"RefusedMonsterLeavesTheHandEmpty", 1, With<game::MonsterManaging>(), Hand::Empty(), Emptied()},
