@@ -48,9 +48,9 @@ TEST_F(Bodies, KinematicAndGravitySwitchesTakeEffectAtOnce) {
     };
     const Case cases[] = {
         {"kinematic, then dynamic", true, true, false, false, true, true},
-        {"dynamic, then kinematic", false, true, true, true, true, false},
+        {"dynamic, then kinematic", false, true, true, true, true},
         {"no gravity, then gravity", false, false, false, false, true, true},
-        {"gravity, then none", false, true, true, false, false, false},
+        {"gravity, then none", false, true, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,4 +162,39 @@ TEST_F(Bodies, ARagdollLimbAttachesItsChildColliders) {
     EXPECT_NEAR(bone.transform().position().y, 0.3f, 0.05f);
     EXPECT_EQ(bone.GetComponent<Collider>()->attachedRigidbody(), &body);
     EXPECT_THAT(journal, ElementsAre("Limb: enter Floor", "Limb: collision Floor"));
+}
+
+// A body left alone comes to rest and stays there: no synchronisation wakes it or lets it creep. Ten minutes
+// of game time is far longer than any settling; a millimetre is far more than float noise.
+TEST_F(Bodies, ABodyAtRestFallsAsleepAndStaysPutForTenMinutes) {
+    struct Case {
+        const char* name;
+        bool colliderOnAChild;  // as on a baby, whose parts hang below the body's object
+        bool onALedge;          // half over the edge of a table, where a creep ends in a fall
+        float yaw;              // turned, its scale reads back from the matrix with float noise
+    };
+    const Case cases[] = {{"collider on the body", false, false, 0},
+                          {"collider below the body", true, false, 0},
+                          {"near a table's edge", false, true, 0},
+                          {"dropped tilted", false, false, 37}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& table = Box("Table", {0, 0.5f, 0}, {1, 1, 1});
+        auto& root = GameObject::Create("Bottle");
+        root.transform().SetPosition({c.onALedge ? 0.42f : 0.0f, 1.3f, 0});
+        root.transform().SetEulerAngles({c.yaw * 0.3f, c.yaw, c.yaw * 0.2f});
+        auto& part = c.colliderOnAChild ? GameObject::Create("Glass", &root.transform()) : root;
+        part.AddComponent<BoxCollider>(Vector3(0.1f, 0.25f, 0.1f));
+        Rigidbody& body = root.AddComponent<Rigidbody>();
+        Seconds(5);
+        ASSERT_TRUE(body.IsSleeping()) << "settled on the table";
+        const Vector3 settled = body.transform().position();
+        for (int minute = 0; minute < 10; ++minute) Seconds(60);
+        EXPECT_TRUE(body.IsSleeping());
+        EXPECT_LT(glm::length(body.transform().position() - settled), 1e-3f)
+            << "it crept to y " << body.transform().position().y << ", x " << body.transform().position().x;
+        Destroy(root);
+        Destroy(table);
+        Frames(1);
+    }
 }

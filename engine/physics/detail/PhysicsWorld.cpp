@@ -141,6 +141,8 @@ void PhysicsWorld::Place(ColliderState& c, RigidbodyState* part) {
     c.builtTrigger = c.owner.isTrigger;
     c.builtFriction = c.builtBounciness = -1;  // the material is applied afresh
     const btTransform world = c.FrameOf(c.builtPose) * c.offset;
+    c.inWorld =
+        true;  // a part as much as a standalone object: otherwise every sync re-adds its body, waking it
     if (part) {
         part->AddPart(c, part->body->getWorldTransform().inverseTimes(world));
         return;
@@ -163,7 +165,6 @@ void PhysicsWorld::Place(ColliderState& c, RigidbodyState* part) {
     object->setCollisionFlags(flags);
     dynamics_->addCollisionObject(object.get(), group, mask);
     c.standalone = std::move(object);
-    c.inWorld = true;
 }
 
 void PhysicsWorld::Unplace(ColliderState& c) {
