@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "tests/physics/PhysicsFixture.h"
@@ -168,4 +169,26 @@ TEST_F(Walking, LayersTheMatrixSeparatesDoNotStopTheController) {
     Walk(player, {0, 0, 2});
     Seconds(2);
     EXPECT_GT(player.transform().position().z, 3.5f);
+}
+
+// A walking speed far beyond any the game sets (a settings slider gone wrong, a bad profile) moves the
+// capsule no farther than a move can go, and the player's position stays a number that the next frames can
+// use.
+TEST_F(Walking, AnAbsurdSpeedMovesTheCapsuleAFiniteWay) {
+    const Vector3 speeds[] = {{1e30f, 0, 0}, {-3e38f, 0, 3e38f}, {1e20f, 0, 1e20f}, {0, 0, -1e25f}};
+    for (const Vector3& speed : speeds) {
+        SCOPED_TRACE(speed.x + speed.z);
+        auto& floor = Floor(1000);
+        CharacterController& player = Player({0, 0, 0});
+        Walker& walker = Walk(player, speed);
+        Frames(3);
+        walker.speed = {1, 0, 0};
+        Frames(3);  // and it walks on from there as ever
+        const Vector3 at = player.transform().position();
+        ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+        EXPECT_LT(glm::length(at), 40.0f);
+        EXPECT_NEAR(at.y, 0, 0.05f) << "still on the floor";
+        for (GameObject* o : {&floor, &player.gameObject()}) Destroy(*o);
+        Frames(1);
+    }
 }
