@@ -2,9 +2,17 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
+#include "engine/physics/detail/ColliderState.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 
 namespace engine::detail {
+
+bool OverlapCallback::needsCollision(btBroadphaseProxy* proxy) const {
+    const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (other == &self_) return false;
+    if (selfMoves_ || other->getUserIndex() != kColliderObject) return true;
+    return static_cast<const ColliderState*>(other->getUserPointer())->IsMoving();
+}
 
 btScalar OverlapCallback::addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
                                           int indexA, const btCollisionObjectWrapper* b, int, int indexB) {

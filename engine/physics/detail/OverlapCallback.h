@@ -10,15 +10,17 @@ class ColliderState;
 
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
 public:
-    OverlapCallback(const btCollisionObject& self, std::vector<ColliderState*>& found)
-        : self_(self), found_(found) {}
+    // A trigger that does not move meets only what moves: the still ones are dropped before the narrow phase.
+    OverlapCallback(const btCollisionObject& self, bool selfMoves, std::vector<ColliderState*>& found)
+        : self_(self), selfMoves_(selfMoves), found_(found) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != &self_; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int partA, int indexA,
                              const btCollisionObjectWrapper* b, int partB, int indexB) override;
 
 private:
     const btCollisionObject& self_;
+    bool selfMoves_;
     std::vector<ColliderState*>& found_;
 };
 

@@ -398,7 +398,7 @@ void PhysicsWorld::GatherContacts() {
 
 void PhysicsWorld::GatherOverlaps(ColliderState& trigger) {
     overlapScratch_.clear();
-    OverlapCallback callback(*trigger.standalone, overlapScratch_);
+    OverlapCallback callback(*trigger.standalone, trigger.IsMoving(), overlapScratch_);
     dynamics_->contactTest(trigger.standalone.get(), callback);
     for (ColliderState* other : overlapScratch_)
         if (MayTrigger(trigger, *other)) contacts_.AddOverlap(trigger, *other);
