@@ -48,9 +48,9 @@ TEST_F(Bodies, KinematicAndGravitySwitchesTakeEffectAtOnce) {
     };
     const Case cases[] = {
         {"kinematic, then dynamic", true, true, false, false, true, true},
-        {"dynamic, then kinematic", false, true, true, true, true},
+        {"dynamic, then kinematic", false, true, true, true, true, false},
         {"no gravity, then gravity", false, false, false, false, true, true},
-        {"gravity, then none", false, true, true, false, false},
+        {"gravity, then none", false, true, true, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
