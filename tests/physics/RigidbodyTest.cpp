@@ -38,6 +38,25 @@ TEST_F(Bodies, ADroppedBodyLandsWithOneCollisionEnterOnEachSide) {
     EXPECT_LT(glm::length(crate.velocity), 0.05f);
 }
 
+// Crates landing in the same step each hear of their own contact points only, all of them under the crate.
+TEST_F(Bodies, CratesLandingTogetherEachGetTheirOwnContactPoints) {
+    Floor();
+    const float xs[] = {-2, 0, 3};
+    std::vector<physics_tests::ContactProbe*> probes;
+    for (float x : xs) probes.push_back(&Listen(Crate({x, 2, 0}).gameObject()));
+    Seconds(3);
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        SCOPED_TRACE(xs[i]);
+        const Collision& c = probes[i]->lastCollision;
+        ASSERT_GE(c.contactCount(), 1);
+        for (const ContactPoint& p : c.contacts) {
+            EXPECT_NEAR(p.point.x, xs[i], 0.26f);
+            EXPECT_NEAR(p.point.y, 0.0f, 0.02f);
+            EXPECT_NEAR(p.normal.y, 1.0f, 1e-3f);
+        }
+    }
+}
+
 TEST_F(Bodies, KinematicAndGravitySwitchesTakeEffectAtOnce) {
     struct Case {
         const char* name;
