@@ -1,19 +1,15 @@
-// GCC cannot see that the replaced operator new below is malloc-based.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 // The real tutorial scene's steady frame, as the game plays it: the player standing, aiming at the milk
 // bottle, and walking, each with the heap allocations it makes per frame (`allocations`). Beside it, Bullet's
 // own step of the same world plus one ray cast, made directly on the Bullet world underneath: the floor our
 // frame is measured against.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "app/StandInFront.h"
+#include "bench/AllocationCounter.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -24,33 +20,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
 #include "tests/support/EngineFixture.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}  // NOLINT: pairs with the malloc above
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace engine;
 
@@ -94,10 +63,9 @@ void TutorialFrame(benchmark::State& state, Pose pose) {
         state.SkipWithError("the tutorial did not load");
         return;
     }
-    const long before = allocations.load();
+    const long before = bench::allocations.load();
     for (auto _ : state) tutorial.engine().Step(Engine::kDefaultDelta);
-    state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
-                                                       static_cast<double>(state.iterations()));
+    state.counters["allocations"] = bench::AllocationsPerIteration(before, state);
 }
 
 void BM_TutorialFrameStanding(benchmark::State& state) {
@@ -127,15 +95,14 @@ void BM_BulletBareStepPlusOneRay(benchmark::State& state) {
     const Vector3 o = eye.position(), d = eye.forward();
     const btVector3 from(o.x, o.y, o.z);
     const btVector3 to = from + btVector3(d.x, d.y, d.z) * 1.5f;
-    const long before = allocations.load();
+    const long before = bench::allocations.load();
     for (auto _ : state) {
         world.stepSimulation(0.02f, 0, 0.02f);
         btCollisionWorld::ClosestRayResultCallback callback(from, to);
         world.rayTest(from, to, callback);
         benchmark::DoNotOptimize(callback.m_closestHitFraction);
     }
-    state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocations.load() - before) /
-                                                       static_cast<double>(state.iterations()));
+    state.counters["allocations"] = bench::AllocationsPerIteration(before, state);
 }
 BENCHMARK(BM_BulletBareStepPlusOneRay);
 
