@@ -4,7 +4,8 @@
 //
 // Every write to the local pose or the parent takes the next value of one process-wide change counter. A
 // reader that noted `lastChange()` when it last read a world pose asks `ChangedSince(noted)` to learn whether
-// this transform or one above it has been written since: the physics sync reads only what moved.
+// this transform or one above it has been written since: the physics sync reads only what moved. Writing
+// the value a field already holds counts as no change.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -23,25 +24,13 @@ public:
     Transform() = default;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) {
-        localPosition_ = p;
-        Touch();
-    }
+    void SetLocalPosition(const Vector3& p) { Assign(localPosition_, p); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) {
-        localRotation_ = glm::normalize(q);
-        Touch();
-    }
+    void SetLocalRotation(const Quaternion& q) { Assign(localRotation_, glm::normalize(q)); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) {
-        localScale_ = s;
-        Touch();
-    }
+    void SetLocalScale(const Vector3& s) { Assign(localScale_, s); }
     Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& e) {
-        localRotation_ = Euler(e);
-        Touch();
-    }
+    void SetLocalEulerAngles(const Vector3& e) { Assign(localRotation_, Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(const Vector3& world);
@@ -99,6 +88,14 @@ private:
     friend class GameObject;
     void DetachChild(Transform& child);
     void Touch() { stamp_ = ++changes_; }
+    // Writing the value a field already holds (a controller standing still, a camera holding its aim) is no
+    // change.
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        Touch();
+    }
 
     static inline std::uint64_t changes_ = 0;
 

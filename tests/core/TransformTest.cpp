@@ -156,6 +156,13 @@ TEST_F(Transforms, ChangedSinceSeesWritesToTheTransformAndItsParentsOnly) {
          [](Transform&, Transform& i, Transform&, Transform& o) { i.SetParent(&o); }, true},
         {"new parent, local pose kept",
          [](Transform&, Transform& i, Transform&, Transform& o) { i.SetParent(&o, false); }, true},
+        {"the pose it has, written again",
+         [](Transform&, Transform& i, Transform&, Transform&) {
+             i.SetLocalPosition(i.localPosition());
+             i.SetLocalRotation(i.localRotation());
+             i.SetLocalScale(i.localScale());
+         },
+         false},
         {"its child moved",
          [](Transform&, Transform&, Transform& c, Transform&) {
              c.SetLocalPosition({0, 3, 0});

@@ -87,7 +87,7 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.state_ = state.get();
     ColliderState& s = *state;
     colliders_.push_back(std::move(state));
-    SyncCollider(s, true);  // in the world at once, so a query in the same frame sees it
+    SyncCollider(s, true, true);  // in the world at once, so a query in the same frame sees it
     if (s.part && s.part->dirty) Rebuild(*s.part);
 }
 
@@ -110,7 +110,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
     bodies_.push_back(std::move(state));
     bodyByObject_[&body.gameObject()] = &s;
     bodiesChanged_ = true;
-    SyncBody(s, true);
+    SyncBody(s, true, true);
     Rebuild(s);  // the colliders below it join it at the next synchronisation
 }
 
@@ -227,28 +227,31 @@ void PhysicsWorld::Moved(ColliderState& c) {
 
 void PhysicsWorld::Sync() {
     dynamics_->setGravity(ToBt(Physics::gravity));
+    // With no transform written anywhere since the last sync, no pose needs a look.
+    const std::uint64_t now = Transform::lastChange();
+    const bool written = now != syncedChange_;
+    syncedChange_ = now;
     bool reordered = false;
     for (auto& b : bodies_) {
         const int depth = b->depth;
-        SyncBody(*b, false);
+        SyncBody(*b, false, written);
         reordered = reordered || depth != b->depth;
     }
     if (reordered)
         std::stable_sort(bodies_.begin(), bodies_.end(),
                          [](const auto& a, const auto& b) { return a->depth < b->depth; });
     const bool bodiesChanged = std::exchange(bodiesChanged_, false);
-    for (auto& c : colliders_) SyncCollider(*c, bodiesChanged);
+    for (auto& c : colliders_) SyncCollider(*c, bodiesChanged, written || bodiesChanged);
     for (auto& b : bodies_)
         if (b->dirty) Rebuild(*b);
 }
 
-// `always`: read the pose even if the transform was not written since the last read (a body just added).
-void PhysicsWorld::SyncBody(RigidbodyState& b, bool always) {
+void PhysicsWorld::SyncBody(RigidbodyState& b, bool always, bool anyWritten) {
     Rigidbody& rb = b.owner;
     if (rb.isKinematic != b.builtKinematic || rb.mass != b.builtMass || rb.drag != b.builtDrag ||
         rb.angularDrag != b.builtAngularDrag)
         b.dirty = true;
-    if (always || rb.transform().ChangedSince(b.poseReadAt)) SyncBodyPose(b);
+    if (always || (anyWritten && rb.transform().ChangedSince(b.poseReadAt))) SyncBodyPose(b);
     SyncBodyMotion(b);
 }
 
@@ -290,10 +293,9 @@ void PhysicsWorld::SyncBodyMotion(RigidbodyState& b) {
     b.builtAngularVelocity = rb.angularVelocity;
 }
 
-// `always`: look for the body and read the pose even if the hierarchy was not written since the last read.
-void PhysicsWorld::SyncCollider(ColliderState& c, bool always) {
+void PhysicsWorld::SyncCollider(ColliderState& c, bool always, bool anyWritten) {
     Collider& collider = c.owner;
-    const bool written = always || collider.transform().ChangedSince(c.poseReadAt);
+    const bool written = always || (anyWritten && collider.transform().ChangedSince(c.poseReadAt));
     if (written) c.attached = FindBody(collider);
     RigidbodyState* part = !collider.isTrigger && !c.isController ? c.attached : nullptr;
     const bool moved = written && ReadPose(c);

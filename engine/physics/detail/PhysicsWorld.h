@@ -68,8 +68,10 @@ public:
     void MoveStandalone(ColliderState& collider, const btTransform& shapeWorld);
 
 private:
-    void SyncBody(RigidbodyState& body, bool always);
-    void SyncCollider(ColliderState& collider, bool always);
+    // `always`: read the pose whatever the transform says; `anyWritten`: whether any transform was written
+    // since the last sync.
+    void SyncBody(RigidbodyState& body, bool always, bool anyWritten);
+    void SyncCollider(ColliderState& collider, bool always, bool anyWritten);
     void SyncBodyPose(RigidbodyState& body);
     void SyncBodyMotion(RigidbodyState& body);
     bool ReadPose(ColliderState& collider);  // whether the pose differs from the one last read
@@ -100,8 +102,9 @@ private:
     std::unordered_map<const GameObject*, RigidbodyState*> bodyByObject_;
     ContactTracker contacts_;
     std::vector<ColliderState*> overlapScratch_;
-    bool bodiesChanged_ = false;  // since the last sync: colliders look for their body again
-    std::uint64_t gathers_ = 0;   // contact gathers so far
+    bool bodiesChanged_ = false;      // since the last sync: colliders look for their body again
+    std::uint64_t gathers_ = 0;       // contact gathers so far
+    std::uint64_t syncedChange_ = 0;  // Transform::lastChange() at the start of the last sync
 };
 
 }  // namespace engine::detail
