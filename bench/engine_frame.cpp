@@ -1,42 +1,20 @@
-// GCC cannot see that the replaced operator new above is malloc-based.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 // The baselines must make real virtual calls, as the engine's update loop does (it cannot know the types):
 // without this GCC turns them into a type test and an inlined body.
 #pragma GCC optimize("no-devirtualize", "no-devirtualize-speculatively")
-// One frame of a scene with 1,000 updating components and 100 waiting routines, beside a plain loop making the
-// same 1,000 virtual calls. The allocation counter shows whether a steady-state frame touches the heap.
+// One frame of a scene with 1,000 updating components and 100 waiting routines, beside a plain loop making
+// the same 1,000 virtual calls. The allocation counter shows whether a steady-state frame touches the heap.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/core/Engine.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counting replacements of the global allocation functions (the default operator new is malloc-based too).
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }  // NOLINT: pairs with the malloc above
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace engine;
 
-// Outside the anonymous namespace on purpose: with external linkage the compiler cannot prove the dynamic type,
-// so the baselines make real virtual calls, as the engine does.
+// Outside the anonymous namespace on purpose: with external linkage the compiler cannot prove the dynamic
+// type, so the baselines make real virtual calls, as the engine does.
 class Spinner : public Component {
     NV_COMPONENT(Spinner, Component)
 
@@ -72,12 +50,12 @@ void EngineFrame(benchmark::State& state) {
     std::vector<Spinner*> spinners;
     for (int i = 0; i < 1000; ++i) spinners.push_back(&GameObject::Create("Spinner").AddComponent<Spinner>());
     const int routines = static_cast<int>(state.range(0));
-    for (int i = 0; i < routines; ++i) spinners[static_cast<std::size_t>(i)]->StartRoutine(spinners[i]->Wait());
+    for (int i = 0; i < routines; ++i)
+        spinners[static_cast<std::size_t>(i)]->StartRoutine(spinners[i]->Wait());
     engine.Step(10, Engine::kDefaultDelta);  // past the Start calls: steady state from here
-    const long before = allocations.load();
+    const long before = bench::allocations.load();
     for (auto _ : state) engine.Step(Engine::kDefaultDelta);
-    state.counters["allocations_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocations_per_frame"] = bench::AllocationsPerIteration(before, state);
     benchmark::DoNotOptimize(spinners.front()->angle);
 }
 // The frame of the goal (100 waiting routines), and without routines to show what they cost.

@@ -1,6 +1,12 @@
 #pragma once
 // Position, rotation and scale of an object, relative to its parent. The world pose is derived from the chain
 // of parents each time it is read; writing a world value stores the matching local one.
+//
+// Every write to the local pose or the parent takes the next value of one process-wide change counter. A
+// reader that noted `lastChange()` when it last read a world pose asks `ChangedSince(noted)` to learn whether
+// this transform or one above it has been written since: the physics sync reads only what moved. Writing
+// the value a field already holds counts as no change.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -18,13 +24,13 @@ public:
     Transform() = default;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) { Assign(localPosition_, p); }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(const Quaternion& q) { Assign(localRotation_, glm::normalize(q)); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) { Assign(localScale_, s); }
     Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { Assign(localRotation_, Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(const Vector3& world);
@@ -44,7 +50,9 @@ public:
     void Rotate(const Vector3& axis, float degrees, Space space = Space::Self);
     // Turns the forward axis to the target point, keeping the up axis as close to `worldUp` as it can.
     void LookAt(const Vector3& target, const Vector3& worldUp = Vectors::up);
-    void LookAt(const Transform& target, const Vector3& worldUp = Vectors::up) { LookAt(target.position(), worldUp); }
+    void LookAt(const Transform& target, const Vector3& worldUp = Vectors::up) {
+        LookAt(target.position(), worldUp);
+    }
 
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -65,16 +73,38 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
 
+    // The change counter's current value: every transform written so far has a stamp at or below it.
+    static std::uint64_t lastChange() { return changes_; }
+    // Whether this transform or one of its parents was written (pose or parent) after `lastChange()` read
+    // `noted`.
+    bool ChangedSince(std::uint64_t noted) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->stamp_ > noted) return true;
+        return false;
+    }
+
 private:
     friend class Engine;
     friend class GameObject;
     void DetachChild(Transform& child);
+    void Touch() { stamp_ = ++changes_; }
+    // Writing the value a field already holds (a controller standing still, a camera holding its aim) is no
+    // change.
+    template <class T>
+    void Assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        Touch();
+    }
+
+    static inline std::uint64_t changes_ = 0;
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    std::uint64_t stamp_ = ++changes_;  // a new transform counts as changed for every earlier reader
 };
 
 }  // namespace engine

@@ -14,9 +14,25 @@
 
 namespace engine {
 namespace {
+
+// Across any room in one go: a longer move is cut to this, in its direction (Bullet loses walls on far longer
+// sweeps).
+constexpr double kMaxMotion = 10.0;
+
 bool Finite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
+
+// The length is taken in double: in float a motion of 1e20 or more squares to infinity, and its direction to
+// NaN.
+Vector3 Reachable(const Vector3& motion) {
+    const double x = motion.x, y = motion.y, z = motion.z;
+    const double length = std::sqrt(x * x + y * y + z * z);
+    if (length <= kMaxMotion) return motion;
+    const double k = kMaxMotion / length;
+    return Vector3(static_cast<float>(x * k), static_cast<float>(y * k), static_cast<float>(z * k));
+}
+
 }  // namespace
 
 bool CharacterController::SimpleMove(const Vector3& speed) {
@@ -37,7 +53,7 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     const Vector3 before = t.position();
     const Vector3 offset = detail::FromBt(state->offset.getOrigin());
     detail::CharacterMotor motor(*state, stepOffset, slopeLimit);
-    const auto result = motor.Move(detail::ToBt(before + offset), detail::ToBt(motion), grounded_);
+    const auto result = motor.Move(detail::ToBt(before + offset), detail::ToBt(Reachable(motion)), grounded_);
     t.SetPosition(detail::FromBt(result.center) - offset);
     state->world.FollowTransform(*state);
     grounded_ = result.grounded;

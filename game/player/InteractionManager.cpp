@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -418,14 +419,19 @@ struct InteractionRules {
     // ---- Prompt table ----
 
     // The use control with the hand icon, or the crosshair; the text to show, or none to keep the current
-    // one.
+    // one. A fixed text is a view of a literal or of the table's own strings, so that a prompt shown every
+    // frame copies nothing; a text put together from parts is held.
     struct Prompt {
         bool usable = false;
-        std::optional<std::string> text;
+        bool keepsText = false;
+        std::string_view fixed;
+        std::string composed;
+        std::string_view text() const { return composed.empty() ? fixed : std::string_view(composed); }
     };
-    static Prompt Shown(std::string text) { return {true, std::move(text)}; }
-    static Prompt Hidden(std::string text) { return {false, std::move(text)}; }
-    static Prompt None() { return {false, std::string()}; }
+    static Prompt Shown(std::string_view text) { return {true, false, text, {}}; }
+    static Prompt Hidden(std::string_view text) { return {false, false, text, {}}; }
+    static Prompt ShownComposed(std::string text) { return {true, false, {}, std::move(text)}; }
+    static Prompt None() { return {}; }
 
     struct PromptRow {
         std::function<bool(const IM&, GameObject&)> holds;
@@ -485,7 +491,7 @@ struct InteractionRules {
         if (door.isLocked) return Hidden("LOCKED");
         if (!door.isOpened) return Shown("Open the Door");
         if (door.isCloseable) return Shown("Close the Door");
-        return {true, std::nullopt};  // an open door that stays open keeps the text it had
+        return {true, true, {}, {}};  // an open door that stays open keeps the text it had
     }
 
     static const std::vector<PromptRow>& PromptTable() {
@@ -494,7 +500,9 @@ struct InteractionRules {
             On<NextChapterPromoterTV>([](const IM&, NextChapterPromoterTV& tv) {
                 // A null text in the remote record shows as nothing.
                 return tv.NextChapterPromotionIsOn()
-                           ? Shown(SpecialRemoteData::chapterFourInteractionTxt.value_or(""))
+                           ? Shown(SpecialRemoteData::chapterFourInteractionTxt
+                                       ? std::string_view(*SpecialRemoteData::chapterFourInteractionTxt)
+                                       : std::string_view())
                            : None();
             }),
             On<TheSecretDoor>([](const IM&, TheSecretDoor& door) {
@@ -540,7 +548,7 @@ struct InteractionRules {
                 return BabyHeld(im) ? None() : Shown("Watch TV on Sofa");
             }),
             On<DrawerManaging>([](const IM&, DrawerManaging& d) {
-                return Shown((d.isClosed ? "Open The " : "Close The ") + d.ObjectName);
+                return ShownComposed((d.isClosed ? "Open The " : "Close The ") + d.ObjectName);
             }),
             PickUnlessFull<MilkBottleManaging>("Pick the Milk Bottle"),
             On<ChangingTableManaging>([](const IM& im, ChangingTableManaging& table) {
@@ -710,8 +718,9 @@ void InteractionManager::UpdateInteractionPrompt(engine::Ref<engine::GameObject>
         Show(handImageObj, false);
         Show(cursorTargetSprite, true);
     }
-    if (prompt.text)
-        if (auto* desc = interactionDesc.get()) desc->SetText(*prompt.text);
+    if (prompt.keepsText) return;
+    auto* desc = interactionDesc.get();
+    if (desc && desc->text() != prompt.text()) desc->SetText(std::string(prompt.text()));
 }
 
 engine::Routine InteractionManager::WaitForRemoteSettingsRoutine() {

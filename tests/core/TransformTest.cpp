@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/core/Transform.h"
 #include "tests/support/EngineFixture.h"
 
@@ -89,4 +92,99 @@ TEST_F(Transforms, AnObjectCannotBecomeItsOwnAncestor) {
     a.SetParent(&b);
     EXPECT_EQ(a.parent(), nullptr);
     EXPECT_EQ(b.parent(), &a);
+}
+
+// A reader notes the change counter when it reads a world pose and later asks whether that pose may have
+// changed: every write to the transform or to one above it says yes, reads and writes elsewhere say no.
+TEST_F(Transforms, ChangedSinceSeesWritesToTheTransformAndItsParentsOnly) {
+    struct Case {
+        const char* name;
+        std::function<void(Transform& grandparent, Transform& item, Transform& child, Transform& other)> act;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"reading", [](Transform&, Transform& i, Transform&, Transform&) { (void)i.localToWorldMatrix(); },
+         false},
+        {"local position",
+         [](Transform&, Transform& i, Transform&, Transform&) {
+             i.SetLocalPosition({1, 0, 0});
+         },
+         true},
+        {"local rotation",
+         [](Transform&, Transform& i, Transform&, Transform&) {
+             i.SetLocalRotation(Euler({0, 10, 0}));
+         },
+         true},
+        {"local scale",
+         [](Transform&, Transform& i, Transform&, Transform&) {
+             i.SetLocalScale({2, 2, 2});
+         },
+         true},
+        {"local euler",
+         [](Transform&, Transform& i, Transform&, Transform&) {
+             i.SetLocalEulerAngles({5, 0, 0});
+         },
+         true},
+        {"world position",
+         [](Transform&, Transform& i, Transform&, Transform&) {
+             i.SetPosition({0, 1, 0});
+         },
+         true},
+        {"world rotation",
+         [](Transform&, Transform& i, Transform&, Transform&) {
+             i.SetEulerAngles({0, 0, 9});
+         },
+         true},
+        {"rotate in place",
+         [](Transform&, Transform& i, Transform&, Transform&) {
+             i.Rotate({0, 15, 0});
+         },
+         true},
+        {"translate",
+         [](Transform&, Transform& i, Transform&, Transform&) {
+             i.Translate({0, 0, 1});
+         },
+         true},
+        {"look at", [](Transform&, Transform& i, Transform&, Transform&) { i.LookAt(Vector3(3, 0, 0)); },
+         true},
+        {"grandparent moved",
+         [](Transform& g, Transform&, Transform&, Transform&) {
+             g.SetLocalPosition({0, 0, 4});
+         },
+         true},
+        {"new parent, world pose kept",
+         [](Transform&, Transform& i, Transform&, Transform& o) { i.SetParent(&o); }, true},
+        {"new parent, local pose kept",
+         [](Transform&, Transform& i, Transform&, Transform& o) { i.SetParent(&o, false); }, true},
+        {"the pose it has, written again",
+         [](Transform&, Transform& i, Transform&, Transform&) {
+             i.SetLocalPosition(i.localPosition());
+             i.SetLocalRotation(i.localRotation());
+             i.SetLocalScale(i.localScale());
+         },
+         false},
+        {"its child moved",
+         [](Transform&, Transform&, Transform& c, Transform&) {
+             c.SetLocalPosition({0, 3, 0});
+         },
+         false},
+        {"another object moved",
+         [](Transform&, Transform&, Transform&, Transform& o) {
+             o.SetLocalPosition({0, 3, 0});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& grandparent = GameObject::Create("House").transform();
+        auto& parent = GameObject::Create("Table", &grandparent).transform();
+        auto& item = GameObject::Create("Cup", &parent).transform();
+        auto& child = GameObject::Create("Handle", &item).transform();
+        auto& other = GameObject::Create("Chair").transform();
+        other.SetPosition({5, 0, 0});
+        const std::uint64_t noted = Transform::lastChange();
+        EXPECT_FALSE(item.ChangedSince(noted));
+        c.act(grandparent, item, child, other);
+        EXPECT_EQ(item.ChangedSince(noted), c.changed);
+    }
 }

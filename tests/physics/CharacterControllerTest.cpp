@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "tests/physics/PhysicsFixture.h"
@@ -168,4 +170,50 @@ TEST_F(Walking, LayersTheMatrixSeparatesDoNotStopTheController) {
     Walk(player, {0, 0, 2});
     Seconds(2);
     EXPECT_GT(player.transform().position().z, 3.5f);
+}
+
+// A walking speed far beyond any the game sets (a settings slider gone wrong, a bad profile) moves the
+// capsule no farther than a move can go, and the player's position stays a number that the next frames can
+// use.
+TEST_F(Walking, AnAbsurdSpeedMovesTheCapsuleAFiniteWay) {
+    const Vector3 speeds[] = {{1e30f, 0, 0}, {-3e38f, 0, 3e38f}, {1e20f, 0, 1e20f}, {0, 0, -1e25f}};
+    for (const Vector3& speed : speeds) {
+        SCOPED_TRACE(speed.x + speed.z);
+        auto& floor = Floor(1000);
+        CharacterController& player = Player({0, 0, 0});
+        Walker& walker = Walk(player, speed);
+        Frames(3);
+        walker.speed = {1, 0, 0};
+        Frames(3);  // and it walks on from there as ever
+        const Vector3 at = player.transform().position();
+        ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+        EXPECT_LT(glm::length(at), 40.0f);
+        EXPECT_NEAR(at.y, 0, 0.05f) << "still on the floor";
+        for (GameObject* o : {&floor, &player.gameObject()}) Destroy(*o);
+        Frames(1);
+    }
+}
+
+// A player pressing into a house wall (0.2 units thick) for seconds, at any walking speed the settings allow
+// (up to 3, and the joystick's corner on top), at frame rates from 60 down to 5, head-on or at a slant, stays
+// on its side of the wall with the capsule at most a little inside it.
+TEST_F(Walking, PressingIntoAWallAtWalkingSpeedsNeverPassesIt) {
+    constexpr float kWallFront = 2.0f, kRadius = 0.4f;
+    for (float speed : {1.0f, 1.8f, 3.0f, 4.3f})
+        for (float dt : {1.0f / 60, 1.0f / 20, 0.2f})
+            for (float yaw : {0.0f, 30.0f, 70.0f}) {
+                SCOPED_TRACE(testing::Message() << "speed " << speed << ", frame " << dt << ", yaw " << yaw);
+                auto& floor = Floor(200);
+                auto& wall = Box("Wall", {0, 2.5f, kWallFront + 0.1f}, {80, 5, 0.2f});
+                CharacterController& player = Player({0, 0, 0});
+                Walk(player, Vector3(std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))) * speed);
+                float deepest = -100;
+                for (int i = 0; i < static_cast<int>(4 / dt); ++i) {
+                    Step(1, dt);
+                    deepest = std::max(deepest, player.transform().position().z);
+                }
+                EXPECT_LT(deepest, kWallFront - kRadius + 0.15f);
+                for (GameObject* o : {&floor, &wall, &player.gameObject()}) Destroy(*o);
+                Frames(1);
+            }
 }

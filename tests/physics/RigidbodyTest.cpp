@@ -38,6 +38,25 @@ TEST_F(Bodies, ADroppedBodyLandsWithOneCollisionEnterOnEachSide) {
     EXPECT_LT(glm::length(crate.velocity), 0.05f);
 }
 
+// Crates landing in the same step each hear of their own contact points only, all of them under the crate.
+TEST_F(Bodies, CratesLandingTogetherEachGetTheirOwnContactPoints) {
+    Floor();
+    const float xs[] = {-2, 0, 3};
+    std::vector<physics_tests::ContactProbe*> probes;
+    for (float x : xs) probes.push_back(&Listen(Crate({x, 2, 0}).gameObject()));
+    Seconds(3);
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        SCOPED_TRACE(xs[i]);
+        const Collision& c = probes[i]->lastCollision;
+        ASSERT_GE(c.contactCount(), 1);
+        for (const ContactPoint& p : c.contacts) {
+            EXPECT_NEAR(p.point.x, xs[i], 0.26f);
+            EXPECT_NEAR(p.point.y, 0.0f, 0.02f);
+            EXPECT_NEAR(p.normal.y, 1.0f, 1e-3f);
+        }
+    }
+}
+
 TEST_F(Bodies, KinematicAndGravitySwitchesTakeEffectAtOnce) {
     struct Case {
         const char* name;
@@ -162,4 +181,39 @@ TEST_F(Bodies, ARagdollLimbAttachesItsChildColliders) {
     EXPECT_NEAR(bone.transform().position().y, 0.3f, 0.05f);
     EXPECT_EQ(bone.GetComponent<Collider>()->attachedRigidbody(), &body);
     EXPECT_THAT(journal, ElementsAre("Limb: enter Floor", "Limb: collision Floor"));
+}
+
+// A body left alone comes to rest and stays there: no synchronisation wakes it or lets it creep. Ten minutes
+// of game time is far longer than any settling; a millimetre is far more than float noise.
+TEST_F(Bodies, ABodyAtRestFallsAsleepAndStaysPutForTenMinutes) {
+    struct Case {
+        const char* name;
+        bool colliderOnAChild;  // as on a baby, whose parts hang below the body's object
+        bool onALedge;          // half over the edge of a table, where a creep ends in a fall
+        float yaw;              // turned, its scale reads back from the matrix with float noise
+    };
+    const Case cases[] = {{"collider on the body", false, false, 0},
+                          {"collider below the body", true, false, 0},
+                          {"near a table's edge", false, true, 0},
+                          {"dropped tilted", false, false, 37}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& table = Box("Table", {0, 0.5f, 0}, {1, 1, 1});
+        auto& root = GameObject::Create("Bottle");
+        root.transform().SetPosition({c.onALedge ? 0.42f : 0.0f, 1.3f, 0});
+        root.transform().SetEulerAngles({c.yaw * 0.3f, c.yaw, c.yaw * 0.2f});
+        auto& part = c.colliderOnAChild ? GameObject::Create("Glass", &root.transform()) : root;
+        part.AddComponent<BoxCollider>(Vector3(0.1f, 0.25f, 0.1f));
+        Rigidbody& body = root.AddComponent<Rigidbody>();
+        Seconds(5);
+        ASSERT_TRUE(body.IsSleeping()) << "settled on the table";
+        const Vector3 settled = body.transform().position();
+        for (int minute = 0; minute < 10; ++minute) Seconds(60);
+        EXPECT_TRUE(body.IsSleeping());
+        EXPECT_LT(glm::length(body.transform().position() - settled), 1e-3f)
+            << "it crept to y " << body.transform().position().y << ", x " << body.transform().position().x;
+        Destroy(root);
+        Destroy(table);
+        Frames(1);
+    }
 }

@@ -125,6 +125,57 @@ TEST_F(TriggerScene, TurningATriggerSolidEndsItsOverlaps) {
     EXPECT_THAT(journal, ElementsAre("Zone: enter Mover", "Zone: exit Mover", "Zone: enter Mover"));
 }
 
+// What moves only through a parent, or changes only its volume, is tested again; a pair where nothing moves
+// keeps what it had, for as long as it stays so.
+TEST_F(TriggerScene, AMoveThroughAParentOrANewSizeCountsAndAStillPairKeepsItsOverlap) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject&cart, GameObject&mover)> in, out;
+    };
+    const Case cases[] = {
+        {"the mover's parent moves",
+         [](GameObject& cart, GameObject&) {
+             cart.transform().SetPosition({0, 0, 3});
+         },
+         [](GameObject& cart, GameObject&) {
+             cart.transform().SetPosition({0, 0, 0});
+         }},
+        {"the mover grows into the zone",
+         [](GameObject&, GameObject& mover) {
+             mover.GetComponent<BoxCollider>()->size = {0.5f, 0.5f, 6};
+         },
+         [](GameObject&, GameObject& mover) {
+             mover.GetComponent<BoxCollider>()->size = {0.5f, 0.5f, 0.5f};
+         }},
+        {"the zone's parent moves onto the mover",
+         [this](GameObject&, GameObject&) {
+             zone.transform().parent()->SetPosition({0, 0, -3});
+         },
+         [this](GameObject&, GameObject&) {
+             zone.transform().parent()->SetPosition({0, 0, 0});
+         }},
+    };
+    auto& rig = GameObject::Create("Rig");
+    zone.transform().SetParent(&rig.transform());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        auto& cart = GameObject::Create("Cart");
+        cart.AddComponent<Rigidbody>().isKinematic = true;
+        auto& mover = Box("Mover", {0, 1, 0}, {0.5f, 0.5f, 0.5f});
+        mover.transform().SetParent(&cart.transform());
+        Frames(2);
+        c.in(cart, mover);
+        Frames(50);
+        EXPECT_THAT(journal, ElementsAre("Zone: enter Mover"));
+        c.out(cart, mover);
+        Frames(2);
+        EXPECT_THAT(journal, ElementsAre("Zone: enter Mover", "Zone: exit Mover"));
+        Destroy(cart);
+        Frames(1);
+    }
+}
+
 TEST_F(TriggerScene, LayersTheMatrixSeparatesDoNotTrigger) {
     zone.layer = 4;
     auto& mover = Box("Mover", {0, 1, 3}, {0.5f, 0.5f, 0.5f});

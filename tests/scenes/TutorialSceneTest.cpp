@@ -316,6 +316,35 @@ TEST_F(TutorialScene, ACarriedBabyIsDroppedWholeAndCanBeTakenAgain) {
     EXPECT_TRUE(IsPartOf(Seen(), boy));
 }
 
+// Left alone for an hour of game time, the tutorial's loose items and a baby dropped on the high chair stay
+// where they settled, asleep: nothing creeps off a table or a chair.
+TEST_F(TutorialScene, ItemsAndADroppedBabyStayWhereTheySettledForAnHour) {
+    auto& baby = *Find("ClownBabyGirl")->GetComponent<game::BabyController>();
+    baby.transform().SetPosition(game::BabyChairManaging::babyPosition);
+    baby.DropTheBaby();
+    constexpr float kFrame = 0.2f;  // ten physics steps a frame, none dropped
+    Step(50, kFrame);
+    struct Rest {
+        engine::Rigidbody* body;
+        Vector3 settled;
+    };
+    std::vector<Rest> rests;
+    for (GameObject* o : engine().AllObjects())
+        if (auto* body = o->GetComponent<engine::Rigidbody>();
+            body && !body->isKinematic && o->activeInHierarchy())
+            rests.push_back({body, body->transform().position()});
+    ASSERT_GE(rests.size(), 2u) << "the milk bottle and the baby at least";
+    ASSERT_TRUE(std::any_of(rests.begin(), rests.end(),
+                            [&](const Rest& r) { return r.body == baby.allRagdollRigidBodies[0].get(); }));
+    Step(static_cast<int>(3600 / kFrame), kFrame);
+    for (const Rest& r : rests) {
+        SCOPED_TRACE(r.body->gameObject().path());
+        EXPECT_TRUE(r.body->IsSleeping());
+        EXPECT_LT(glm::distance(r.body->transform().position(), r.settled), 1e-3f)
+            << "it crept to y " << r.body->transform().position().y;
+    }
+}
+
 }  // namespace
 
 TEST_F(TutorialScene, TheGuardDogStaysOutOfTheTutorial) {

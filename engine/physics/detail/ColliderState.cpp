@@ -1,6 +1,7 @@
 #include "engine/physics/detail/ColliderState.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
@@ -16,6 +17,15 @@ namespace {
 
 constexpr btScalar kBoxMargin = 0.04f;
 constexpr float kInsideTolerance = 1e-4f;
+// The scale read back from a turned object's matrix carries float noise: rebuilding the shape for it would
+// re-add a resting body to the world, wake it and lose its contacts, every time it tilts a little.
+constexpr float kScaleTolerance = 1e-4f;
+
+bool SameScale(const Vector3& a, const Vector3& b) {
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(a[i] - b[i]) > kScaleTolerance * std::max(std::abs(b[i]), 1.0f)) return false;
+    return true;
+}
 
 std::unique_ptr<btConvexShape> MakeShape(const ColliderShape& s) {
     switch (s.kind) {
@@ -53,7 +63,7 @@ Vector3 ColliderState::UsedScale(const Vector3& scale) const {
 }
 
 bool ColliderState::ShapeChanged(const Vector3& scale) const {
-    return !shape || owner.shape() != builtShape || UsedScale(scale) != builtScale;
+    return !shape || owner.shape() != builtShape || !SameScale(UsedScale(scale), builtScale);
 }
 
 void ColliderState::BuildShape(const Vector3& scale) {

@@ -2,6 +2,7 @@
 // Internal to the physics module: the Bullet side of one collider that has joined a world. A collider is
 // either standalone (its own collision object: static colliders, triggers, the character controller) or a
 // part of its rigid body's compound shape (solid colliders with a body).
+#include <cstdint>
 #include <memory>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
@@ -9,6 +10,7 @@
 
 #include "engine/core/detail/Pose.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/detail/OverlapMemory.h"
 
 namespace engine::detail {
 
@@ -51,6 +53,9 @@ public:
     int childIndex = -1;
     RigidbodyState* attached = nullptr;  // the nearest body in this world, as of the last synchronisation
     bool inWorld = false;
+    std::uint64_t poseReadAt = 0;  // Transform::lastChange() when builtMatrix was read
+    std::uint64_t movedAt = 0;  // the world's gather count when the standalone object last moved or changed
+    OverlapMemory overlaps;     // a trigger's tests of its last gather
 
     // What the Bullet side was last built from.
     ColliderShape builtShape;

@@ -1,6 +1,7 @@
 #include "engine/physics/detail/ContactTracker.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/detail/ColliderState.h"
@@ -33,12 +34,10 @@ void ContactTracker::AddOverlap(ColliderState& a, ColliderState& b) {
 
 void ContactTracker::AddContact(ColliderState& a, ColliderState& b, const ContactPoint& pointOnA,
                                 float distance) {
-    Pair p = MakePair(a, b);
-    ContactPoint c = pointOnA;
-    if (p.a != &a) c.normal = -c.normal;
-    p.contacts.push_back(c);
-    p.touching = distance <= kTouchDistance;
-    contacts_.push_back(std::move(p));
+    Point p{MakePair(a, b), static_cast<std::uint32_t>(points_.size()), pointOnA};
+    if (p.pair.a != &a) p.point.normal = -p.point.normal;
+    p.pair.touching = distance <= kTouchDistance;
+    points_.push_back(p);
 }
 
 void ContactTracker::Finish(std::vector<ContactEvent>& out) {
@@ -49,14 +48,14 @@ void ContactTracker::Finish(std::vector<ContactEvent>& out) {
 void ContactTracker::FinishOverlaps(std::vector<ContactEvent>& out) {
     std::sort(overlaps_.begin(), overlaps_.end());
     overlaps_.erase(std::unique(overlaps_.begin(), overlaps_.end()), overlaps_.end());
-    std::vector<Pair> changed;
+    changed_.clear();
     std::set_difference(previousOverlaps_.begin(), previousOverlaps_.end(), overlaps_.begin(),
-                        overlaps_.end(), std::back_inserter(changed));
-    for (const Pair& p : changed) out.push_back(EventOf(ContactEvent::Kind::TriggerExit, p));
-    changed.clear();
+                        overlaps_.end(), std::back_inserter(changed_));
+    for (const Pair& p : changed_) out.push_back(EventOf(ContactEvent::Kind::TriggerExit, p));
+    changed_.clear();
     std::set_difference(overlaps_.begin(), overlaps_.end(), previousOverlaps_.begin(),
-                        previousOverlaps_.end(), std::back_inserter(changed));
-    for (const Pair& p : changed) out.push_back(EventOf(ContactEvent::Kind::TriggerEnter, p));
+                        previousOverlaps_.end(), std::back_inserter(changed_));
+    for (const Pair& p : changed_) out.push_back(EventOf(ContactEvent::Kind::TriggerEnter, p));
     previousOverlaps_.swap(overlaps_);
     overlaps_.clear();
 }
@@ -66,22 +65,25 @@ bool ContactTracker::WasTouching(const Pair& p) const {
 }
 
 void ContactTracker::FinishContacts(std::vector<ContactEvent>& out) {
-    std::stable_sort(contacts_.begin(), contacts_.end());
-    std::vector<Pair> merged;
-    for (Pair& p : contacts_) {
-        if (!merged.empty() && merged.back() == p) {
-            Pair& m = merged.back();
-            m.contacts.insert(m.contacts.end(), p.contacts.begin(), p.contacts.end());
-            m.touching = m.touching || p.touching;
-        } else {
-            merged.push_back(std::move(p));
-        }
-    }
-    std::erase_if(merged, [this](const Pair& p) { return !p.touching && !WasTouching(p); });
-    for (const Pair& p : merged)
-        if (!WasTouching(p)) out.push_back(EventOf(ContactEvent::Kind::CollisionEnter, p));
-    previousContacts_.swap(merged);
+    std::sort(points_.begin(), points_.end());
     contacts_.clear();
+    for (const Point& p : points_) {
+        if (!contacts_.empty() && contacts_.back() == p.pair)
+            contacts_.back().touching = contacts_.back().touching || p.pair.touching;
+        else
+            contacts_.push_back(p.pair);
+    }
+    std::erase_if(contacts_, [this](const Pair& p) { return !p.touching && !WasTouching(p); });
+    auto point = points_.begin();
+    for (const Pair& p : contacts_) {
+        if (WasTouching(p)) continue;
+        ContactEvent e = EventOf(ContactEvent::Kind::CollisionEnter, p);
+        while (point->pair < p) ++point;  // both lists are in pair order
+        for (; point != points_.end() && point->pair == p; ++point) e.contacts.push_back(point->point);
+        out.push_back(std::move(e));
+    }
+    previousContacts_.swap(contacts_);
+    points_.clear();
 }
 
 ContactEvent ContactTracker::EventOf(ContactEvent::Kind kind, const Pair& p) {
@@ -97,7 +99,6 @@ ContactEvent ContactTracker::EventOf(ContactEvent::Kind kind, const Pair& p) {
         e.bodyB = Ref<Rigidbody>(p.b->attached->owner);
         e.velocityB = p.b->attached->velocityBeforeStep;
     }
-    e.contacts = p.contacts;
     return e;
 }
 
@@ -106,6 +107,7 @@ void ContactTracker::Forget(const Collider& collider) {
     auto involves = [id](const Pair& p) { return p.idA == id || p.idB == id; };
     std::erase_if(overlaps_, involves);
     std::erase_if(previousOverlaps_, involves);
+    std::erase_if(points_, [&involves](const Point& p) { return involves(p.pair); });
     std::erase_if(contacts_, involves);
     std::erase_if(previousContacts_, involves);
 }

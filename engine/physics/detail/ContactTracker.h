@@ -29,11 +29,18 @@ private:
         std::uint64_t idB = 0;
         ColliderState* a = nullptr;
         ColliderState* b = nullptr;
-        std::vector<ContactPoint> contacts;  // as a sees them
         bool touching = false;
 
         bool operator<(const Pair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
         bool operator==(const Pair& o) const { return idA == o.idA && idB == o.idB; }
+    };
+    // One contact point of a step, as the pair's `a` sees it; `order` keeps Bullet's order within a pair.
+    struct Point {
+        Pair pair;
+        std::uint32_t order = 0;
+        ContactPoint point;
+
+        bool operator<(const Point& o) const { return pair == o.pair ? order < o.order : pair < o.pair; }
     };
     static Pair MakePair(ColliderState& a, ColliderState& b);
     bool WasTouching(const Pair& p) const;
@@ -41,7 +48,9 @@ private:
     void FinishContacts(std::vector<ContactEvent>& out);
     static ContactEvent EventOf(ContactEvent::Kind kind, const Pair& p);
 
-    std::vector<Pair> overlaps_, previousOverlaps_;
+    // Every list is kept from step to step, so that a steady step allocates nothing.
+    std::vector<Pair> overlaps_, previousOverlaps_, changed_;
+    std::vector<Point> points_;
     std::vector<Pair> contacts_, previousContacts_;
 };
 

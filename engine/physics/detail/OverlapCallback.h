@@ -1,5 +1,9 @@
 #pragma once
-// Internal to the physics module: lists the colliders that overlap one trigger's collision object.
+// Internal to the physics module: collects the colliders a trigger is inside (penetrating, not merely near).
+// Before the narrow phase it drops what could never make a trigger contact with it (its own object or body,
+// two still colliders, layers the matrix separates) and what has not moved, nor has the trigger, since the
+// last gather: the trigger's memory gives that answer.
+#include <cstdint>
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
@@ -10,15 +14,21 @@ class ColliderState;
 
 class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
 public:
-    OverlapCallback(const btCollisionObject& self, std::vector<ColliderState*>& found)
-        : self_(self), found_(found) {}
+    // `lastGather`: the number of the previous gather; what moved at or after it is tested again.
+    OverlapCallback(ColliderState& trigger, std::uint64_t lastGather, std::vector<ColliderState*>& found);
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != &self_; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int partA, int indexA,
                              const btCollisionObjectWrapper* b, int partB, int indexB) override;
 
 private:
+    bool MayMeet(const btCollisionObject& other) const;
+    bool MovedSinceLastGather(const btCollisionObject& other) const;
+
+    ColliderState& trigger_;
     const btCollisionObject& self_;
+    std::uint64_t lastGather_;
+    bool selfMoved_;
     std::vector<ColliderState*>& found_;
 };
 

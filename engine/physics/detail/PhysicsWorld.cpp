@@ -1,6 +1,7 @@
 #include "engine/physics/detail/PhysicsWorld.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -86,7 +87,7 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.state_ = state.get();
     ColliderState& s = *state;
     colliders_.push_back(std::move(state));
-    SyncCollider(s);  // in the world at once, so a query in the same frame sees it
+    SyncCollider(s, true, true);  // in the world at once, so a query in the same frame sees it
     if (s.part && s.part->dirty) Rebuild(*s.part);
 }
 
@@ -108,7 +109,8 @@ void PhysicsWorld::Add(Rigidbody& body) {
     RigidbodyState& s = *state;
     bodies_.push_back(std::move(state));
     bodyByObject_[&body.gameObject()] = &s;
-    SyncBody(s);
+    bodiesChanged_ = true;
+    SyncBody(s, true, true);
     Rebuild(s);  // the colliders below it join it at the next synchronisation
 }
 
@@ -124,6 +126,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     }
     RemoveFromWorld(*s);
     bodyByObject_.erase(&body.gameObject());
+    bodiesChanged_ = true;
     body.state_ = nullptr;
     std::erase_if(bodies_, [s](const auto& b) { return b.get() == s; });
 }
@@ -141,6 +144,9 @@ void PhysicsWorld::Place(ColliderState& c, RigidbodyState* part) {
     c.builtTrigger = c.owner.isTrigger;
     c.builtFriction = c.builtBounciness = -1;  // the material is applied afresh
     const btTransform world = c.FrameOf(c.builtPose) * c.offset;
+    // A part as much as a standalone object: otherwise every sync re-adds its body, waking it.
+    c.inWorld = true;
+    Moved(c);
     if (part) {
         part->AddPart(c, part->body->getWorldTransform().inverseTimes(world));
         return;
@@ -163,7 +169,6 @@ void PhysicsWorld::Place(ColliderState& c, RigidbodyState* part) {
     object->setCollisionFlags(flags);
     dynamics_->addCollisionObject(object.get(), group, mask);
     c.standalone = std::move(object);
-    c.inWorld = true;
 }
 
 void PhysicsWorld::Unplace(ColliderState& c) {
@@ -171,7 +176,10 @@ void PhysicsWorld::Unplace(ColliderState& c) {
         dynamics_->removeCollisionObject(c.standalone.get());
         c.standalone.reset();
     }
-    if (c.part) c.part->RemovePart(c);
+    if (c.part) {
+        Moved(*c.part);
+        c.part->RemovePart(c);
+    }
     c.inWorld = false;
 }
 
@@ -179,6 +187,7 @@ void PhysicsWorld::MoveStandalone(ColliderState& c, const btTransform& shapeWorl
     if (!c.standalone) return;
     c.standalone->setWorldTransform(shapeWorld);
     dynamics_->updateSingleAabb(c.standalone.get());
+    Moved(c);
 }
 
 void PhysicsWorld::UpdatePartPose(ColliderState& c) {
@@ -186,6 +195,7 @@ void PhysicsWorld::UpdatePartPose(ColliderState& c) {
     const btTransform local = body.body->getWorldTransform().inverseTimes(c.FrameOf(c.builtPose) * c.offset);
     if (SamePose(local, body.compound.getChildTransform(c.childIndex))) return;
     body.compound.updateChildTransform(c.childIndex, local, true);
+    Moved(body);
     if (body.inWorld) dynamics_->updateSingleAabb(body.body.get());
 }
 
@@ -210,29 +220,46 @@ ColliderState* PhysicsWorld::Resolve(const btCollisionObject* object, int childI
 
 // ---- synchronisation ----
 
+void PhysicsWorld::Moved(ColliderState& c) {
+    c.movedAt = gathers_;
+    if (c.part) Moved(*c.part);
+}
+
 void PhysicsWorld::Sync() {
     dynamics_->setGravity(ToBt(Physics::gravity));
+    // With no transform written anywhere since the last sync, no pose needs a look.
+    const std::uint64_t now = Transform::lastChange();
+    const bool written = now != syncedChange_;
+    syncedChange_ = now;
     bool reordered = false;
     for (auto& b : bodies_) {
         const int depth = b->depth;
-        SyncBody(*b);
+        SyncBody(*b, false, written);
         reordered = reordered || depth != b->depth;
     }
     if (reordered)
         std::stable_sort(bodies_.begin(), bodies_.end(),
                          [](const auto& a, const auto& b) { return a->depth < b->depth; });
-    for (auto& c : colliders_) SyncCollider(*c);
+    const bool bodiesChanged = std::exchange(bodiesChanged_, false);
+    for (auto& c : colliders_) SyncCollider(*c, bodiesChanged, written || bodiesChanged);
     for (auto& b : bodies_)
         if (b->dirty) Rebuild(*b);
 }
 
-void PhysicsWorld::SyncBody(RigidbodyState& b) {
+void PhysicsWorld::SyncBody(RigidbodyState& b, bool always, bool anyWritten) {
     Rigidbody& rb = b.owner;
-    b.depth = DepthOf(rb.transform());
     if (rb.isKinematic != b.builtKinematic || rb.mass != b.builtMass || rb.drag != b.builtDrag ||
         rb.angularDrag != b.builtAngularDrag)
         b.dirty = true;
-    const glm::mat4 m = rb.transform().localToWorldMatrix();
+    if (always || (anyWritten && rb.transform().ChangedSince(b.poseReadAt))) SyncBodyPose(b);
+    SyncBodyMotion(b);
+}
+
+void PhysicsWorld::SyncBodyPose(RigidbodyState& b) {
+    const Transform& transform = b.owner.transform();
+    b.depth = DepthOf(transform);
+    b.poseReadAt = Transform::lastChange();
+    const glm::mat4 m = transform.localToWorldMatrix();
     if (m != b.builtMatrix) {  // a kinematic body following its transform, or a dynamic one teleported
         const Pose p = Pose::FromMatrix(m);
         const btTransform t = ToBt(p.position, p.rotation);
@@ -243,7 +270,12 @@ void PhysicsWorld::SyncBody(RigidbodyState& b) {
         }
         if (b.inWorld) dynamics_->updateSingleAabb(b.body.get());
         b.builtMatrix = m;
+        Moved(b);
     }
+}
+
+void PhysicsWorld::SyncBodyMotion(RigidbodyState& b) {
+    Rigidbody& rb = b.owner;
     const Vector3 gravity = rb.useGravity ? Physics::gravity : Vectors::zero;
     if (gravity != b.builtGravity) {
         b.body->setGravity(ToBt(gravity));
@@ -261,16 +293,12 @@ void PhysicsWorld::SyncBody(RigidbodyState& b) {
     b.builtAngularVelocity = rb.angularVelocity;
 }
 
-void PhysicsWorld::SyncCollider(ColliderState& c) {
+void PhysicsWorld::SyncCollider(ColliderState& c, bool always, bool anyWritten) {
     Collider& collider = c.owner;
-    c.attached = FindBody(collider);
+    const bool written = always || (anyWritten && collider.transform().ChangedSince(c.poseReadAt));
+    if (written) c.attached = FindBody(collider);
     RigidbodyState* part = !collider.isTrigger && !c.isController ? c.attached : nullptr;
-    const glm::mat4 m = collider.transform().localToWorldMatrix();
-    const bool moved = m != c.builtMatrix;
-    if (moved) {
-        c.builtMatrix = m;
-        c.builtPose = Pose::FromMatrix(m);
-    }
+    const bool moved = written && ReadPose(c);
     const bool reshaped = c.ShapeChanged(c.builtPose.scale);
     if (reshaped || part != c.part || !c.inWorld || collider.isTrigger != c.builtTrigger) {
         RigidbodyState* oldBody = c.part;
@@ -305,6 +333,7 @@ void PhysicsWorld::Rebuild(RigidbodyState& b) {
     Rigidbody& rb = b.owner;
     const bool modeChanged = !b.inWorld || rb.isKinematic != b.builtKinematic;
     RemoveFromWorld(b);
+    Moved(b);
     b.Configure();
     if (modeChanged) b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
     if (b.dynamic()) {
@@ -340,7 +369,10 @@ void PhysicsWorld::RemoveFromWorld(RigidbodyState& b) {
 
 void PhysicsWorld::Step(float dt, std::vector<ContactEvent>& events) {
     Sync();
-    for (auto& b : bodies_) b->velocityBeforeStep = b->velocityNow();
+    for (auto& b : bodies_) {
+        b->velocityBeforeStep = b->velocityNow();
+        b->activeBeforeStep = b->body->isActive();
+    }
     dynamics_->stepSimulation(dt, 0, dt);
     WriteBack();
     FollowBodies();
@@ -350,10 +382,14 @@ void PhysicsWorld::Step(float dt, std::vector<ContactEvent>& events) {
 
 void PhysicsWorld::WriteBack() {
     for (auto& b : bodies_) {
-        if (!b->inWorld || !b->dynamic() || !b->body->isActive()) continue;
+        if (!b->inWorld || !b->dynamic()) continue;
+        if (b->activeBeforeStep) Moved(*b);  // its last move may have put it to sleep
+        if (!b->body->isActive()) continue;
+        Moved(*b);
         Rigidbody& rb = b->owner;
         const btTransform& t = b->body->getWorldTransform();
         rb.transform().SetPositionAndRotation(FromBt(t.getOrigin()), FromBt(t.getRotation()));
+        b->poseReadAt = Transform::lastChange();
         b->builtMatrix = rb.transform().localToWorldMatrix();
         rb.velocity = b->builtVelocity = FromBt(b->body->getLinearVelocity());
         rb.angularVelocity = b->builtAngularVelocity = FromBt(b->body->getAngularVelocity());
@@ -367,17 +403,23 @@ void PhysicsWorld::FollowBodies() {
 }
 
 void PhysicsWorld::FollowTransform(ColliderState& c) {
-    if (!c.standalone) return;
+    if (!c.standalone || !c.owner.transform().ChangedSince(c.poseReadAt)) return;
+    if (ReadPose(c)) MoveStandalone(c, c.FrameOf(c.builtPose) * c.offset);
+}
+
+bool PhysicsWorld::ReadPose(ColliderState& c) {
+    c.poseReadAt = Transform::lastChange();
     const glm::mat4 m = c.owner.transform().localToWorldMatrix();
-    if (m == c.builtMatrix) return;
+    if (m == c.builtMatrix) return false;
     c.builtMatrix = m;
     c.builtPose = Pose::FromMatrix(m);
-    MoveStandalone(c, c.FrameOf(c.builtPose) * c.offset);
+    return true;
 }
 
 void PhysicsWorld::GatherContacts() {
+    const std::uint64_t lastGather = gathers_++;
     for (auto& c : colliders_)
-        if (c->standalone && c->builtTrigger && c->owner.isTrigger) GatherOverlaps(*c);
+        if (c->standalone && c->builtTrigger && c->owner.isTrigger) GatherOverlaps(*c, lastGather);
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -395,9 +437,10 @@ void PhysicsWorld::GatherContacts() {
     }
 }
 
-void PhysicsWorld::GatherOverlaps(ColliderState& trigger) {
+void PhysicsWorld::GatherOverlaps(ColliderState& trigger, std::uint64_t lastGather) {
     overlapScratch_.clear();
-    OverlapCallback callback(*trigger.standalone, overlapScratch_);
+    trigger.overlaps.Begin(gathers_);
+    OverlapCallback callback(trigger, lastGather, overlapScratch_);
     dynamics_->contactTest(trigger.standalone.get(), callback);
     for (ColliderState* other : overlapScratch_)
         if (MayTrigger(trigger, *other)) contacts_.AddOverlap(trigger, *other);

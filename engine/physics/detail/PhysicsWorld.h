@@ -7,6 +7,11 @@
 // teleported), then colliders (which body they belong to, shape, pose, material), then the bodies whose parts
 // changed are rebuilt. A step syncs, simulates, writes dynamic poses back to the transforms (parents before
 // children) and gathers the step's contacts.
+//
+// A sync reads the world pose only of what was written since it last read it (Transform::ChangedSince), and
+// looks for a collider's body again only when its hierarchy or this world's set of bodies changed. Whatever
+// moves on the Bullet side notes the gather count (`movedAt`), so that a trigger tests again only the pairs
+// in which something moved.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -63,8 +68,15 @@ public:
     void MoveStandalone(ColliderState& collider, const btTransform& shapeWorld);
 
 private:
-    void SyncBody(RigidbodyState& body);
-    void SyncCollider(ColliderState& collider);
+    // `always`: read the pose whatever the transform says; `anyWritten`: whether any transform was written
+    // since the last sync.
+    void SyncBody(RigidbodyState& body, bool always, bool anyWritten);
+    void SyncCollider(ColliderState& collider, bool always, bool anyWritten);
+    void SyncBodyPose(RigidbodyState& body);
+    void SyncBodyMotion(RigidbodyState& body);
+    bool ReadPose(ColliderState& collider);  // whether the pose differs from the one last read
+    void Moved(ColliderState& collider);
+    void Moved(RigidbodyState& body) { body.movedAt = gathers_; }
     void SyncMaterial(ColliderState& collider);
     void Place(ColliderState& collider, RigidbodyState* part);
     void Unplace(ColliderState& collider);
@@ -75,7 +87,7 @@ private:
     void WriteBack();
     void FollowBodies();
     void GatherContacts();
-    void GatherOverlaps(ColliderState& trigger);
+    void GatherOverlaps(ColliderState& trigger, std::uint64_t lastGather);
     bool MayTrigger(const ColliderState& a, const ColliderState& b) const;
 
     const Scene& scene_;
@@ -90,6 +102,9 @@ private:
     std::unordered_map<const GameObject*, RigidbodyState*> bodyByObject_;
     ContactTracker contacts_;
     std::vector<ColliderState*> overlapScratch_;
+    bool bodiesChanged_ = false;      // since the last sync: colliders look for their body again
+    std::uint64_t gathers_ = 0;       // contact gathers so far
+    std::uint64_t syncedChange_ = 0;  // Transform::lastChange() at the start of the last sync
 };
 
 }  // namespace engine::detail

@@ -3,6 +3,7 @@
 // colliders are the children of one compound shape, in the order of `parts` (Bullet fills a removed child's
 // slot with the last one, and so does RemovePart). A body without solid colliders still moves, with an empty
 // shape that meets nothing.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,8 +42,11 @@ public:
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderState*> parts;
     bool inWorld = false;
-    bool dirty = true;  // shape, mode or mass changed: rebuilt before the next step or query
-    int depth = 0;      // in the hierarchy: parents write their pose back before their children
+    bool dirty = true;             // shape, mode or mass changed: rebuilt before the next step or query
+    int depth = 0;                 // in the hierarchy: parents write their pose back before their children
+    std::uint64_t poseReadAt = 0;  // Transform::lastChange() when builtMatrix was read
+    std::uint64_t movedAt = 0;     // the world's gather count when the body or one of its parts last moved
+    bool activeBeforeStep = false;
 
     // What the Bullet side was last built from.
     bool builtKinematic = false;
