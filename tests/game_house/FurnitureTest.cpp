@@ -25,19 +25,13 @@ class FurnitureTest : public BabiesTest {
 protected:
     FurnitureTest() {
         AudioCatalogue::Register("PickingItem", 0.5f);
-        // The player's body; its first child is the camera rig with the interaction manager that shows the
-        // stand-up button. The rig is inactive so that the manager's own frame logic stays out of the way.
-        playerBody = &GameObject::Create("PlayerBody");
-        playerBody->transform().SetPosition({2, 0, -3});
-        playerBody->transform().SetEulerAngles({0, 30, 0});
-        GameObject& rig = GameObject::Create("CameraRig", &playerBody->transform());
-        rig.transform().SetLocalEulerAngles({20, 0, 0});
-        rig.SetActive(false);
-        lens = &rig.AddComponent<VirtualCamera>();
+        // The rig's camera opens narrower than the sofa's standing-up view, so that a view merely restored
+        // shows.
+        playerBody = &playerRig.body();
+        lens = playerRig.rig.camera->gameObject().GetComponent<VirtualCamera>();
         lens->fieldOfView = 45;
-        rigHand = &rig.AddComponent<game::InteractionManager>();
-        standUpButton = &GameObject::Create("StandUpButton");
-        rigHand->watchingTVButton = standUpButton;
+        rigHand = hand;
+        standUpButton = playerRig.canvas.watchingTVButton.get();
         sofaObject = &GameObject::Create("Sofa");
         sofaObject->layer = kInteractLayer;
         sofa = &sofaObject->AddComponent<game::SofaManaging>();

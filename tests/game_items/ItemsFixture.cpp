@@ -1,13 +1,12 @@
 #include "tests/game_items/ItemsFixture.h"
 
 #include "engine/audio/AudioCatalogue.h"
-#include "engine/ui/Text.h"
+#include "tests/support/PlayerRigFixture.h"
 
 using namespace engine;
 using testing_support::Inactive;
 
 namespace game_items_tests {
-
 
 ItemsTest::ItemsTest() {
     AudioCatalogue::Register("PickingItem", 0.4f);
@@ -15,26 +14,14 @@ ItemsTest::ItemsTest() {
     floor.transform().SetPosition({0, -0.5f, 0});
     floor.AddComponent<BoxCollider>(Vector3{40, 1, 40});
 
-    player = &Inactive("Player").AddComponent<game::PlayerController>();
-    game::PlayerController::instance = player;
-
     // The camera stands away from the origin and turned, so a pose kept in local space instead of world
     // space shows.
-    camera = &GameObject::Create("Camera");
-    camera->transform().SetPosition({5, 1.2f, 3});
-    camera->transform().SetEulerAngles({0, 90, 0});
-    GameObject& ui = Inactive("UI");
-    hand = &Inactive("Interaction").AddComponent<game::InteractionManager>();
-    hand->milkBottlePos = &GameObject::Create("MilkBottlePos", &camera->transform()).transform();
-    hand->diaperPos = &GameObject::Create("DiaperPos", &camera->transform()).transform();
-    hand->diaperPos->SetLocalPosition({0.1f, -0.1f, 0.3f});
-    dropButton = &GameObject::Create("DropButton", &ui.transform());
-    hand->dropItemButton = dropButton;
-    hand->interactButton = &GameObject::Create("InteractButton", &ui.transform());
-    hand->handImageObj = &GameObject::Create("HandImage", &ui.transform());
-    hand->cursorTargetSprite = &GameObject::Create("Cursor", &ui.transform());
-    hand->interactionDesc = &GameObject::Create("Prompt", &ui.transform()).AddComponent<Text>();
-    game::InteractionManager::instance = hand;
+    const testing_support::PlayerRigFixture built =
+        testing_support::BuildIdlePlayerRig({.position = {5, 0.5f, 3}, .yaw = 90});
+    player = built.rig.controller.get();
+    hand = built.rig.interaction.get();
+    camera = &built.rig.camera->gameObject();
+    dropButton = built.canvas.dropItemButton.get();
 
     managers = &Inactive("Managers");
     using namespace game;

@@ -1,8 +1,9 @@
 #pragma once
-// A small house for the carried-item tests: a floor, the player controller that names the running chapter,
-// the interaction manager with its hand anchors under an active camera, and one recording double per chapter
-// manager. The player, the manager and the doubles sit on inactive objects: the tests read their fields and
-// call them directly, and none of their own frame logic runs.
+// A small house for the carried-item tests: a floor, the player as the chapter scenes build it (its
+// controller names the running chapter; the interaction manager's hand anchors hang under its camera), and
+// one recording double per chapter manager. The player controller and the interaction manager are switched
+// off and the doubles sit on an inactive object: the tests read their fields and call them directly, and
+// none of their own frame logic runs.
 #include <algorithm>
 #include <cmath>
 #include <optional>

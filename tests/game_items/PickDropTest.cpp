@@ -120,7 +120,7 @@ TEST_F(PickDrop, ContactsLeaveACarriedOrPutDownItemWhereItIs) {
         Transform* holder = &AnchorOf(bottle);
         if (c.putOnTable) {
             holder = &GameObject::Create("Table").transform();
-            holder->SetPosition({5, 1, 3});
+            holder->SetPosition({3, 1, 3});  // beside the player, whose capsule would catch the crate
             s.object.transform().SetParent(holder);
             s.object.transform().SetLocalPosition({0, 0, 0});
         }

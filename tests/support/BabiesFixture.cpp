@@ -1,7 +1,6 @@
 #include "tests/support/BabiesFixture.h"
 
 #include "engine/core/Prefab.h"
-#include "engine/presentation/Camera.h"
 
 using namespace engine;
 using testing_support::Inactive;
@@ -23,20 +22,13 @@ BabiesTest::BabiesTest() {
     floor.transform().SetPosition({0, -0.5f, 0});
     floor.AddComponent<BoxCollider>(Vector3{40, 1, 40});
 
-    player = &Inactive("Player").AddComponent<game::PlayerController>();
-    game::PlayerController::instance = player;
-
     // The camera stands away from the baby and turned, so that a pose kept in the wrong space shows.
-    camera = &GameObject::Create("Main Camera");
-    camera->tag = Camera::kMainCameraTag;
-    camera->AddComponent<Camera>();
-    camera->transform().SetPosition({3, 1.5f, -2});
-    camera->transform().SetEulerAngles({10, 60, 0});
-    babyPos = &GameObject::Create("BabyPos", &camera->transform()).transform();
-    babyPos->SetLocalPosition({0, -0.3f, 0.6f});
-    hand = &Inactive("Interaction").AddComponent<game::InteractionManager>();
-    hand->babyPos = babyPos;
-    game::InteractionManager::instance = hand;
+    playerRig = testing_support::BuildIdlePlayerRig({.position = {3, 0.8f, -2}, .yaw = 60});
+    player = playerRig.rig.controller.get();
+    hand = playerRig.rig.interaction.get();
+    camera = &playerRig.rig.camera->gameObject();
+    camera->transform().SetLocalEulerAngles({10, 0, 0});
+    babyPos = hand->babyPos.get();
 
     managers = &Inactive("Managers");
     using namespace game;

@@ -1,11 +1,11 @@
 #pragma once
-// A small house for the baby and furniture tests: a floor, the main camera with the hand anchor for the baby,
-// the player controller that names the running chapter, the interaction manager, one recording double per
-// chapter manager, and one baby with a small ragdoll (hips, an arm that hangs loose in the hand, a leg), a
-// spine, a head rig with two eyes, a six-shape face, a head follower rig and its particle systems (the
-// tests of the three models add their renderers). The player, the interaction manager and the doubles sit on
-// inactive objects: the tests read their fields and call them directly, and none of their own frame logic
-// runs.
+// A small house for the baby and furniture tests: a floor, the player as the chapter scenes build it (its
+// controller names the running chapter; its camera is the main camera, with the hand anchor for the baby),
+// one recording double per chapter manager, and one baby with a small ragdoll (hips, an arm that hangs loose
+// in the hand, a leg), a spine, a head rig with two eyes, a six-shape face, a head follower rig and its
+// particle systems (the tests of the three models add their renderers). The player controller and the
+// interaction manager are switched off and the doubles sit on an inactive object: the tests read their fields
+// and call them directly, and none of their own frame logic runs.
 #include <string>
 #include <tuple>
 #include <vector>
@@ -29,6 +29,7 @@
 #include "game/player/PlayerController.h"
 #include "tests/support/AudioPlays.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PlayerRigFixture.h"
 #include "tests/support/RecordingManager.h"
 
 namespace game_babies_tests {
@@ -76,6 +77,7 @@ protected:
     bool AllBodiesLoose() const;  // every body dynamic under gravity
     bool Interactable() const;    // the detection collider enabled on the interactable layer
 
+    testing_support::PlayerRigFixture playerRig;
     engine::GameObject* camera = nullptr;
     engine::Transform* babyPos = nullptr;
     game::PlayerController* player = nullptr;

@@ -17,9 +17,15 @@ struct PlayerRigFixture {
     engine::GameObject& body() const;
 };
 
-// Builds the canvas and the rig into `scene` (the active scene when none is given); the controller does not
+// Builds the canvas and the rig into `scene` (the active scene when none is given, then as a template, so
+// that the rig wakes once wired as in a scene's build); the controller does not
 // walk the body (`blockMovementOnly`) unless the test lets it.
 PlayerRigFixture BuildPlayerRig(engine::Scene& scene, const scenes::PlayerRigOptions& options = {});
 PlayerRigFixture BuildPlayerRig(const scenes::PlayerRigOptions& options = {});
+// The same rig in the active scene with its player controller and interaction manager switched off before
+// their first frame: they have woken (the instances are set, the prompt's controls hidden), but neither
+// starts nor runs a frame, so the tests that call them directly see only what they call. The objects stay
+// active: the camera is the main camera and the hand anchors follow it.
+PlayerRigFixture BuildIdlePlayerRig(const scenes::PlayerRigOptions& options = {});
 
 }  // namespace testing_support
