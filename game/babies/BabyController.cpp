@@ -194,7 +194,7 @@ engine::Routine BabyController::PickupRoutine(Ref<engine::Transform> hand) {
 
 void BabyController::CancelPendingPickup() {
     CancelInvoke(kLookAtCamera);
-    if (!engine::Engine::Current().routines().IsRunning(pickupRoutine_)) return;
+    if (!IsRoutineRunning(pickupRoutine_)) return;
     StopRoutine(pickupRoutine_);
     ReleaseFromHolder();
 }

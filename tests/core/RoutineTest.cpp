@@ -84,7 +84,7 @@ TEST_F(Routines, FirstSegmentRunsAtOnceAndNestedRoutinesRunInline) {
     EXPECT_THAT(walker.log, ElementsAre("first", "second", "child"));
     Step();
     EXPECT_THAT(walker.log, ElementsAre("first", "second", "child", "child done", "after child"));
-    EXPECT_EQ(engine().routines().count(), 0u);
+    EXPECT_EQ(engine().routineCount(), 0u);
 }
 
 TEST_F(Routines, GameTimeWaitsStandStillAtTimeScaleZeroAndRealTimeWaitsDoNot) {
@@ -95,10 +95,8 @@ TEST_F(Routines, GameTimeWaitsStandStillAtTimeScaleZeroAndRealTimeWaitsDoNot) {
         bool resumedAfterOneSecond;
     };
     const Case cases[] = {
-        {"game time, scale 1", false, 1.0f, true},
-        {"game time, scale 0", false, 0.0f, false},
-        {"game time, scale 0.5", false, 0.5f, false},
-        {"real time, scale 0", true, 0.0f, true},
+        {"game time, scale 1", false, 1.0f, true},    {"game time, scale 0", false, 0.0f, false},
+        {"game time, scale 0.5", false, 0.5f, false}, {"real time, scale 0", true, 0.0f, true},
         {"real time, scale 1", true, 1.0f, true},
     };
     for (const auto& c : cases) {
@@ -165,7 +163,7 @@ TEST_F(Routines, RoutinesEndOnStopDeactivationAndDestruction) {
             Step(2);
             EXPECT_THAT(ref->log, ElementsAre("tick")) << "reactivation does not bring a routine back";
         }
-        EXPECT_EQ(engine().routines().count(), 0u);
+        EXPECT_EQ(engine().routineCount(), 0u);
         Destroy(parent);
         Step();
     }
@@ -178,14 +176,14 @@ TEST_F(Routines, EveryRoutineOfADestroyedComponentEnds) {
     Step();
     Destroy(walker.gameObject());
     Step(3);
-    EXPECT_EQ(engine().routines().count(), 1u) << "only the other walker's routine is left";
+    EXPECT_EQ(engine().routineCount(), 1u) << "only the other walker's routine is left";
     EXPECT_EQ(other.log.size(), 4u);
 }
 
 TEST_F(Routines, StartingOnAnInactiveObjectIsRefused) {
     walker.gameObject().SetActive(false);
     EXPECT_FALSE(walker.StartRoutine(walker.Forever()));
-    EXPECT_EQ(engine().routines().count(), 0u);
+    EXPECT_EQ(engine().routineCount(), 0u);
 }
 
 TEST_F(Routines, AFaultEndsOnlyThatRoutine) {
@@ -194,14 +192,14 @@ TEST_F(Routines, AFaultEndsOnlyThatRoutine) {
     Step(3);
     EXPECT_TRUE(LoggedError("Routine of Walker (Walker) failed: bad wire"));
     EXPECT_THAT(walker.log, ElementsAre("tick", "tick", "tick"));
-    EXPECT_EQ(engine().routines().count(), 1u);
+    EXPECT_EQ(engine().routineCount(), 1u);
 }
 
 TEST_F(Routines, ARoutineThatStopsItselfEndsAtItsNextWait) {
     walker.StartRoutine(walker.StopsItself());
     Step(2);
     EXPECT_THAT(walker.log, ElementsAre("before"));
-    EXPECT_EQ(engine().routines().count(), 0u);
+    EXPECT_EQ(engine().routineCount(), 0u);
 }
 
 TEST_F(Routines, AwaitingAnAsynchronousLoadResumesAfterItCompletes) {
