@@ -119,6 +119,32 @@ TEST_F(Routines, WaitOfOneSecondResumesInTheSixtiethFrame) {
     EXPECT_THAT(walker.log, ElementsAre("game"));
 }
 
+// Float frame deltas add up in doubles with a rounding error that grows with the frame count; 0.02 s frames
+// fall short of the exact time, so a wait of a thousand of them must not slip to the next frame.
+TEST_F(Routines, AWaitOfNFramesWorthOfTimeEndsInFrameN) {
+    struct Case {
+        const char* name;
+        float dt;
+        int frames;
+        double seconds;
+        bool real;
+    };
+    const Case cases[] = {
+        {"game time, 1/60 s frames", Engine::kDefaultDelta, 60, 1.0, false},
+        {"game time, 0.02 s frames", 0.02f, 1000, 20.0, false},
+        {"real time, 0.02 s frames", 0.02f, 1000, 20.0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        walker.log.clear();
+        walker.StartRoutine(c.real ? walker.WaitReal(c.seconds) : walker.WaitGame(c.seconds));
+        Step(c.frames - 1, c.dt);
+        EXPECT_TRUE(walker.log.empty());
+        Step(1, c.dt);
+        EXPECT_EQ(walker.log.size(), 1u);
+    }
+}
+
 TEST_F(Routines, UntilAndWhileCheckTheirConditionFromTheNextFrame) {
     walker.flag = true;
     walker.StartRoutine(walker.WaitFlag());
