@@ -10,10 +10,6 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-constexpr double kTimeEpsilon = 1e-6;
-}
-
 void AudioSource::Write(AudioEvent event, const std::string& item, float level) {
     AudioSystem* system = AudioSystem::Current();
     if (!system) return;
@@ -52,7 +48,7 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
     if (Refused(oneShot, "PlayOneShot")) return;
     const double now = Time::time();
-    std::erase_if(oneShotsEndAt_, [now](double end) { return now + kTimeEpsilon >= end; });
+    std::erase_if(oneShotsEndAt_, [now](double end) { return now + kTimeTolerance >= end; });
     oneShotsEndAt_.push_back(EndOf(oneShot));
     const float scale = std::isfinite(volumeScale) && volumeScale >= 0 ? volumeScale : 1.0f;
     Write(AudioEvent::Play, oneShot.name, volume * scale);
@@ -65,7 +61,7 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::isPlaying() const {
-    const double now = Time::time() + kTimeEpsilon;
+    const double now = Time::time() + kTimeTolerance;
     if (mainPlaying_ && now < mainEndsAt_) return true;
     return std::any_of(oneShotsEndAt_.begin(), oneShotsEndAt_.end(), [now](double end) { return now < end; });
 }

@@ -7,10 +7,6 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-constexpr double kTimeEpsilon = 1e-6;
-}
-
 AudioSystem* AudioSystem::Current() {
     if (!Engine::HasCurrent()) {
         Log::Error("Audio: there is no engine");
@@ -21,13 +17,13 @@ AudioSystem* AudioSystem::Current() {
 
 bool AudioSystem::Sounding(const Sound& s, double now) {
     if (s.place == AudioPlace::Attached && !s.attached) return false;
-    return now + kTimeEpsilon >= s.startsAt && now + kTimeEpsilon < s.endsAt;
+    return now + kTimeTolerance >= s.startsAt && now + kTimeTolerance < s.endsAt;
 }
 
 void AudioSystem::Animate() {
     const double now = Time::time();
     std::erase_if(sounds_, [now](const Sound& s) {
-        return (s.place == AudioPlace::Attached && !s.attached) || now + kTimeEpsilon >= s.endsAt;
+        return (s.place == AudioPlace::Attached && !s.attached) || now + kTimeTolerance >= s.endsAt;
     });
 }
 

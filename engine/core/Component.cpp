@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/core/detail/EngineCore.h"
 
 namespace engine {
 
@@ -12,34 +13,52 @@ const MethodTable& Component::StaticMethods() {
     return table;
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name; }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name;
+}
 
-void Component::SetEnabled(bool enabled) { Engine::Current().SetEnabled(*this, enabled); }
+void Component::SetEnabled(bool enabled) {
+    Engine::Current().core().SetEnabled(*this, enabled);
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!gameObject_->activeInHierarchy() || !alive()) {
         Log::Warning("Routine not started: '" + gameObject_->name + "' is inactive");
         return {};
     }
-    return Engine::Current().routines().Start(*this, std::move(routine));
+    return Engine::Current().core().routines().Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle& handle) {
-    if (handle) Engine::Current().routines().Stop(*this, handle);
+    if (handle) Engine::Current().core().routines().Stop(*this, handle);
     handle = {};
 }
 
-void Component::StopAllRoutines() { Engine::Current().routines().StopAll(*this); }
-
-bool Component::Invoke(std::string_view method, float delay) { return Engine::Current().Invoke(*this, method, delay); }
-void Component::CancelInvoke() { Engine::Current().CancelInvoke(*this, {}); }
-void Component::CancelInvoke(std::string_view method) {
-    if (!method.empty()) Engine::Current().CancelInvoke(*this, method);
+void Component::StopAllRoutines() {
+    Engine::Current().core().routines().StopAll(*this);
 }
-bool Component::IsInvoking() const { return Engine::Current().IsInvoking(*this, {}); }
+
+bool Component::IsRoutineRunning(RoutineHandle handle) const {
+    return handle && Engine::Current().core().routines().IsRunning(handle);
+}
+
+bool Component::Invoke(std::string_view method, float delay) {
+    return Engine::Current().core().invokes().Add(*this, method, delay);
+}
+void Component::CancelInvoke() {
+    Engine::Current().core().invokes().Cancel(*this, {});
+}
+void Component::CancelInvoke(std::string_view method) {
+    if (!method.empty()) Engine::Current().core().invokes().Cancel(*this, method);
+}
+bool Component::IsInvoking() const {
+    return Engine::Current().core().invokes().IsPending(*this, {});
+}
 bool Component::IsInvoking(std::string_view method) const {
-    return !method.empty() && Engine::Current().IsInvoking(*this, method);
+    return !method.empty() && Engine::Current().core().invokes().IsPending(*this, method);
 }
 
 }  // namespace engine

@@ -48,6 +48,8 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();
+    // Whether the routine that `handle` names is still running (not ended, not stopped).
+    bool IsRoutineRunning(RoutineHandle handle) const;
 
     // Calls a method of this component's by-name table after `delay` seconds of game time. Pending calls
     // survive deactivation and end with the component. An unknown name is logged and nothing is scheduled.

@@ -13,13 +13,14 @@
 //   9. platform pump: HTTP completions, SDK events (systems' Pump)
 //  10. end of frame: objects marked by Destroy are destroyed
 //
-// There is one engine at a time; the static services (Time, SceneManager, Destroy, ...) reach it through Current().
-#include <functional>
-#include <map>
+// There is one engine at a time; the static services (Time, SceneManager, Destroy, ...) reach it through
+// Current().
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -31,7 +32,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Result.h"
-#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -63,16 +63,18 @@ public:
 
     // Scenes.
     void RegisterScene(int buildIndex, std::string name, SceneManager::Builder builder);
-    // Loads at once (used before the first frame and by drivers); a load requested by game code waits for step 3.
+    // Loads at once (used before the first frame and by drivers); a load requested by game code waits for
+    // step 3.
     Result<void> LoadSceneNow(int buildIndex);
-    void RequestSceneLoad(int buildIndex, AsyncOperation operation);
-    Scene& activeScene() { return *active_; }
-    Scene& persistentScene() { return *persistent_; }
-    int registeredSceneCount() const { return static_cast<int>(registry_.size()); }
+    Scene& activeScene();
+    Scene& persistentScene();
+    int registeredSceneCount() const;
     std::vector<GameObject*> ObjectsOf(const Scene& scene) const;
     std::vector<GameObject*> AllObjects() const;
     // In the active scene, then the persistent one (see Scene::Find).
     GameObject* FindObject(std::string_view pathOrName) const;
+    // Routines running on every object.
+    std::size_t routineCount() const;
 
     // Systems.
     template <class S>
@@ -85,111 +87,42 @@ public:
     void SetApplicationFocus(bool focused);
     bool quitRequested() const { return quitSent_; }
 
-    Clock& clock() { return *clock_; }
-    void SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
-    RoutineScheduler& routines() { return routines_; }
+    Clock& clock();
+    void SetClock(std::unique_ptr<Clock> clock);
 
     // Contact messages from the physics system to the components of `target`.
     void SendTriggerEnter(GameObject& target, Collider& other);
     void SendTriggerExit(GameObject& target, Collider& other);
     void SendCollisionEnter(GameObject& target, const Collision& collision);
+    // From Transform: `object` has a new parent (its scene and activation follow the parent's).
+    void OnParentChanged(GameObject& object);
 
-    // Runs a callback of a component; anything it throws is logged with the object's name and goes no further.
+    // Runs a callback of a component; anything it throws is logged with the object's name and goes no
+    // further.
     template <class F>
     static void Guard(const Component& component, const char* what, F&& f);
     template <class F>
     static void Guard(std::string_view who, F&& f);
 
-    // Used by GameObject, Component, Transform and the free functions below.
-    GameObject& CreateObject(std::string name, Transform* parent);
-    Component& Attach(GameObject& object, std::unique_ptr<Component> component);
-    void SetActive(GameObject& object, bool active);
-    void SetEnabled(Component& component, bool enabled);
-    void OnParentChanged(GameObject& object);
-    void MarkForDestroy(GameObject& object, float delay);
-    void MarkForDestroy(Component& component, float delay);
-    void MoveToPersistentScene(GameObject& object);
-    GameObject& Instantiate(const Prefab& prefab, Transform* parent, const Vector3* position, const Quaternion* rotation);
-    bool Invoke(Component& target, std::string_view method, float delay);
-    void CancelInvoke(const Component& target, std::string_view method);
-    bool IsInvoking(const Component& target, std::string_view method) const;
+    // The engine's inside: object lifetimes, routines, delayed calls and scene loads, for the engine's own
+    // classes (engine/core/detail/EngineCore.h, engine/core/SceneLoader.h).
+    class Core;
+    class SceneLoader;
+    Core& core() const { return *core_; }
 
 private:
-    struct PendingInvoke {
-        Component* target;
-        std::shared_ptr<detail::Anchor> anchor;
-        const MethodEntry* method;
-        double due;
-        std::uint64_t sequence;
-        bool cancelled = false;
-    };
-    struct PendingDestroy {
-        Object* target;
-        std::shared_ptr<detail::Anchor> anchor;
-        double due;
-        bool isObject;
-    };
-    struct SceneEntry {
-        std::string name;
-        SceneManager::Builder builder;
-    };
-
-    void RunStarts();
-    void RunUpdates();
     void RunFixedSteps();
-    void RunDueInvokes();
-    void RunDestroys();
-    void CompleteSceneLoad();
-    void Activate(Component& component);
-    void Deactivate(Component& component, bool stopRoutines);
-    void RefreshActivation(GameObject& object);
-    void CollectActivationChanges(GameObject& object, std::vector<GameObject*>& changed);
-    void AwakePass(const std::vector<GameObject*>& objects);
-    void DestroyTree(GameObject& root);
-    void MarkTree(GameObject& object);
-    void DestroySingleComponent(Component& component);
-    void UnloadScene(Scene& scene);
-    void Sweep();
-    void Discard(const std::vector<GameObject*>& objects);
-    void SetSceneOfTree(GameObject& object, Scene& scene);
     void SortSystems();
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
     template <class F>
     void ForEachSystem(F&& f);
-    template <class F>
-    void Broadcast(GameObject* onlyOn, const char* what, F&& f);
     static void ReportFault(std::string_view who, const char* what, const char* message);
     // Inside a catch block: logs the exception being handled as a fault of the component's callback.
     static void ReportCurrentFault(const Component& component, const char* what);
 
-    std::unique_ptr<Scene> active_;
-    std::unique_ptr<Scene> persistent_;
-    std::map<int, SceneEntry> registry_;
-    int pendingLoad_ = -1;
-    std::vector<AsyncOperation> pendingOperations_;
-
-    std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
-    std::vector<Component*> components_;                // creation order, every managed component
-    std::vector<Component*> updaters_;
-    std::vector<Component*> pendingStart_;
-    std::vector<std::unique_ptr<Component>> graveyard_;
-    std::vector<std::unique_ptr<GameObject>> objectGraveyard_;
-    bool listsDirty_ = false;
-
-    Scene* constructionScene_ = nullptr;
-    int constructionDepth_ = 0;
-    std::vector<GameObject*> constructed_;
-
-    std::vector<PendingInvoke> invokes_;
-    std::vector<PendingInvoke> dueInvokes_;
-    std::uint64_t invokeSequence_ = 0;
-    std::vector<PendingDestroy> destroys_;
-
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
     bool systemsUnsorted_ = false;
-
-    RoutineScheduler routines_;
-    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Core> core_;
     double fixedAccumulator_ = 0;
     bool quitSent_ = false;
 };
@@ -200,8 +133,8 @@ void Destroy(Component& component, float delay = 0);
 // Moves a root object (and its children) to the persistent scene, which scene loads leave alone.
 void DontDestroyOnLoad(GameObject& object);
 
-// The rule of the persistent service managers: the first instance is kept and survives scene loads; a later copy
-// destroys its own object. Call from Awake; returns false for a copy, which should do nothing more.
+// The rule of the persistent service managers: the first instance is kept and survives scene loads; a later
+// copy destroys its own object. Call from Awake; returns false for a copy, which should do nothing more.
 template <class T>
 bool MakeSingleton(T& self, Ref<T>& instance) {
     if (!instance) {
@@ -235,7 +168,8 @@ void Engine::Guard(const Component& component, const char* what, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        ReportFault(component.gameObject().name + " (" + std::string(component.TypeName()) + ")", what, e.what());
+        ReportFault(component.gameObject().name + " (" + std::string(component.TypeName()) + ")", what,
+                    e.what());
     } catch (...) {
         ReportFault(component.gameObject().name, what, "unknown exception");
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/core/detail/EngineCore.h"
 
 namespace engine {
 
@@ -10,17 +11,23 @@ GameObject::GameObject(std::string n, Scene& scene) : name(std::move(n)), scene_
 GameObject::~GameObject() = default;
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
-    return Engine::Current().CreateObject(std::move(name), parent);
+    return Engine::Current().core().CreateObject(std::move(name), parent);
 }
 
-void GameObject::SetActive(bool active) { Engine::Current().SetActive(*this, active); }
+void GameObject::SetActive(bool active) {
+    Engine::Current().core().SetActive(*this, active);
+}
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
-    return Engine::Current().Attach(*this, std::move(component));
+    return Engine::Current().core().Attach(*this, std::move(component));
 }
 
-int GameObject::ChildCount() const { return transform_->childCount(); }
-GameObject& GameObject::ChildAt(int index) const { return transform_->GetChild(index).gameObject(); }
+int GameObject::ChildCount() const {
+    return transform_->childCount();
+}
+GameObject& GameObject::ChildAt(int index) const {
+    return transform_->GetChild(index).gameObject();
+}
 GameObject* GameObject::ParentObject() const {
     return transform_->parent() ? &transform_->parent()->gameObject() : nullptr;
 }

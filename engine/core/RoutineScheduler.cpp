@@ -7,12 +7,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
-// Game time adds up frame by frame; a wait of exactly N frames must not miss its frame by a rounding error.
-constexpr double kTimeEpsilon = 1e-7;
-
 void LogFault(const Component* owner, const std::string& what) {
     std::string who = owner ? owner->gameObject().name + " (" + std::string(owner->TypeName()) + ")" : "?";
     Log::Error("Routine of " + who + " failed: " + what);
@@ -29,7 +27,9 @@ std::string Describe(std::exception_ptr e) {
 }
 }  // namespace
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Clear() {
     for (auto& slot : slots_)
@@ -118,16 +118,22 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     return false;
 }
 
-bool RoutineScheduler::Ready(detail::RoutineSlot& slot, std::uint64_t frame, double gameTime, double realTime) {
+bool RoutineScheduler::Ready(detail::RoutineSlot& slot, std::uint64_t frame, double gameTime,
+                             double realTime) {
     const RoutineWait& w = slot.wait;
     if (frame <= w.frame) return false;
     switch (w.kind) {
         case RoutineWait::Kind::None:
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::GameTime: return gameTime + kTimeEpsilon >= w.until;
-        case RoutineWait::Kind::RealTime: return realTime + kTimeEpsilon >= w.until;
-        case RoutineWait::Kind::Until: return w.predicate();
-        case RoutineWait::Kind::While: return !w.predicate();
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::GameTime:
+            return gameTime + kTimeTolerance >= w.until;
+        case RoutineWait::Kind::RealTime:
+            return realTime + kTimeTolerance >= w.until;
+        case RoutineWait::Kind::Until:
+            return w.predicate();
+        case RoutineWait::Kind::While:
+            return !w.predicate();
     }
     return true;
 }

@@ -1,6 +1,8 @@
 #include "engine/core/SceneManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/detail/EngineCore.h"
 
 namespace engine {
 
@@ -8,16 +10,22 @@ void SceneManager::Register(int buildIndex, std::string name, Builder builder) {
     Engine::Current().RegisterScene(buildIndex, std::move(name), std::move(builder));
 }
 
-void SceneManager::LoadScene(int buildIndex) { Engine::Current().RequestSceneLoad(buildIndex, AsyncOperation{}); }
+void SceneManager::LoadScene(int buildIndex) {
+    Engine::Current().core().scenes().Request(buildIndex, AsyncOperation{});
+}
 
 AsyncOperation SceneManager::LoadSceneAsync(int buildIndex) {
     AsyncOperation operation;
-    Engine::Current().RequestSceneLoad(buildIndex, operation);
+    Engine::Current().core().scenes().Request(buildIndex, operation);
     return operation;
 }
 
-Scene& SceneManager::GetActiveScene() { return Engine::Current().activeScene(); }
+Scene& SceneManager::GetActiveScene() {
+    return Engine::Current().activeScene();
+}
 
-int SceneManager::sceneCountInBuildSettings() { return Engine::Current().registeredSceneCount(); }
+int SceneManager::sceneCountInBuildSettings() {
+    return Engine::Current().registeredSceneCount();
+}
 
 }  // namespace engine

@@ -5,6 +5,11 @@
 
 namespace engine {
 
+// How far a clock may stand short of a due time and still count as there. The clocks add up float frame
+// deltas in doubles, and durations come as floats, so a wait of N frames' worth of time could miss frame N by
+// a rounding error; every comparison of a clock with a due time allows this much. It is far below any frame.
+inline constexpr double kTimeTolerance = 1e-6;
+
 class Time {
 public:
     // One global value. 0 pauses game time, game-time waits, tweens, timelines and physics.

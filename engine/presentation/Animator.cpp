@@ -12,7 +12,6 @@
 
 namespace engine {
 namespace {
-constexpr double kTimeEpsilon = 1e-6;
 constexpr int kMaxLapsPerFrame = 16;
 
 const char* ParameterTypeName(int type) {
@@ -181,7 +180,7 @@ void Animator::Advance(double dt) {
     const std::uint64_t serial = serial_;
     for (int lap = 0; lap < kMaxLapsPerFrame; ++lap) {
         if (!FireDue(serial)) return;
-        if (clipTime_ + kTimeEpsilon < clip_.length) return;
+        if (clipTime_ + kTimeTolerance < clip_.length) return;
         if (!clip_.loop) {
             clipPlaying_ = false;
             clipTime_ = clip_.length;
@@ -196,7 +195,7 @@ void Animator::Advance(double dt) {
 
 bool Animator::FireDue(std::uint64_t serial) {
     for (std::size_t i = 0; i < clip_.events.size(); ++i) {
-        if (fired_[i] || clip_.events[i].time > clipTime_ + kTimeEpsilon) continue;
+        if (fired_[i] || clip_.events[i].time > clipTime_ + kTimeTolerance) continue;
         fired_[i] = true;
         const MethodBinding method = clip_.events[i].method;  // a handler that plays again replaces the clip
         method.Invoke();

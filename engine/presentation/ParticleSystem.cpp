@@ -3,10 +3,6 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-constexpr double kTimeEpsilon = 1e-6;
-}
-
 void ParticleSystem::Play() {
     if (isPlaying()) return;
     playing_ = true;
@@ -16,7 +12,7 @@ void ParticleSystem::Play() {
 
 bool ParticleSystem::isPlaying() const {
     if (!playing_) return false;
-    return !duration || Time::time() - startedAt_ + kTimeEpsilon < static_cast<double>(*duration);
+    return !duration || Time::time() - startedAt_ + kTimeTolerance < static_cast<double>(*duration);
 }
 
 void ParticleSystem::OnEnable() {

@@ -8,10 +8,6 @@
 #include "engine/presentation/TimelineSystem.h"
 
 namespace engine {
-namespace {
-constexpr double kTimeEpsilon = 1e-6;
-}
-
 void PlayableDirector::Start() {
     if (playOnAwake && state_ == PlayState::Stopped) Play();
 }
@@ -74,7 +70,7 @@ void PlayableDirector::Advance(double dt) {
     if (Time::frameCount() != startFrame_) time_ = std::min(time_ + dt, playing_.duration);
     Evaluate();
     if (!FireDue(serial_)) return;
-    if (time_ + kTimeEpsilon >= playing_.duration && extrapolationMode == DirectorWrapMode::None) Finish();
+    if (time_ + kTimeTolerance >= playing_.duration && extrapolationMode == DirectorWrapMode::None) Finish();
 }
 
 void PlayableDirector::Evaluate() {
@@ -85,7 +81,7 @@ void PlayableDirector::Evaluate() {
 bool PlayableDirector::FireDue(std::uint64_t serial) {
     const auto& signals = playing_.signals();
     for (std::size_t i = 0; i < signals.size(); ++i) {
-        if (fired_[i] || signals[i].time > time_ + kTimeEpsilon) continue;
+        if (fired_[i] || signals[i].time > time_ + kTimeTolerance) continue;
         fired_[i] = true;
         const MethodBinding method =
             signals[i].method;  // a handler that restarts the play replaces the asset
@@ -127,7 +123,7 @@ void PlayableDirector::Finish() {
 
 void PlayableDirector::WarnAboutLateSignals() const {
     for (const auto& s : playing_.signals())
-        if (s.time > playing_.duration + kTimeEpsilon)
+        if (s.time > playing_.duration + kTimeTolerance)
             Log::Warning("Timeline '" + playing_.name + "' on '" + name() + "': the signal '" +
                          std::string(s.method.method()) + "' at " + std::to_string(s.time) +
                          " s lies beyond the duration and never fires");

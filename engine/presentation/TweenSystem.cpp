@@ -8,10 +8,6 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-constexpr double kTimeEpsilon = 1e-6;
-}  // namespace
-
 TweenSystem* TweenSystem::Current() {
     if (!Engine::HasCurrent()) {
         Log::Error("Tween: there is no engine to run it");
@@ -107,7 +103,7 @@ void TweenSystem::Animate() {
         Entry& e = entries_[i];
         if (!e.started) Begin(e, *t);
         const double elapsed = now - e.startTime;
-        if (elapsed + kTimeEpsilon >= e.duration) {
+        if (elapsed + kTimeTolerance >= e.duration) {
             Finish(i, true);
             continue;
         }

@@ -7,9 +7,6 @@
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-constexpr double kTimeEpsilon = 1e-7;
-}
 
 void SimulationScheduler::After(double seconds, std::function<void()> work, On thread) {
     std::lock_guard lock(mutex_);
@@ -18,7 +15,7 @@ void SimulationScheduler::After(double seconds, std::function<void()> work, On t
 }
 
 void SimulationScheduler::Pump() {
-    const double now = Time::realtimeSinceStartup() + kTimeEpsilon;
+    const double now = Time::realtimeSinceStartup() + kTimeTolerance;
     const std::uint64_t frame = Time::frameCount();
     std::vector<Job> due;
     {

@@ -110,7 +110,7 @@ public:
     engine::RoutineHandle remoteSettingsWaitRoutine;
 
 private:
-    // The use chain, the drop table and the prompt table (InteractionManager.cpp).
+    // The use chain, the drop table and the prompt table (InteractionRules.h).
     friend struct InteractionRules;
 
     engine::Routine WaitForRemoteSettingsRoutine();

@@ -80,7 +80,7 @@ void PlayerController::OnTriggerExit(engine::Collider& other) {
 void PlayerController::TriggerGameOver() {
     // One catch at a time: a second catch during the panel (or once the reload is on its way) would cost
     // another trial or reload the scene twice.
-    if (reloadRequested_ || engine::Engine::Current().routines().IsRunning(gameOverRun_)) return;
+    if (reloadRequested_ || IsRoutineRunning(gameOverRun_)) return;
     gameOverRun_ = StartRoutine(GameOverRoutine());
 }
 

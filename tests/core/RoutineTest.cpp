@@ -84,7 +84,7 @@ TEST_F(Routines, FirstSegmentRunsAtOnceAndNestedRoutinesRunInline) {
     EXPECT_THAT(walker.log, ElementsAre("first", "second", "child"));
     Step();
     EXPECT_THAT(walker.log, ElementsAre("first", "second", "child", "child done", "after child"));
-    EXPECT_EQ(engine().routines().count(), 0u);
+    EXPECT_EQ(engine().routineCount(), 0u);
 }
 
 TEST_F(Routines, GameTimeWaitsStandStillAtTimeScaleZeroAndRealTimeWaitsDoNot) {
@@ -95,10 +95,8 @@ TEST_F(Routines, GameTimeWaitsStandStillAtTimeScaleZeroAndRealTimeWaitsDoNot) {
         bool resumedAfterOneSecond;
     };
     const Case cases[] = {
-        {"game time, scale 1", false, 1.0f, true},
-        {"game time, scale 0", false, 0.0f, false},
-        {"game time, scale 0.5", false, 0.5f, false},
-        {"real time, scale 0", true, 0.0f, true},
+        {"game time, scale 1", false, 1.0f, true},    {"game time, scale 0", false, 0.0f, false},
+        {"game time, scale 0.5", false, 0.5f, false}, {"real time, scale 0", true, 0.0f, true},
         {"real time, scale 1", true, 1.0f, true},
     };
     for (const auto& c : cases) {
@@ -119,6 +117,32 @@ TEST_F(Routines, WaitOfOneSecondResumesInTheSixtiethFrame) {
     EXPECT_TRUE(walker.log.empty());
     Step();
     EXPECT_THAT(walker.log, ElementsAre("game"));
+}
+
+// Float frame deltas add up in doubles with a rounding error that grows with the frame count; 0.02 s frames
+// fall short of the exact time, so a wait of a thousand of them must not slip to the next frame.
+TEST_F(Routines, AWaitOfNFramesWorthOfTimeEndsInFrameN) {
+    struct Case {
+        const char* name;
+        float dt;
+        int frames;
+        double seconds;
+        bool real;
+    };
+    const Case cases[] = {
+        {"game time, 1/60 s frames", Engine::kDefaultDelta, 60, 1.0, false},
+        {"game time, 0.02 s frames", 0.02f, 1000, 20.0, false},
+        {"real time, 0.02 s frames", 0.02f, 1000, 20.0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        walker.log.clear();
+        walker.StartRoutine(c.real ? walker.WaitReal(c.seconds) : walker.WaitGame(c.seconds));
+        Step(c.frames - 1, c.dt);
+        EXPECT_TRUE(walker.log.empty());
+        Step(1, c.dt);
+        EXPECT_EQ(walker.log.size(), 1u);
+    }
 }
 
 TEST_F(Routines, UntilAndWhileCheckTheirConditionFromTheNextFrame) {
@@ -165,7 +189,7 @@ TEST_F(Routines, RoutinesEndOnStopDeactivationAndDestruction) {
             Step(2);
             EXPECT_THAT(ref->log, ElementsAre("tick")) << "reactivation does not bring a routine back";
         }
-        EXPECT_EQ(engine().routines().count(), 0u);
+        EXPECT_EQ(engine().routineCount(), 0u);
         Destroy(parent);
         Step();
     }
@@ -178,14 +202,14 @@ TEST_F(Routines, EveryRoutineOfADestroyedComponentEnds) {
     Step();
     Destroy(walker.gameObject());
     Step(3);
-    EXPECT_EQ(engine().routines().count(), 1u) << "only the other walker's routine is left";
+    EXPECT_EQ(engine().routineCount(), 1u) << "only the other walker's routine is left";
     EXPECT_EQ(other.log.size(), 4u);
 }
 
 TEST_F(Routines, StartingOnAnInactiveObjectIsRefused) {
     walker.gameObject().SetActive(false);
     EXPECT_FALSE(walker.StartRoutine(walker.Forever()));
-    EXPECT_EQ(engine().routines().count(), 0u);
+    EXPECT_EQ(engine().routineCount(), 0u);
 }
 
 TEST_F(Routines, AFaultEndsOnlyThatRoutine) {
@@ -194,14 +218,14 @@ TEST_F(Routines, AFaultEndsOnlyThatRoutine) {
     Step(3);
     EXPECT_TRUE(LoggedError("Routine of Walker (Walker) failed: bad wire"));
     EXPECT_THAT(walker.log, ElementsAre("tick", "tick", "tick"));
-    EXPECT_EQ(engine().routines().count(), 1u);
+    EXPECT_EQ(engine().routineCount(), 1u);
 }
 
 TEST_F(Routines, ARoutineThatStopsItselfEndsAtItsNextWait) {
     walker.StartRoutine(walker.StopsItself());
     Step(2);
     EXPECT_THAT(walker.log, ElementsAre("before"));
-    EXPECT_EQ(engine().routines().count(), 0u);
+    EXPECT_EQ(engine().routineCount(), 0u);
 }
 
 TEST_F(Routines, AwaitingAnAsynchronousLoadResumesAfterItCompletes) {

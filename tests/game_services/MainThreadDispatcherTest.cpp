@@ -55,9 +55,9 @@ TEST_F(Dispatcher, SwitchedOffKeepsEntriesUntilSwitchedOnThenRunsThemInQueueOrde
     EXPECT_THAT(ran, ElementsAre("a", "b", "c"));
     EXPECT_EQ(MainThreadDispatcher::QueuedCount(), 0u);
     // Each plain action is a routine that waits one frame before it ends.
-    EXPECT_EQ(engine().routines().count(), 3u);
+    EXPECT_EQ(engine().routineCount(), 3u);
     Step();
-    EXPECT_EQ(engine().routines().count(), 0u);
+    EXPECT_EQ(engine().routineCount(), 0u);
 }
 
 TEST_F(Dispatcher, WorkQueuedByRunningWorkRunsInTheSameDrainAfterWhatWasAlreadyQueued) {
