@@ -4,7 +4,7 @@ JOBS   ?= $(shell nproc)
 BUILD   = build/$(PRESET)
 SCRIPT ?= walkthroughs/game.txt
 
-.PHONY: deps configure build run play test bench asan-test format clean
+.PHONY: deps configure build run play test bench asan-test format format-check clean
 
 deps:
 	@bash .ci/deps
@@ -32,6 +32,9 @@ asan-test:
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+format-check: deps
+	@git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
 
 clean:
 	@rm -rf build

@@ -31,7 +31,9 @@ ConsoleEventLog::ConsoleEventLog(engine::Engine& engine, ConsoleHooks hooks)
     });
 }
 
-ConsoleEventLog::~ConsoleEventLog() { engine::Log::SetListener(nullptr); }
+ConsoleEventLog::~ConsoleEventLog() {
+    engine::Log::SetListener(nullptr);
+}
 
 void ConsoleEventLog::Print(std::ostream& out) {
     const auto& loads = engine_.System<SceneLoadRecorder>().loads();

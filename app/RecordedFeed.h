@@ -8,9 +8,9 @@ namespace app {
 
 class RecordedFeed final : public EventFeed {
 public:
-  void Add(std::string name, std::string detail = "") {
-      records_.push_back({std::move(name), std::move(detail)});
-  }
+    void Add(std::string name, std::string detail = "") {
+        records_.push_back({std::move(name), std::move(detail)});
+    }
     std::size_t size() const override { return records_.size(); }
     FeedRecord at(std::size_t index) const override { return records_.at(index); }
 

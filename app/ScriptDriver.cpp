@@ -32,7 +32,9 @@ std::string Trimmed(std::string_view s) {
     return std::string(s.substr(first, s.find_last_not_of(" \t\r") - first + 1));
 }
 
-std::string LinePrefix(int line) { return "line " + std::to_string(line) + ": "; }
+std::string LinePrefix(int line) {
+    return "line " + std::to_string(line) + ": ";
+}
 
 // Why a touch does not reach a widget.
 std::string Untouchable(const engine::Selectable& s) {
@@ -77,24 +79,43 @@ Result<void> ScriptDriver::Run(const ScriptCommand& c) {
 
 Result<void> ScriptDriver::Act(const ScriptCommand& c) {
     switch (c.verb) {
-        case Verb::Wait: StepSeconds(c.number(0)); return {};
-        case Verb::Walk: HoldAxis("Vertical", c.has(1) ? c.number(1) : 1, c.number(0)); return {};
-        case Verb::Strafe: HoldAxis("Horizontal", c.has(1) ? c.number(1) : 1, c.number(0)); return {};
-        case Verb::Turn: return Turn("Mouse X", c.number(0));
-        case Verb::Look: return Turn("Mouse Y", c.number(0));
-        case Verb::Press: return Press(c.args[0]);
-        case Verb::Click: return Click(c.args[0]);
-        case Verb::Slide: return Slide(c.args[0], static_cast<float>(c.number(1)));
-        case Verb::Goto: return Goto(c.args[0]);
-        case Verb::Show: PrintScreen(); return {};
-        case Verb::Help: Help(); return {};
-        case Verb::Network: Network(c.args[0] == "on"); return {};
+        case Verb::Wait:
+            StepSeconds(c.number(0));
+            return {};
+        case Verb::Walk:
+            HoldAxis("Vertical", c.has(1) ? c.number(1) : 1, c.number(0));
+            return {};
+        case Verb::Strafe:
+            HoldAxis("Horizontal", c.has(1) ? c.number(1) : 1, c.number(0));
+            return {};
+        case Verb::Turn:
+            return Turn("Mouse X", c.number(0));
+        case Verb::Look:
+            return Turn("Mouse Y", c.number(0));
+        case Verb::Press:
+            return Press(c.args[0]);
+        case Verb::Click:
+            return Click(c.args[0]);
+        case Verb::Slide:
+            return Slide(c.args[0], static_cast<float>(c.number(1)));
+        case Verb::Goto:
+            return Goto(c.args[0]);
+        case Verb::Show:
+            PrintScreen();
+            return {};
+        case Verb::Help:
+            Help();
+            return {};
+        case Verb::Network:
+            Network(c.args[0] == "on");
+            return {};
         case Verb::Quit:
             engine::Application::Quit();
             StepFrames(1);
             quit_ = true;
             return {};
-        default: return Fail("not an action: " + c.source);
+        default:
+            return Fail("not an action: " + c.source);
     }
 }
 
@@ -145,8 +166,8 @@ void ScriptDriver::ShowFirstFrame() {
 Result<void> ScriptDriver::Press(const std::string& button) {
     ShowFirstFrame();
     if (!engine::TouchInput::PressButton(button))
-        out_ << "[input] press " << button << " ignored: "
-             << engine_.System<engine::InputSystem>().ButtonRefusal(button) << '\n';
+        out_ << "[input] press " << button
+             << " ignored: " << engine_.System<engine::InputSystem>().ButtonRefusal(button) << '\n';
     StepFrames(1);
     return {};
 }

@@ -17,7 +17,9 @@ namespace {
 using engine::Fail;
 using engine::Result;
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 // The last few entries of a list, for a message that shows what there was instead.
 std::string Recent(const std::vector<std::string>& items) {
@@ -135,17 +137,26 @@ Result<void> ExpectLink(const ScriptCommand& c) {
 Result<void> ScriptExpectations::Check(const ScriptCommand& c, engine::Engine& engine,
                                        const ConsoleHooks& hooks) {
     switch (c.verb) {
-        case Verb::ExpectScene: return ExpectScene(c, engine);
-        case Verb::ExpectEvent: return ExpectInFeed(c, hooks.analytics.get(), "event", "analytics log");
-        case Verb::ExpectAudio: return ExpectInFeed(c, hooks.audio.get(), "audio", "audio log");
-        case Verb::ExpectPref: return ExpectPref(c);
+        case Verb::ExpectScene:
+            return ExpectScene(c, engine);
+        case Verb::ExpectEvent:
+            return ExpectInFeed(c, hooks.analytics.get(), "event", "analytics log");
+        case Verb::ExpectAudio:
+            return ExpectInFeed(c, hooks.audio.get(), "audio", "audio log");
+        case Verb::ExpectPref:
+            return ExpectPref(c);
         case Verb::ExpectPrompt:
-        case Verb::ExpectHand: return ExpectProbe(c, hooks);
+        case Verb::ExpectHand:
+            return ExpectProbe(c, hooks);
         case Verb::ExpectActive:
-        case Verb::ExpectInactive: return ExpectActive(c, engine);
-        case Verb::ExpectText: return ExpectText(c, engine);
-        case Verb::ExpectLink: return ExpectLink(c);
-        default: return Fail("not an expectation: " + c.source);
+        case Verb::ExpectInactive:
+            return ExpectActive(c, engine);
+        case Verb::ExpectText:
+            return ExpectText(c, engine);
+        case Verb::ExpectLink:
+            return ExpectLink(c);
+        default:
+            return Fail("not an expectation: " + c.source);
     }
 }
 

@@ -14,8 +14,8 @@ namespace app {
 class ScriptExpectations {
 public:
     // `command` is one of the Expect verbs.
-  static engine::Result<void> Check(const ScriptCommand& command, engine::Engine& engine,
-                                    const ConsoleHooks& hooks);
+    static engine::Result<void> Check(const ScriptCommand& command, engine::Engine& engine,
+                                      const ConsoleHooks& hooks);
 };
 
 }  // namespace app

@@ -74,9 +74,12 @@ std::optional<double> ParseNumber(std::string_view text) {
 // Why an argument does not fit its parameter; empty when it fits.
 std::string CheckArg(const Param& p, const std::string& arg) {
     switch (p.kind) {
-        case Arg::Text: return "";
-        case Arg::OnOff: return arg == "on" || arg == "off" ? "" : "must be on or off";
-        case Arg::Number: return ParseNumber(arg) ? "" : "must be a number";
+        case Arg::Text:
+            return "";
+        case Arg::OnOff:
+            return arg == "on" || arg == "off" ? "" : "must be on or off";
+        case Arg::Number:
+            return ParseNumber(arg) ? "" : "must be a number";
         case Arg::Seconds: {
             const auto s = ParseNumber(arg);
             return s && *s >= 0 && *s <= kMaxSeconds ? "" : "must be a number of seconds from 0 to 3600";
@@ -85,7 +88,9 @@ std::string CheckArg(const Param& p, const std::string& arg) {
     return "";
 }
 
-std::string LinePrefix(int line) { return "line " + std::to_string(line) + ": "; }
+std::string LinePrefix(int line) {
+    return "line " + std::to_string(line) + ": ";
+}
 
 // A word of the script as an error quotes it: at most kEchoed bytes, control characters, quotes, backslashes
 // and non-ASCII bytes written as \xNN, so that a pasted binary or a huge line cannot flood or drive the
@@ -146,7 +151,9 @@ engine::Result<std::string> ReadQuoted(std::string_view line, std::size_t& i) {
 
 }  // namespace
 
-double ScriptCommand::number(std::size_t i) const { return ParseNumber(args.at(i)).value_or(0); }
+double ScriptCommand::number(std::size_t i) const {
+    return ParseNumber(args.at(i)).value_or(0);
+}
 
 engine::Result<std::vector<std::string>> ScriptParser::Tokenize(std::string_view line) {
     std::vector<std::string> words;

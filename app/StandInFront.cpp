@@ -90,9 +90,9 @@ bool Obstructed(Vector3 origin, const Vector3& direction, float distance, const 
 }
 
 // Whether the capsule standing on `feet` is free of anything solid above the step the controller climbs, so
-// that the next move does not push the player out. A ray does not see a collider from inside it, so the capsule
-// is probed from both sides: down its axis and its rim, and across it from the rim to the axis and back, at
-// four heights.
+// that the next move does not push the player out. A ray does not see a collider from inside it, so the
+// capsule is probed from both sides: down its axis and its rim, and across it from the rim to the axis and
+// back, at four heights.
 bool CapsuleClear(const Vector3& feet, const Body& body) {
     const float bottom = body.stepOffset, span = body.height - bottom;
     for (int side = 0; side <= 8; ++side) {
@@ -121,11 +121,13 @@ bool FloorBelow(const Vector3& point, float& floorY) {
 }
 
 // Nothing but the target between the object and the body's place, at chest height.
-bool PathClear(const Vector3& aim, const Vector3& spot, float chestY, float radius, const engine::GameObject& target) {
+bool PathClear(const Vector3& aim, const Vector3& spot, float chestY, float radius,
+               const engine::GameObject& target) {
     const Vector3 origin(aim.x, chestY, aim.z);
     const Vector3 toSpot(spot.x - aim.x, 0, spot.z - aim.z);
     engine::RaycastHit hit;
-    return !SolidRaycast(origin, toSpot, glm::length(toSpot) + radius, hit) || IsPartOf(hit.gameObject(), target);
+    return !SolidRaycast(origin, toSpot, glm::length(toSpot) + radius, hit) ||
+           IsPartOf(hit.gameObject(), target);
 }
 
 struct Pose {
@@ -135,14 +137,15 @@ struct Pose {
     float pitch;
 };
 
-// Puts the body at `spot` (on a floor at the wanted height), turns it and its camera to `aim`, and says whether
-// the interaction ray now finds `target`.
+// Puts the body at `spot` (on a floor at the wanted height), turns it and its camera to `aim`, and says
+// whether the interaction ray now finds `target`.
 bool TryStandAt(game::PlayerController& player, game::InteractionManager& looker, engine::Transform& camera,
                 engine::GameObject& target, const Vector3& spot, const Vector3& aim, float wantedFloorY,
                 float tolerance) {
     auto& body = player.transform();
     float floorY = 0;
-    if (!FloorBelow(spot + Vector3(0, 1.5f, 0), floorY) || std::abs(floorY - wantedFloorY) > tolerance) return false;
+    if (!FloorBelow(spot + Vector3(0, 1.5f, 0), floorY) || std::abs(floorY - wantedFloorY) > tolerance)
+        return false;
     const Body shape = BodyOf(player);
     if (!PathClear(aim, spot, floorY + 1.0f, shape.radius, target)) return false;
     if (!CapsuleClear({spot.x, floorY, spot.z}, shape)) return false;
@@ -154,8 +157,8 @@ bool TryStandAt(game::PlayerController& player, game::InteractionManager& looker
     player.pitchAccumulator = -pitchDown;  // the look clamp counts upward pitch
     engine::Physics::SyncTransforms();
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(looker.transform().position(), looker.transform().forward(), looker.rayDistance,
-                                  looker.interactLayers, hit))
+    if (!engine::Physics::Raycast(looker.transform().position(), looker.transform().forward(),
+                                  looker.rayDistance, looker.interactLayers, hit))
         return false;
     const engine::GameObject* seen = hit.rigidbody ? &hit.rigidbody->gameObject() : hit.gameObject();
     return IsPartOf(seen, target);

@@ -5,7 +5,8 @@
 namespace engine {
 
 void SimulatedClock::Advance(double seconds) {
-    now_ += std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds));
+    now_ += std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::duration<double>(seconds));
 }
 
 SimulatedClock::TimePoint SimulatedClock::DefaultStart() {

@@ -1,7 +1,7 @@
 #pragma once
-// The wall clock, for dates and expiry. Always read through the engine's clock, never from the system directly,
-// so that tests and scripted runs control it. The default clock is simulated: it starts at a fixed date and moves
-// with the frames.
+// The wall clock, for dates and expiry. Always read through the engine's clock, never from the system
+// directly, so that tests and scripted runs control it. The default clock is simulated: it starts at a fixed
+// date and moves with the frames.
 #include <chrono>
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 // An object of a scene: a name, a tag, a layer, an active flag, a transform and its components. Objects are
-// created in the scene being built (or the active scene), owned by the engine, and destroyed at the end of the
-// frame in which Destroy was called.
+// created in the scene being built (or the active scene), owned by the engine, and destroyed at the end of
+// the frame in which Destroy was called.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -24,7 +24,8 @@ float NormalizeAngle(float degrees) {
 }
 
 Vector3 EulerAngles(const Quaternion& rotation) {
-    // For R = Ry * Rx * Rz: m[1][2] (row 1, column 2) = -sin x; glm is column-major, element (r, c) is m[c][r].
+    // For R = Ry * Rx * Rz: m[1][2] (row 1, column 2) = -sin x; glm is column-major, element (r, c) is
+    // m[c][r].
     const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
     const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
     float x = std::asin(sx), y, z;
@@ -35,7 +36,8 @@ Vector3 EulerAngles(const Quaternion& rotation) {
         y = std::atan2(-m[0][2], m[0][0]);
         z = 0;
     }
-    return {NormalizeAngle(glm::degrees(x)), NormalizeAngle(glm::degrees(y)), NormalizeAngle(glm::degrees(z))};
+    return {NormalizeAngle(glm::degrees(x)), NormalizeAngle(glm::degrees(y)),
+            NormalizeAngle(glm::degrees(z))};
 }
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) {

@@ -21,7 +21,9 @@ inline constexpr Vector3 right{1, 0, 0};
 
 // The rotation of the given Euler angles (degrees): Z first, then X, then Y.
 Quaternion Euler(const Vector3& degrees);
-inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
+inline Quaternion Euler(float x, float y, float z) {
+    return Euler(Vector3(x, y, z));
+}
 
 // The Euler angles (degrees, each in [0, 360)) of a rotation; at the poles the Z angle is 0.
 Vector3 EulerAngles(const Quaternion& rotation);

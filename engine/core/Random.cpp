@@ -11,14 +11,18 @@ std::mt19937& Generator() {
 }
 }  // namespace
 
-void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Generator().seed(seed);
+}
 
 float Random::value() {
     // Both ends included; the standard distributions are implementation-defined, this is the same everywhere.
     return static_cast<float>(static_cast<double>(Generator()()) / std::numeric_limits<std::uint32_t>::max());
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

@@ -1,8 +1,8 @@
 #pragma once
-// A weak handle to an object or component. It reads as empty once its target has been destroyed, so a field that
-// points to another object, a static instance or a pending call can never reach freed memory. Using an empty Ref
-// through -> or * raises a NullReferenceError, which the engine catches and logs like any other fault of a
-// callback: the frame goes on.
+// A weak handle to an object or component. It reads as empty once its target has been destroyed, so a field
+// that points to another object, a static instance or a pending call can never reach freed memory. Using an
+// empty Ref through -> or * raises a NullReferenceError, which the engine catches and logs like any other
+// fault of a callback: the frame goes on.
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
@@ -25,8 +25,8 @@ public:
     Ref(T* target) : anchor_(target ? target->anchor() : nullptr), target_(target) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) : anchor_(other.anchor_), target_(other.target_) {}
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+        : anchor_(other.anchor_), target_(other.target_) {}
 
     T* get() const { return anchor_ && anchor_->alive ? target_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }

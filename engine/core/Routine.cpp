@@ -45,7 +45,9 @@ void RealSeconds::await_suspend(Routine::Handle h) const {
     detail::Suspend(h, {RoutineWait::Kind::RealTime, 0, Time::realtimeSinceStartup() + seconds, {}});
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { detail::Suspend(h, {RoutineWait::Kind::NextFrame, 0, 0, {}}); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+    detail::Suspend(h, {RoutineWait::Kind::NextFrame, 0, 0, {}});
+}
 
 void Until::await_suspend(Routine::Handle h) {
     detail::Suspend(h, {RoutineWait::Kind::Until, 0, 0, std::move(predicate)});

@@ -1,8 +1,9 @@
 #pragma once
-// Timed routines: C++20 coroutines that a component starts with StartRoutine. A routine runs at once up to its
-// first wait, then resumes in the frame's routine phase when its wait is over. Every wait lasts at least until
-// the next frame. A routine ends when its body returns, on StopRoutine / StopAllRoutines, when its object is
-// deactivated and when its object is destroyed; a fault inside it is logged and ends only that routine.
+// Timed routines: C++20 coroutines that a component starts with StartRoutine. A routine runs at once up to
+// its first wait, then resumes in the frame's routine phase when its wait is over. Every wait lasts at least
+// until the next frame. A routine ends when its body returns, on StopRoutine / StopAllRoutines, when its
+// object is deactivated and when its object is destroyed; a fault inside it is logged and ends only that
+// routine.
 //
 //     Routine DoorManaging::CloseLater() {
 //         co_await Seconds(2);                  // game time: stands still at time scale 0
@@ -31,7 +32,9 @@ public:
         std::coroutine_handle<> continuation;
         std::exception_ptr exception;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -129,8 +132,7 @@ concept Completable = requires(const T& t) {
 
 // Awaiting a completable handle (a copyable handle to shared state) waits until it is done.
 template <Completable T>
-    requires std::copy_constructible<T>
-Until operator co_await(const T& operation) {
+requires std::copy_constructible<T> Until operator co_await(const T& operation) {
     return Until([operation] { return static_cast<bool>(operation.isDone()); });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The engine's list of running routines (internal). Slots keep their start order; a slot that ends is recycled
-// after the phase, so a frame of waiting routines allocates nothing.
+// The engine's list of running routines (internal). Slots keep their start order; a slot that ends is
+// recycled after the phase, so a frame of waiting routines allocates nothing.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -32,7 +32,9 @@ std::string Quoted(std::string_view name) {
     return out + (name.size() > 200 ? "...\"" : "\"");
 }
 
-std::string LastError() { return std::error_code(errno, std::generic_category()).message(); }
+std::string LastError() {
+    return std::error_code(errno, std::generic_category()).message();
+}
 
 // Closes on every path out of the functions below.
 class Descriptor {

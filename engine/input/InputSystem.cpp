@@ -132,8 +132,14 @@ const ScreenOverlay* InputSystem::CoverOf(const GameObject& control) const {
     return nullptr;
 }
 
-void InputSystem::Register(TouchButton& control) { buttons_.emplace_back(control); }
-void InputSystem::Register(TouchJoystick& control) { joysticks_.emplace_back(control); }
-void InputSystem::Register(ScreenOverlay& panel) { overlays_.emplace_back(panel); }
+void InputSystem::Register(TouchButton& control) {
+    buttons_.emplace_back(control);
+}
+void InputSystem::Register(TouchJoystick& control) {
+    joysticks_.emplace_back(control);
+}
+void InputSystem::Register(ScreenOverlay& panel) {
+    overlays_.emplace_back(panel);
+}
 
 }  // namespace engine

@@ -11,6 +11,8 @@ TouchButton::TouchButton(std::string button) : buttonName(std::move(button)) {
     Engine::Current().System<InputSystem>().Register(*this);
 }
 
-bool TouchButton::shown() const { return alive() && enabled() && gameObject().activeInHierarchy(); }
+bool TouchButton::shown() const {
+    return alive() && enabled() && gameObject().activeInHierarchy();
+}
 
 }  // namespace engine

@@ -10,6 +10,8 @@ TouchJoystick::TouchJoystick(std::string horizontal, std::string vertical)
     Engine::Current().System<InputSystem>().Register(*this);
 }
 
-bool TouchJoystick::shown() const { return alive() && enabled() && gameObject().activeInHierarchy(); }
+bool TouchJoystick::shown() const {
+    return alive() && enabled() && gameObject().activeInHierarchy();
+}
 
 }  // namespace engine

@@ -116,8 +116,8 @@ Overflows FindOverflows(std::string_view text) {
 // The library's document builder, with the overflowing values put back as binary values.
 class Builder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
 public:
-    Builder(nlohmann::json& root, const Overflows& overflows)
-        : json_sax_dom_parser(root), overflows_(overflows) {}
+    Builder(nlohmann::json& document, const Overflows& overflows)
+        : json_sax_dom_parser(document), overflows_(overflows) {}
 
     bool null() { return Overflowed() || json_sax_dom_parser::null(); }
     bool boolean(bool v) { return Overflowed() || json_sax_dom_parser::boolean(v); }

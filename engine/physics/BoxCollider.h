@@ -9,7 +9,8 @@ class BoxCollider final : public Collider {
 
 public:
     BoxCollider() = default;
-    BoxCollider(const Vector3& size, const Vector3& center = Vectors::zero) : center(center), size(size) {}
+    BoxCollider(const Vector3& boxSize, const Vector3& boxCenter = Vectors::zero)
+        : center(boxCenter), size(boxSize) {}
 
     Vector3 center{0, 0, 0};
     Vector3 size{1, 1, 1};

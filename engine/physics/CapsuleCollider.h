@@ -10,8 +10,9 @@ class CapsuleCollider final : public Collider {
 
 public:
     CapsuleCollider() = default;
-    CapsuleCollider(float radius, float height, int direction = 1, const Vector3& center = Vectors::zero)
-        : center(center), radius(radius), height(height), direction(direction) {}
+    CapsuleCollider(float capsuleRadius, float capsuleHeight, int axis = 1,
+                    const Vector3& capsuleCenter = Vectors::zero)
+        : center(capsuleCenter), radius(capsuleRadius), height(capsuleHeight), direction(axis) {}
 
     Vector3 center{0, 0, 0};
     float radius = 0.5f;

@@ -9,8 +9,8 @@ class SphereCollider final : public Collider {
 
 public:
     SphereCollider() = default;
-    explicit SphereCollider(float radius, const Vector3& center = Vectors::zero)
-        : center(center), radius(radius) {}
+    explicit SphereCollider(float sphereRadius, const Vector3& sphereCenter = Vectors::zero)
+        : center(sphereCenter), radius(sphereRadius) {}
 
     Vector3 center{0, 0, 0};
     float radius = 0.5f;

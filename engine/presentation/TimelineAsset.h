@@ -49,7 +49,7 @@ struct ActivationTrack {
 class TimelineAsset {
 public:
     TimelineAsset() = default;
-    TimelineAsset(std::string name, double duration) : name(std::move(name)), duration(duration) {}
+    TimelineAsset(std::string assetName, double length) : name(std::move(assetName)), duration(length) {}
 
     std::string name;
     double duration = 0;

@@ -21,27 +21,45 @@ KeyValueStore& Store() {
 
 }  // namespace
 
-bool PlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return Store().HasKey(key);
+}
 
-int PlayerPrefs::GetInt(std::string_view key) { return Store().GetInt(key, 0); }
-int PlayerPrefs::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
-float PlayerPrefs::GetFloat(std::string_view key) { return Store().GetFloat(key, 0.0f); }
+int PlayerPrefs::GetInt(std::string_view key) {
+    return Store().GetInt(key, 0);
+}
+int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    return Store().GetInt(key, defaultValue);
+}
+float PlayerPrefs::GetFloat(std::string_view key) {
+    return Store().GetFloat(key, 0.0f);
+}
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
     return Store().GetFloat(key, defaultValue);
 }
-std::string PlayerPrefs::GetString(std::string_view key) { return Store().GetString(key, ""); }
+std::string PlayerPrefs::GetString(std::string_view key) {
+    return Store().GetString(key, "");
+}
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     return Store().GetString(key, defaultValue);
 }
 
 // The store has logged any failure, and the caller (as in the original engine) has nothing to do about it.
-void PlayerPrefs::SetInt(std::string_view key, int value) { (void)Store().SetInt(key, value); }
-void PlayerPrefs::SetFloat(std::string_view key, float value) { (void)Store().SetFloat(key, value); }
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+    (void)Store().SetInt(key, value);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    (void)Store().SetFloat(key, value);
+}
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
     (void)Store().SetString(key, value);
 }
-void PlayerPrefs::DeleteKey(std::string_view key) { (void)Store().DeleteKey(key); }
-void PlayerPrefs::DeleteAll() { (void)Store().DeleteAll(); }
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    (void)Store().DeleteKey(key);
+}
+void PlayerPrefs::DeleteAll() {
+    (void)Store().DeleteAll();
+}
 void PlayerPrefs::Save() {}
 
 void PlayerPrefs::Reopen() {
@@ -49,6 +67,8 @@ void PlayerPrefs::Reopen() {
     Store();
 }
 
-void PlayerPrefs::Close() { Current().reset(); }
+void PlayerPrefs::Close() {
+    Current().reset();
+}
 
 }  // namespace engine

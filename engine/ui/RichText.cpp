@@ -18,8 +18,12 @@ bool AllOf(std::string_view s, Test test) {
            std::all_of(s.begin(), s.end(), [test](char c) { return test(static_cast<unsigned char>(c)); });
 }
 
-bool IsHex(unsigned char c) { return std::isxdigit(c) != 0; }
-bool IsDigit(unsigned char c) { return std::isdigit(c) != 0; }
+bool IsHex(unsigned char c) {
+    return std::isxdigit(c) != 0;
+}
+bool IsDigit(unsigned char c) {
+    return std::isdigit(c) != 0;
+}
 
 bool IsColorValue(std::string_view v) {
     if (v.starts_with('#')) {

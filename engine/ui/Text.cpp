@@ -5,8 +5,12 @@
 
 namespace engine {
 
-std::string Text::plainText() const { return supportRichText ? RichText::Strip(text_) : text_; }
+std::string Text::plainText() const {
+    return supportRichText ? RichText::Strip(text_) : text_;
+}
 
-bool Text::visible() const { return enabled() && gameObject().activeInHierarchy() && !plainText().empty(); }
+bool Text::visible() const {
+    return enabled() && gameObject().activeInHierarchy() && !plainText().empty();
+}
 
 }  // namespace engine

@@ -32,9 +32,9 @@ struct InteractionRules {
 
     // The use control with the hand icon, or the crosshair; the text to show, or none to keep the current
     // one.
-    // The use control with the hand icon, or the crosshair; the text to show, or none to keep the current one.
-    // A fixed text is a view of a literal or of the table's own strings, so that a prompt shown every frame
-    // copies nothing; a text put together from parts is held.
+    // The use control with the hand icon, or the crosshair; the text to show, or none to keep the current
+    // one. A fixed text is a view of a literal or of the table's own strings, so that a prompt shown every
+    // frame copies nothing; a text put together from parts is held.
     struct Prompt {
         bool usable = false;
         bool keepsText = false;

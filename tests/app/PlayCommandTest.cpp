@@ -43,7 +43,8 @@ TEST(PlayCommand, ExitCodesTellPlayedFromFailedFromNotStarted) {
         const char* output;
     };
     const Case cases[] = {
-        {"walkthrough", std::string(NORVASK_SOURCE_DIR) + "/walkthroughs/demo.txt", kDemoScene, 0, "[app] quit"},
+        {"walkthrough", std::string(NORVASK_SOURCE_DIR) + "/walkthroughs/demo.txt", kDemoScene, 0,
+         "[app] quit"},
         {"failed expect", WriteScript(folder, "expect scene 2\n"), 0, 1, "[fail] line 1: expected scene 2"},
         {"missing script", (folder.path() / "none.txt").string(), 0, 2, "[fail] cannot read the script"},
         {"unknown scene", std::string(NORVASK_SOURCE_DIR) + "/walkthroughs/demo.txt", 7, 2,

@@ -128,9 +128,12 @@ TEST_F(Console, AFailedExpectationSaysWhatWasExpectedAndWhatWasThere) {
         for (const char* fragment : c.message)
             EXPECT_NE(result.error().find(fragment), std::string::npos) << c.line << " -> " << result.error();
     }
-    const char* holding[] = {"expect pref Char_speedo 1.80", "expect pref Last_LevelPROG 3",
-                             "expect pref Volume 0.8",       "expect event \"Level Start\" Tuto_Scene",
-                             "expect audio DoorOPEN",        "expect hand milkBottle",
+    const char* holding[] = {"expect pref Char_speedo 1.80",
+                             "expect pref Last_LevelPROG 3",
+                             "expect pref Volume 0.8",
+                             "expect event \"Level Start\" Tuto_Scene",
+                             "expect audio DoorOPEN",
+                             "expect hand milkBottle",
                              "expect text Title \"<b>Norvask 3</b> <color=#ff4040>demo</color>\""};
     for (const char* line : holding) EXPECT_TRUE(driver->RunLine(line, 1).ok()) << line;
 }
@@ -138,8 +141,9 @@ TEST_F(Console, AFailedExpectationSaysWhatWasExpectedAndWhatWasThere) {
 TEST_F(Console, AMalformedScriptFailsBeforeAnyFrameRuns) {
     auto played = Demo().RunScript("click ShowButton\nwait 1\nwait soon\n");
     ASSERT_FALSE(played.ok());
-    EXPECT_EQ(played.error(), "line 3: SECONDS must be a number of seconds from 0 to 3600, got 'soon' "
-                              "(usage: wait SECONDS)");
+    EXPECT_EQ(played.error(),
+              "line 3: SECONDS must be a number of seconds from 0 to 3600, got 'soon' "
+              "(usage: wait SECONDS)");
     EXPECT_EQ(Time::frameCount(), 0u);
     EXPECT_TRUE(Application::openedLinks().empty());
 }

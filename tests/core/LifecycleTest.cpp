@@ -74,8 +74,8 @@ TEST_F(Lifecycle, LoadedSceneAwakensEverythingBeforeAnyStartAndDefersInactiveObj
     EXPECT_TRUE(j.empty()) << "a load completes in the next frame";
     Step();
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 3);
-    EXPECT_THAT(j, ElementsAre("A.Awake", "A.OnEnable", "C.Awake", "C.OnEnable", "A.Start", "C.Start", "A.Update",
-                               "C.Update"));
+    EXPECT_THAT(j, ElementsAre("A.Awake", "A.OnEnable", "C.Awake", "C.OnEnable", "A.Start", "C.Start",
+                               "A.Update", "C.Update"));
     j.clear();
     engine().FindObject("Hidden")->SetActive(true);
     EXPECT_THAT(j, ElementsAre("H.Awake", "H.OnEnable", "B.Awake", "B.OnEnable"));
@@ -124,6 +124,7 @@ TEST_F(Lifecycle, AwakeOfAnActivatedParentSeesItsChildrenActive) {
         NV_COMPONENT(Counter, Component)
     public:
         std::size_t children = 0;
+
     protected:
         void Awake() override { children = gameObject().GetComponentsInChildren<Transform>().size(); }
     };
@@ -166,6 +167,7 @@ TEST_F(Lifecycle, ApplicationEventsReachActiveComponents) {
         NV_COMPONENT(Listener, Component)
     public:
         std::vector<std::string> seen;
+
     protected:
         void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
         void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }

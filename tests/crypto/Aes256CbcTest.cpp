@@ -17,7 +17,9 @@ Bytes FromHex(std::string_view hex) {
     return out;
 }
 
-Bytes FromText(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes FromText(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
 Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t count) {
     return Bytes(bytes.begin() + from, bytes.begin() + from + count);

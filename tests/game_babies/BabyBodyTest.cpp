@@ -186,7 +186,7 @@ TEST_P(BabyFurnitureTest, PlacesTheHeldBabyAndIsFreedByTheNextPickUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Furniture, BabyFurnitureTest, testing::ValuesIn(kFurniture),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(BabyBodyTest, TheWholeCycleEndsAsALooseRagdollOnTheFloor) {
     GameObject& furniture = GameObject::Create("House");

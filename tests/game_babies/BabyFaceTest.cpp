@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Faces, FixedFaceTest,
                                          FixedFace{FaceExpression::bigSmile, {0, 0, 75, 0, 0, 0}},
                                          FixedFace{FaceExpression::normalSmile, {0, 0, 30, 0, 0, 0}},
                                          FixedFace{FaceExpression::sadFace, {70, 0, 0, 60, 0, 0}}),
-                         [](const auto& info) { return Name(info.param.expression); });
+                         [](const auto& c) { return Name(c.param.expression); });
 
 struct LoopingFace {
     FaceExpression expression;
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LoopingFace{FaceExpression::crying, {70, 0, 0, 60, 0, 0}, 50, 1.75f, 2.5f},
                     LoopingFace{FaceExpression::Angry, {0, 100, 0, 60, 0, 0}, 50, 1.75f, 2.5f},
                     LoopingFace{FaceExpression::horror, {0, 100, 0, 60, 0, 0}, 100, 2.5f, 2.5f}),
-    [](const auto& info) { return Name(info.param.expression); });
+    [](const auto& c) { return Name(c.param.expression); });
 
 TEST_F(BabyFaceTest, TwoLoopsInARowBothKeepSettingTheirWeights) {
     baby->ActivateAFaceExpression(FaceExpression::crying);

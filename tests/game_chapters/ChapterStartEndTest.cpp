@@ -230,8 +230,8 @@ TEST_P(GameChaptersStart, SecondManagerDoesNotReplaceTheLiveOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, GameChaptersStart, ::testing::ValuesIn(NumberedChapters()),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
+                         [](const auto& c) {
+                             std::string n = c.param.name;
                              std::erase(n, ' ');
                              return n;
                          });
@@ -259,12 +259,11 @@ TEST_P(GameChaptersEndTable, EndWithoutAnyService) {
     EXPECT_EQ(LoggedErrors(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, GameChaptersEndTable, ::testing::ValuesIn(Endings()),
-                         [](const auto& info) {
-                             std::string n = info.param.chapter.name;
-                             std::erase(n, ' ');
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Chapters, GameChaptersEndTable, ::testing::ValuesIn(Endings()), [](const auto& c) {
+    std::string n = c.param.chapter.name;
+    std::erase(n, ' ');
+    return n;
+});
 
 }  // namespace
 }  // namespace chapter_tests

@@ -113,7 +113,7 @@ TEST_P(FurnitureReportTest, WithoutChapterManagersReportsNothingAndNothingFails)
 }
 
 INSTANTIATE_TEST_SUITE_P(Furniture, FurnitureReportTest, testing::ValuesIn(kReporting),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(FurnitureTest, TheBabyBedSwitchesTheHeadFollowerOffInChapterTwoOnly) {
     auto& bed = GameObject::Create("BabyBed").AddComponent<game::BabyBedManaging>();

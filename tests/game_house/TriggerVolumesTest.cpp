@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                       VolumeCase{1, 1, 18, {}, true}, VolumeCase{1, 3, 16, {{1, 9, 0, 16}}, true},
                       VolumeCase{1, 3, 15, {}, true}, VolumeCase{1, 4, 1, {}, true},
                       VolumeCase{0, 1, 1, {}, true}, VolumeCase{0, 2, 1, {}, true}),
-    [](const ::testing::TestParamInfo<VolumeCase>& info) {
-        const VolumeCase& c = info.param;
+    [](const ::testing::TestParamInfo<VolumeCase>& p) {
+        const VolumeCase& c = p.param;
         return "Chapter" + std::to_string(c.chapter) + "Volume" + std::to_string(c.index) + "AtStep" +
                std::to_string(c.step);
     });

@@ -202,9 +202,9 @@ std::vector<RequestCase> RequestCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, GamePlayerRequests, testing::ValuesIn(RequestCases()),
-                         [](const testing::TestParamInfo<RequestCase>& info) {
-                             return "Chapter" + std::to_string(info.param.chapter) + info.param.button +
-                                    (info.param.automatic ? "Automatic" : "");
+                         [](const testing::TestParamInfo<RequestCase>& c) {
+                             return "Chapter" + std::to_string(c.param.chapter) + c.param.button +
+                                    (c.param.automatic ? "Automatic" : "");
                          });
 
 TEST_F(GamePlayerHand, JumpWithNothingLookedAtAsksForNothing) {

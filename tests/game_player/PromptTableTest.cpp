@@ -261,7 +261,7 @@ TEST_P(GamePlayerPrompt, LookedAtObjectAndHandGiveThePrompt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GamePlayerPrompt, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<PromptCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<PromptCase>& c) { return c.param.name; });
 
 class GamePlayerLookAt : public PlayerScene {};
 

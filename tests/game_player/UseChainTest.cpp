@@ -430,7 +430,7 @@ TEST_P(GamePlayerUseChain, JumpRunsTheFirstMatchingRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GamePlayerUseChain, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<UseCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<UseCase>& c) { return c.param.name; });
 
 }  // namespace
 }  // namespace player_tests

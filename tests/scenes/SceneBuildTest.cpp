@@ -65,8 +65,9 @@ engine::SceneManager::Builder WiredScene(std::function<void(Wired&)> unwire) {
 // The demo stands where the console puts it. Each scene's fields pass finds no gap (a load that passed it).
 TEST_F(SceneTest, EveryGameSceneBuildsAtItsIndexUnderItsName) {
     scenes::RegisterDemoScene(engine(), 90);
-    for (const scenes::GameScene& s : {scenes::kFirstScene, scenes::kTutorialScene, scenes::kChapterOneScene,
-                                       scenes::kChapterTwoScene, scenes::GameScene{90, scenes::kDemoSceneName}}) {
+    for (const scenes::GameScene& s :
+         {scenes::kFirstScene, scenes::kTutorialScene, scenes::kChapterOneScene, scenes::kChapterTwoScene,
+          scenes::GameScene{90, scenes::kDemoSceneName}}) {
         auto loaded = engine().LoadSceneNow(s.buildIndex);
         ASSERT_TRUE(loaded.ok()) << s.name << ": " << loaded.error();
         EXPECT_EQ(engine().activeScene().name(), s.name);

@@ -1,6 +1,6 @@
 #pragma once
-// The test helper: a fresh engine for each test, stepped by the test with a fixed frame time, and a data folder
-// of its own that is removed afterwards.
+// The test helper: a fresh engine for each test, stepped by the test with a fixed frame time, and a data
+// folder of its own that is removed afterwards.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
