@@ -1,5 +1,6 @@
 #pragma once
-// Internal to the physics module: a transform's world matrix taken apart into position, rotation and scale.
+// Internal to the engine (physics and navigation read world poses through it): a transform's world matrix
+// taken apart into position, rotation and scale.
 #include "engine/core/Math.h"
 
 namespace engine::detail {
