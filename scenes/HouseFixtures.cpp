@@ -232,9 +232,25 @@ game::DogControler& BuildDog(Transform& garden) {
     return dog;
 }
 
+// The garden's hedges stand on the ground's edges, so that nobody walks or drops anything off the ground.
+// They are thicker than the reach of what the hand holds beyond the player's capsule: an item dropped
+// against a hedge comes out on the garden's side.
+struct Hedge {
+    const char* name;
+    Vector3 center;
+    Vector3 size;
+};
+constexpr Hedge kHedges[] = {
+    {"Hedge_North", {-1.5f, 1.25f, 13.5f}, {29, 2.5f, 1}},
+    {"Hedge_South", {-1.5f, 1.25f, -11.5f}, {29, 2.5f, 1}},
+    {"Hedge_East", {12.5f, 1.25f, 1}, {1, 2.5f, 24}},
+    {"Hedge_West", {-15.5f, 1.25f, 1}, {1, 2.5f, 24}},
+};
+
 void BuildGarden(Transform& house, HouseFixtures& built) {
     Transform& garden = GreyBox::Node("Garden", &house).transform();
     GreyBox::Box("GardenGround", &garden, {-1.5f, -0.25f, 1}, {29, 0.5f, 26}, "Grass");
+    for (const Hedge& hedge : kHedges) GreyBox::Box(hedge.name, &garden, hedge.center, hedge.size, "Hedge");
     GreyBox::StandingBox("DogKennel", &garden, {10.5f, 0, -9.6f}, {1.2f, 1.0f, 1.0f}, "KennelWood");
     built.dog = &BuildDog(garden);
     GameObject& box = GreyBox::Node("DogStateBox", &garden, {-0.7f, 1, -5});

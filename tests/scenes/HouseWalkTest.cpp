@@ -87,4 +87,35 @@ TEST_F(HouseWalk, ThePlayerCanWalkFromTheStartToEveryThingTheTutorialUses) {
     }
 }
 
+// Out of the house, the player walks straight on for 20 s towards each side of the garden.
+struct GardenWalk {
+    const char* towards;
+    Vector3 start;
+    Vector3 farAway;
+};
+
+const GardenWalk kGardenWalks[] = {
+    {"the east", {9, 0.76f, 0}, {60, 0, 0}},
+    {"the north", {9, 0.76f, 0}, {9, 0, 60}},
+    {"the south", {9, 0.76f, 0}, {9, 0, -60}},
+    {"the west", {-10, 0.76f, 0}, {-60, 0, 0}},
+};
+
+TEST_F(HouseWalk, ThePlayerCannotWalkOffTheGarden) {
+    for (const GardenWalk& walk : kGardenWalks) {
+        SCOPED_TRACE(walk.towards);
+        LoadTutorial();
+        engine::GameObject& body = *Find("Player");
+        body.GetComponent<game::PlayerController>()->SetEnabled(false);
+        body.transform().SetPosition(walk.start);
+        body.AddComponent<PathWalker>().path = {walk.farAway};
+        Step(60 * 20);
+        const Vector3 at = body.transform().position();
+        EXPECT_NEAR(at.y, 0.75f, 0.05f) << "on the garden's ground at " << at.x << ", " << at.z;
+        // The ground: x from -16 to 13, z from -12 to 14.
+        EXPECT_TRUE(at.x > -16 && at.x < 13 && at.z > -12 && at.z < 14) << at.x << ", " << at.z;
+        Step(90);
+    }
+}
+
 }  // namespace
