@@ -1,6 +1,6 @@
 #pragma once
-// The test helper: a fresh engine for each test, stepped by the test with a fixed frame time, and a data folder
-// of its own that is removed afterwards.
+// The test helper: a fresh engine for each test, stepped by the test with a fixed frame time, and a data
+// folder of its own that is removed afterwards.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -25,6 +25,10 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Points the data folder, and with it the prefs store, at `root`: a test that starts in a fresh folder starts
+// with no stored preferences, whatever the tests before it stored.
+void UseDataFolder(const std::filesystem::path& root);
 
 // A new object made inactive at once, as scenes keep panels and the player's parts until they are needed.
 engine::GameObject& Inactive(const std::string& name);
