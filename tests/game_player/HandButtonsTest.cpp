@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/input/TouchInput.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/chapters/MagicOrbManaging.h"
 #include "game/house/DoorManaging.h"
@@ -120,12 +121,22 @@ TEST_F(GamePlayerHand, PauseStopsGameTimeWhileTheHandKeepsWorking) {
     Press("Pause");
     EXPECT_EQ(Time::timeScale, 0);
     EXPECT_TRUE(pausePanel->activeSelf());
-    Press("Jump");  // the frame logic runs at time scale 0: the prompt and the use still work
-    EXPECT_TRUE(door.isOpened);
-    EXPECT_EQ(prompt->text(), "Open the Door");  // the prompt was made before the use
+    // The pause panel covers the screen: the use control beneath it takes no touch.
+    EXPECT_FALSE(engine::TouchInput::PressButton("Jump"));
+    Frames(1);
+    EXPECT_FALSE(door.isOpened);
+    EXPECT_EQ(prompt->text(), "Open the Door");
+    // The frame logic runs at time scale 0: the prompt follows a use made by another hand, and the hand's
+    // own operations still work.
+    door.OpenTheDoor();
     Frames(1);
     EXPECT_EQ(prompt->text(), "Close the Door");
-    hand->OnResumeGameBtnClick();
+    GameObject* held = Hold(Hand::Item(H::colaDrink));
+    Frames(1);  // the item starts
+    hand->DropHeldObject();
+    EXPECT_TRUE(HandEmpty());
+    EXPECT_FALSE(held->GetComponent<engine::Rigidbody>()->isKinematic);
+    EXPECT_TRUE(resumeButton->Click());  // what the player can press
     EXPECT_EQ(Time::timeScale, 1);
     EXPECT_FALSE(pausePanel->activeSelf());
 }
@@ -178,7 +189,10 @@ protected:
             standUpButton->SetActive(true);
         }
         Frames(1);
-        Press(button.c_str());
+        if (button == "Jump")
+            PressUse();
+        else
+            Press(button.c_str());
     }
 };
 
@@ -202,15 +216,15 @@ std::vector<RequestCase> RequestCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, GamePlayerRequests, testing::ValuesIn(RequestCases()),
-                         [](const testing::TestParamInfo<RequestCase>& c) {
-                             return "Chapter" + std::to_string(c.param.chapter) + c.param.button +
-                                    (c.param.automatic ? "Automatic" : "");
+                         [](const testing::TestParamInfo<RequestCase>& row) {
+                             return "Chapter" + std::to_string(row.param.chapter) + row.param.button +
+                                    (row.param.automatic ? "Automatic" : "");
                          });
 
 TEST_F(GamePlayerHand, JumpWithNothingLookedAtAsksForNothing) {
     LoadChapter(1);
     ReadyAds();
-    Press("Jump");
+    PressUse();
     EXPECT_EQ(Mediation().interstitialsShown(), 0);
 }
 

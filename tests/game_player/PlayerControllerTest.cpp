@@ -122,12 +122,13 @@ TEST_F(GamePlayerController, LookIsClampedAndEachBoundPutsTheCameraAtTheOtherOne
         float cameraX;  // signed, degrees; positive tilts down
     };
     const Case cases[] = {
-        {"up past the upper bound", 1, 80, -80},
-        {"down past the lower bound", -1, -80, 80},
+        {"up past the upper bound", 1, 70, -70},
+        {"down past the lower bound", -1, -70, 70},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LoadChapter(1);
+        Frames(1);  // the player has read the stored sensitivity
         player->rotationSensitivity = 100;
         TouchInput::SetAxis("Mouse Y", c.lookY);
         Seconds(1.5);  // 150 degrees asked for
@@ -139,6 +140,7 @@ TEST_F(GamePlayerController, LookIsClampedAndEachBoundPutsTheCameraAtTheOtherOne
 
 TEST_F(GamePlayerController, YawTurnsTheBodyFreelyUnlessClampedByY) {
     LoadChapter(1);
+    Frames(1);  // the player has read the stored sensitivity
     player->rotationSensitivity = 100;
     TouchInput::SetAxis("Mouse X", 1);
     Seconds(2);
@@ -172,13 +174,14 @@ TEST_F(GamePlayerController, WalkingFlagsFollowTheBlocks) {
         bool moves;
         float speed;
     };
+    // 1.8: the walking speed the canvas's settings panel stores on a first run, which the player reads.
     const Case cases[] = {
-        {"free", [](game::PlayerController&) {}, true, true, 1.5f},
+        {"free", [](game::PlayerController&) {}, true, true, 1.8f},
         {"cut scene", [](game::PlayerController& p) { p.blockPlayer = true; }, false, false, 0},
-        {"watching TV", [](game::PlayerController& p) { p.isWatchingTV = true; }, true, false, 1.5f},
-        {"playing on the PC", [](game::PlayerController& p) { p.isPlayingPC = true; }, true, false, 1.5f},
+        {"watching TV", [](game::PlayerController& p) { p.isWatchingTV = true; }, true, false, 1.8f},
+        {"playing on the PC", [](game::PlayerController& p) { p.isPlayingPC = true; }, true, false, 1.8f},
         {"movement blocked only", [](game::PlayerController& p) { p.blockMovementOnly = true; }, true, false,
-         1.5f},
+         1.8f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -205,7 +208,7 @@ TEST_F(GamePlayerController, WalksAtTheSpeedAlongTheBodyAndStopsWithTheStick) {
     TouchInput::SetAxis("Vertical", 1);
     Seconds(2);
     const Vector3 moved = body->transform().position() - from;
-    EXPECT_NEAR(moved.x, 3.0f, 0.1f);
+    EXPECT_NEAR(moved.x, 3.6f, 0.1f);  // at the stored first-run speed, 1.8
     EXPECT_NEAR(moved.z, 0, 0.01f);
     TouchInput::SetAxis("Vertical", 0);
     Frames(1);
@@ -257,9 +260,11 @@ TEST_F(GamePlayerController, StoredValuesAreReadAtStartAndOnChangeAndDamagedOnes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.speedText) + " / " + c.sensitivityText);
+        LoadChapter(1);
+        // Stored after the settings panel has checked the keys (while the scene was built), before the
+        // player's first frame reads them: the player's own fallback is what is seen.
         PlayerPrefs::SetString("Char_speedo", c.speedText);
         PlayerPrefs::SetString("Char_Rot_Sens", c.sensitivityText);
-        LoadChapter(1);
         Frames(1);
         EXPECT_FLOAT_EQ(player->moveSpeed, c.speed.value_or(1.5f));
         EXPECT_FLOAT_EQ(player->baseMoveSpeed, c.speed.value_or(1.5f));
@@ -278,6 +283,7 @@ TEST_F(GamePlayerController, MissingKeysKeepTheSceneValues) {
         player->moveSpeed = 2;
         player->rotationSensitivity = 70;
     });
+    ForgetStoredSettings();
     Frames(1);
     EXPECT_FLOAT_EQ(player->moveSpeed, 2);
     EXPECT_FLOAT_EQ(player->rotationSensitivity, 70);

@@ -3,14 +3,10 @@
 #include <map>
 
 #include "engine/audio/AudioCatalogue.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Prefab.h"
-#include "engine/input/TouchButton.h"
 #include "engine/input/TouchInput.h"
-#include "engine/input/TouchJoystick.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/Animator.h"
@@ -18,12 +14,13 @@
 #include "engine/presentation/Rig.h"
 #include "engine/presentation/SkinnedMeshRenderer.h"
 #include "engine/sdk/Sdk.h"
-#include "engine/ui/Canvas.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "game/babies/BabyController.h"
 #include "game/chapters/MagicOrbManaging.h"
 #include "game/chapters/TutoSceneManager.h"
 #include "game/creatures/DogControler.h"
 #include "game/creatures/MonsterManaging.h"
+#include "game/house/DoorManaging.h"
 #include "game/items/BaseBatManaging.h"
 #include "game/items/BearToyManaging.h"
 #include "game/items/CakeManaging.h"
@@ -37,6 +34,7 @@
 #include "game/items/SteakManaging.h"
 #include "game/shared/HandNames.h"
 #include "game/shared/SpecialRemoteData.h"
+#include "tests/support/PlayerRigFixture.h"
 
 using namespace engine;
 
@@ -87,7 +85,7 @@ PlayerScene::~PlayerScene() {
 void PlayerScene::LoadChapter(int levelNumber, std::function<void()> extra) {
     const int index = levelNumber + 2;
     engine().RegisterScene(index, "Chapter" + std::to_string(levelNumber),
-                           [this, levelNumber, extra](Scene&) { Build(levelNumber, extra); });
+                           [this, levelNumber, extra](Scene& scene) { Build(scene, levelNumber, extra); });
     ASSERT_TRUE(engine().LoadSceneNow(index).ok());
 }
 
@@ -96,85 +94,75 @@ void PlayerScene::Press(const char* button) {
     Frames(1);
 }
 
-void PlayerScene::Build(int levelNumber, const std::function<void()>& extra) {
+void PlayerScene::PressUse() {
+    if (interactButton->activeSelf()) {
+        Press("Jump");
+        return;
+    }
+    Transform& view = camera->transform();
+    const Quaternion ahead = view.localRotation();
+    view.SetLocalEulerAngles({0, 90, 0});
+    GameObject& door = Target("Door At The Side");
+    door.transform().SetPosition(view.position() + view.forward());
+    const auto& sideDoor = door.AddComponent<game::DoorManaging>();
+    Frames(1);  // the control shows for the door
+    EXPECT_TRUE(TouchInput::PressButton("Jump"));
+    view.SetLocalRotation(ahead);
+    Frames(1);
+    EXPECT_FALSE(sideDoor.isOpened);  // the press landed ahead
+    Destroy(door);
+}
+
+void PlayerScene::ForgetStoredSettings() {
+    PlayerPrefs::DeleteKey("Char_speedo");
+    PlayerPrefs::DeleteKey("Char_Rot_Sens");
+}
+
+void PlayerScene::Build(Scene& scene, int levelNumber, const std::function<void()>& extra) {
     ++builds;
     reports.clear();
     floor = &GameObject::Create("Floor");
     floor->transform().SetPosition({0, -0.5f, 0});
     floor->AddComponent<BoxCollider>(Vector3{40, 1, 40});
-    BuildUi();
-    BuildPlayer(levelNumber);
+    BuildPlayer(scene, levelNumber);
+    BuildDog();
     BuildManagers(levelNumber);
     if (extra) extra();
 }
 
-void PlayerScene::BuildUi() {
-    GameObject& canvas = GameObject::Create("Canvas");
-    canvas.AddComponent<Canvas>();
-    rig = &Child("TouchControlsRig", canvas);
-    Child("MoveStick", *rig).AddComponent<TouchJoystick>();
-    Child("LookPad", *rig).AddComponent<TouchJoystick>("Mouse X", "Mouse Y");
-    useKey = &Child("UseKey", *rig);
-    useKey->AddComponent<TouchButton>("Jump");
-    interactButton = &Child("InteractButton", *rig);
-    interactButton->AddComponent<TouchButton>("Jump");
-    dropButton = &Child("DropButton", *rig);
-    dropButton->AddComponent<TouchButton>("Drop");
-    standUpButton = &Child("StandUpButton", *rig, false);
-    standUpButton->AddComponent<TouchButton>("StandUP");
-    pauseButton = &Child("PauseButton", *rig);
-    pauseButton->AddComponent<TouchButton>("Pause");
-    handImage = &Child("HandImage", canvas);
-    cursor = &Child("CursorTarget", canvas);
-    prompt = &Child("InteractionDesc", canvas).AddComponent<Text>("set by the scene");
-    pausePanel = &Child("PausePanel", canvas, false);
-    gameOverPanel = &Child("GameOverPanel", canvas, false);
-    leftTrials = &Child("LeftTrials", *gameOverPanel).AddComponent<Text>("Left Trials: 3");
+void PlayerScene::BuildPlayer(Scene& scene, int levelNumber) {
+    const testing_support::PlayerRigFixture built =
+        testing_support::BuildPlayerRig(scene, {.position = kBodyPosition, .levelNumber = levelNumber});
+    player = built.rig.controller.get();
+    player->blockMovementOnly = false;  // the walking cases move the body
+    body = &built.body();
+    camera = &built.rig.camera->gameObject();
+    hand = built.rig.interaction.get();
+    const scenes::TouchCanvas& ui = built.canvas;
+    rig = ui.touchControlsRig.get();
+    interactButton = ui.interactButton.get();
+    dropButton = ui.dropItemButton.get();
+    standUpButton = ui.watchingTVButton.get();
+    pauseButton = ui.pauseButton.get();
+    handImage = ui.handImage.get();
+    cursor = ui.crosshair.get();
+    prompt = ui.interactionDesc.get();
+    pausePanel = ui.pausePanel.get();
+    resumeButton = ui.resumeButton.get();
+    gameOverPanel = ui.gameOverPanel.get();
+    leftTrials = ui.leftTrialsText.get();
 }
 
-void PlayerScene::BuildPlayer(int levelNumber) {
-    body = &GameObject::Create("Player");
-    body->transform().SetPosition({0, 1, 0});
-    body->AddComponent<CharacterController>();
-    player = &body->AddComponent<game::PlayerController>();
-    body->AddComponent<AudioSource>();
-    camera = &Child("Main Camera", *body);
-    camera->transform().SetLocalPosition({0, 0.6f, 0});
-    hand = &camera->AddComponent<game::InteractionManager>();
-
-    player->levelNumber = levelNumber;
-    player->cameraTransform = camera->transform();
-    player->clampXaxis = {-80, 80};
-    player->gameOverPanel = gameOverPanel;
-    player->leftTrialsTxt = leftTrials;
-    // The dog sleeps in its kennel: it is reset in local space, under a kennel away from the origin.
+// The dog sleeps in its kennel: it is reset in local space, under a kennel away from the origin.
+void PlayerScene::BuildDog() {
     GameObject& kennel = GameObject::Create("Kennel");
     kennel.transform().SetPosition({4, 0, 4});
     dog = &Child("Dog", kennel);
     auto& dogController = dog->AddComponent<game::DogControler>();
     dogController.currentDogState = game::DogState::chasingPlayer;
-    dogController.SetEnabled(
-        false);  // the dog's own chase would change its state; only the player's counts here
+    // The dog's own chase would change its state; only the player's counts here.
+    dogController.SetEnabled(false);
     player->patrolingDog = dog->transform();
-
-    hand->touchControlsRig = rig;
-    hand->pausePanel = pausePanel;
-    hand->interactLayers = LayerMask::Of({kInteractable});
-    hand->interactButton = interactButton;
-    hand->handImageObj = handImage;
-    hand->cursorTargetSprite = cursor;
-    hand->dropItemButton = dropButton;
-    hand->watchingTVButton = standUpButton;
-    hand->interactionDesc = prompt;
-    const auto anchor = [this](const char* name, const Vector3& at) {
-        GameObject& a = Child(name, *camera);
-        a.transform().SetLocalPosition(at);
-        return &a.transform();
-    };
-    hand->milkBottlePos = anchor("MilkBottlePos", {0.2f, -0.3f, 0.3f});
-    hand->babyPos = anchor("BabyPos", {0, -0.4f, 0.4f});
-    hand->diaperPos = anchor("DiaperPos", {-0.2f, -0.3f, 0.3f});
-    hand->monsterPos = anchor("MonsterPos", {0, -0.3f, 0.5f});
 }
 
 void PlayerScene::BuildManagers(int levelNumber) {

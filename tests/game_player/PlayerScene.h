@@ -1,12 +1,15 @@
 #pragma once
-// The player's rig as a chapter scene builds it: a floor, the player body (character controller, player
-// controller, audio source) with its camera (interaction manager, hand anchors), the touch rig with its
-// sticks and buttons, the prompt widgets, the pause and game-over panels, a dog, and a recording double of
-// the chapter's manager. The scene is registered under the chapter's build index and loaded, so Awake runs
+// A chapter scene around the player: a floor, the player and its touch canvas as the chapter scenes build
+// them (tests/support/PlayerRigFixture.h), here free to walk, a dog, and a recording double of the chapter's
+// manager. The scene is registered under the chapter's build index and loaded, so Awake runs
 // after the whole build as in the game; a reload builds it again (`builds` counts them).
 //
-// The look-at ray of the camera ends on kTargetPoint: a target made with Target() is what the player looks
-// at.
+// The body stands at kBodyPosition facing +Z; the look-at ray of its camera passes through kTargetPoint, 1 m
+// ahead at the camera's height: a target made with Target() is what the player looks at.
+//
+// As in the chapters, the canvas's settings panel stores the first-run walking speed and look sensitivity
+// (1.8 and 90) while the scene is built, and the player reads them in its first frame; the pause panel
+// covers the screen, so while it shows no control of the rig takes a touch.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,6 +18,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/sdk/SimulatedAdMediation.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/babies/BabyController.h"
 #include "game/chapters/SceneOneManager.h"
@@ -23,6 +27,7 @@
 #include "game/player/InteractionManager.h"
 #include "game/player/PlayerController.h"
 #include "game/services/MediationAdsManager.h"
+#include "scenes/SceneLayers.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RecordingManager.h"
 
@@ -48,8 +53,10 @@ class PlayerScene : public testing_support::EngineTest {
 public:
     // 20 frames a second: every delay of the player and the hand falls on a whole frame.
     static constexpr float kFrame = 0.05f;
-    static constexpr engine::Vector3 kTargetPoint{0, 1.6f, 1};
-    static constexpr int kInteractable = 8;
+    // On the floor: the rig's capsule ends 0.76 m below the body's origin, its camera is 0.7 m above it.
+    static constexpr engine::Vector3 kBodyPosition{0, 0.76f, 0};
+    static constexpr engine::Vector3 kTargetPoint{0, 1.46f, 1};
+    static constexpr int kInteractable = scenes::SceneLayers::interactable;
 
     PlayerScene();
     ~PlayerScene() override;
@@ -60,13 +67,20 @@ public:
     void Seconds(double s) { Frames(static_cast<int>(s / kFrame + 0.5)); }
     // Presses the rig's button and steps the frame that sees it.
     void Press(const char* button);
+    // Presses the use control as a player can. It shows only while what is looked at can be used; when it is
+    // hidden, the player turns to a closed door at the side, presses while the door is in view and turns
+    // back, so that the frame that sees the press finds what is ahead (or nothing).
+    void PressUse();
+    // Deletes the speed and sensitivity that the canvas's settings panel stored while the scene was built,
+    // as before any panel has stored them; called before the first frame, when the player reads them.
+    static void ForgetStoredSettings();
 
     // An object on the interactable layer where the player looks, with a box collider (and a kinematic body
     // when `withBody`); made at run time, so its components wake at once.
     static engine::GameObject& Target(const std::string& name = "Target", bool withBody = true);
     // Puts `hand` into the interaction manager as the use chain would leave it, with an object that carries
     // the matching component (the item component for a name, a BabyController for a baby).
-    engine::GameObject* Hold(const Hand& hand);
+    engine::GameObject* Hold(const Hand& held);
     // The component that carries the item of hand name `name`, added to `object`.
     static engine::Component& AddItem(engine::GameObject& object, std::string_view name);
     // A baby as the house makes it (ragdoll, spine, head, face, particles), from a template so that it wakes
@@ -86,7 +100,6 @@ public:
     engine::GameObject* camera = nullptr;
     game::InteractionManager* hand = nullptr;
     engine::GameObject* rig = nullptr;
-    engine::GameObject* useKey = nullptr;  // a second "Jump" control that the prompt never hides
     engine::GameObject* interactButton = nullptr;
     engine::GameObject* dropButton = nullptr;
     engine::GameObject* standUpButton = nullptr;
@@ -95,6 +108,7 @@ public:
     engine::GameObject* cursor = nullptr;
     engine::Text* prompt = nullptr;
     engine::GameObject* pausePanel = nullptr;
+    engine::Button* resumeButton = nullptr;  // on the pause panel
     engine::GameObject* gameOverPanel = nullptr;
     engine::Text* leftTrials = nullptr;
     engine::GameObject* dog = nullptr;
@@ -102,9 +116,9 @@ public:
     engine::GameObject* guestsTable = nullptr;  // chapter one's drinks-on-table object
 
 private:
-    void Build(int levelNumber, const std::function<void()>& extra);
-    void BuildPlayer(int levelNumber);
-    void BuildUi();
+    void Build(engine::Scene& scene, int levelNumber, const std::function<void()>& extra);
+    void BuildPlayer(engine::Scene& scene, int levelNumber);
+    void BuildDog();
     void BuildManagers(int levelNumber);
 };
 

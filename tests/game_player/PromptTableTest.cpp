@@ -261,7 +261,7 @@ TEST_P(GamePlayerPrompt, LookedAtObjectAndHandGiveThePrompt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GamePlayerPrompt, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<PromptCase>& c) { return c.param.name; });
+                         [](const testing::TestParamInfo<PromptCase>& row) { return row.param.name; });
 
 class GamePlayerLookAt : public PlayerScene {};
 
@@ -299,7 +299,7 @@ TEST_F(GamePlayerLookAt, TargetOutOfReachOrOffTheLayersIsNotLookedAt) {
         LoadChapter(1);
         GameObject& t = Target();
         t.layer = c.layer;
-        t.transform().SetPosition({0, 1.6f, c.distance + 0.2f});  // the near face at `distance`
+        t.transform().SetPosition({0, kTargetPoint.y, c.distance + 0.2f});  // the near face at `distance`
         t.AddComponent<game::DoorManaging>();
         Frames(1);
         EXPECT_EQ(hand->GetLookedAtObject().get() == &t, c.found);

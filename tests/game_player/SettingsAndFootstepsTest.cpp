@@ -10,6 +10,7 @@
 #include "game/player/SettingsPanelManager.h"
 #include "tests/game_player/PlayerScene.h"
 #include "tests/support/AudioPlays.h"
+#include "tests/support/PlayerRigFixture.h"
 
 namespace player_tests {
 namespace {
@@ -45,17 +46,15 @@ protected:
     void LoadPanelScene(bool withPlayer) {
         engine().RegisterScene(9, "Settings", [this, withPlayer](engine::Scene& scene) {
             MakePanel(scene);
-            if (withPlayer) BuildRigForSettings();
+            if (withPlayer) BuildRigForSettings(scene);
         });
         ASSERT_TRUE(engine().LoadSceneNow(9).ok());
         Frames(1);
     }
-    void BuildRigForSettings() {
-        GameObject& o = GameObject::Create("Player");
-        auto& p = o.AddComponent<game::PlayerController>();
-        p.cameraTransform = GameObject::Create("Main Camera", &o.transform()).transform();
-        p.blockMovementOnly = true;
-        player = &p;
+    // The player as the chapters make it; its canvas brings a settings panel of its own, which reads the same
+    // keys after this one has stored them.
+    void BuildRigForSettings(engine::Scene& scene) {
+        player = testing_support::BuildPlayerRig(scene).rig.controller.get();
     }
 
     GameObject* panelObject = nullptr;
@@ -76,7 +75,7 @@ TEST_F(GamePlayerSettings, FirstRunStoresTheDefaultsWhichAPlayerStartingLaterUse
     EXPECT_FLOAT_EQ(player->rotationSensitivity, 90);
     EXPECT_FALSE(panelObject->activeSelf());  // it waits hidden for its button
 
-    LoadChapter(1);  // a later scene without the panel reads the stored values
+    LoadChapter(1);  // a later scene reads the stored values
     Frames(1);
     EXPECT_FLOAT_EQ(player->moveSpeed, 1.8f);
     EXPECT_FLOAT_EQ(player->rotationSensitivity, 90);
@@ -84,6 +83,7 @@ TEST_F(GamePlayerSettings, FirstRunStoresTheDefaultsWhichAPlayerStartingLaterUse
 
 TEST_F(GamePlayerSettings, ScenesBeforeAnyPanelKeepThePlayersOwnValues) {
     LoadChapter(1);
+    ForgetStoredSettings();
     Frames(1);
     EXPECT_FLOAT_EQ(player->moveSpeed, 1.5f);
     EXPECT_FLOAT_EQ(player->rotationSensitivity, 115);
@@ -154,7 +154,8 @@ TEST_F(GamePlayerSettings, PanelWithoutAPlayerOnlyWritesTheKeys) {
 class GamePlayerFootsteps : public PlayerScene {
 protected:
     void SetUp() override {
-        LoadChapter(1, [this] { steps = &body->AddComponent<game::FootstepsSoundsPlayer>(); });
+        LoadChapter(1);
+        steps = body->GetComponent<game::FootstepsSoundsPlayer>();  // the rig's own
         Frames(1);
         player->SetEnabled(false);  // the test sets the walking flags itself
     }

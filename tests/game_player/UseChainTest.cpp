@@ -407,7 +407,7 @@ TEST_P(GamePlayerUseChain, JumpRunsTheFirstMatchingRow) {
     const int shown = Mediation().interstitialsShown();
     engine::AudioLog::Clear();
 
-    Press("Jump");
+    PressUse();
 
     const HandSnapshot after = Snapshot();
     switch (c.after.kind) {
@@ -430,7 +430,7 @@ TEST_P(GamePlayerUseChain, JumpRunsTheFirstMatchingRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GamePlayerUseChain, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<UseCase>& c) { return c.param.name; });
+                         [](const testing::TestParamInfo<UseCase>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace player_tests

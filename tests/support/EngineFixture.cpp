@@ -6,6 +6,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace testing_support {
 
@@ -22,6 +23,13 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ec);
 }
 
+void UseDataFolder(const std::filesystem::path& root) {
+    engine::DataFolder::SetRoot(root);
+    // The prefs store stays open on the folder it was first opened in; closed, it opens again in this one on
+    // its next use.
+    engine::PlayerPrefs::Close();
+}
+
 engine::GameObject& Inactive(const std::string& name) {
     engine::GameObject& o = engine::GameObject::Create(name);
     o.SetActive(false);
@@ -30,14 +38,14 @@ engine::GameObject& Inactive(const std::string& name) {
 
 EngineTest::EngineTest() {
     engine::Log::Clear();
-    engine::DataFolder::SetRoot(data_.path());
+    UseDataFolder(data_.path());
     engine::Physics::ResetSettings();  // process-wide: one test's setting must not leak into the next
     engine_ = std::make_unique<engine::Engine>();
 }
 
 EngineTest::~EngineTest() {
     engine_.reset();
-    engine::DataFolder::SetRoot(engine::DataFolder::DefaultRoot());
+    UseDataFolder(engine::DataFolder::DefaultRoot());
 }
 
 bool EngineTest::LoggedError(const std::string& fragment) {

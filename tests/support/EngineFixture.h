@@ -26,6 +26,10 @@ private:
     std::filesystem::path path_;
 };
 
+// Points the data folder, and with it the prefs store, at `root`: a test that starts in a fresh folder starts
+// with no stored preferences, whatever the tests before it stored.
+void UseDataFolder(const std::filesystem::path& root);
+
 // A new object made inactive at once, as scenes keep panels and the player's parts until they are needed.
 engine::GameObject& Inactive(const std::string& name);
 

@@ -12,8 +12,8 @@ namespace engine::testing {
 
 class TempDataFolder : public ::testing::Test {
 protected:
-    TempDataFolder() { DataFolder::SetRoot(folder_.path()); }
-    ~TempDataFolder() override { DataFolder::SetRoot(DataFolder::DefaultRoot()); }
+    TempDataFolder() { testing_support::UseDataFolder(folder_.path()); }
+    ~TempDataFolder() override { testing_support::UseDataFolder(DataFolder::DefaultRoot()); }
 
     const std::filesystem::path& Root() const { return folder_.path(); }
 
