@@ -17,7 +17,10 @@
 #include "engine/presentation/SkinnedMeshRenderer.h"
 #include "game/babies/BabyController.h"
 #include "game/babies/FaceBlendShape.h"
+#include "game/chapters/ChapterManager.h"
+#include "game/house/BabyChairManaging.h"
 #include "scenes/GreyBox.h"
+#include "scenes/GreyBoxHouse.h"
 #include "scenes/SceneLayers.h"
 
 namespace scenes {
@@ -187,6 +190,20 @@ game::BabyController& BuildBaby(BabyModel model, const BabyPlacement& placement)
     }
     AddEffectsAndRig(root, baby);
     return baby;
+}
+
+void BuildBabiesAtHome(const GreyBoxHouse& house, game::ChapterManager& manager) {
+    auto& chair = *house.highChair;
+    auto& girl = BuildBaby(BabyModel::clownBabyGirl,
+                           {game::BabyChairManaging::babyPosition, game::BabyChairManaging::babyEulers});
+    chair.chairIsFull = true;
+    girl.isPutOnChair = true;
+    girl.babyChairDECScript = &chair;
+    manager.clownBabyGirl = &girl;
+    manager.clownBabyBoy =
+        &BuildBaby(BabyModel::clownBabyBoy, {GreyBoxHouse::kPlayMatSpots[0], {0, 150, 0}, "StayOnGround"});
+    manager.blueBabyGirl =
+        &BuildBaby(BabyModel::blueBabyGirl, {GreyBoxHouse::kPlayMatSpots[1], {0, 110, 0}, "StayOnGround"});
 }
 
 }  // namespace scenes

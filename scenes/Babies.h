@@ -19,7 +19,8 @@
 
 namespace game {
 class BabyController;
-}
+class ChapterManager;
+}  // namespace game
 
 namespace scenes {
 
@@ -35,5 +36,11 @@ struct BabyPlacement {
 const char* BabyObjectName(BabyModel model);
 
 game::BabyController& BuildBaby(BabyModel model, const BabyPlacement& placement);
+
+struct GreyBoxHouse;
+// The babies as the tutorial and chapter one start: the clown baby girl seated in the house's high chair (and
+// the chair knowing it), the clown baby boy and the blue baby girl on the play mat; the manager gets all
+// three.
+void BuildBabiesAtHome(const GreyBoxHouse& house, game::ChapterManager& manager);
 
 }  // namespace scenes

@@ -216,20 +216,6 @@ void BuildUpstairsProps(const GreyBoxHouse& house, Props& props) {
     props.babiesOnBed = GreyBox::Node("BabiesOnBedParent", &root, kBabiesOnBed).transform();
 }
 
-void BuildBabies(const GreyBoxHouse& house, game::SceneOneManager& manager) {
-    auto& chair = *house.highChair;
-    auto& girl = BuildBaby(BabyModel::clownBabyGirl,
-                           {game::BabyChairManaging::babyPosition, game::BabyChairManaging::babyEulers});
-    chair.chairIsFull = true;
-    girl.isPutOnChair = true;
-    girl.babyChairDECScript = &chair;
-    manager.clownBabyGirl = &girl;
-    manager.clownBabyBoy =
-        &BuildBaby(BabyModel::clownBabyBoy, {GreyBoxHouse::kPlayMatSpots[0], {0, 150, 0}, "StayOnGround"});
-    manager.blueBabyGirl =
-        &BuildBaby(BabyModel::blueBabyGirl, {GreyBoxHouse::kPlayMatSpots[1], {0, 110, 0}, "StayOnGround"});
-}
-
 void BuildPhoneMessages(const TouchCanvas& canvas, game::SceneOneManager& manager) {
     const char* kMessages[] = {
         "\"Hi, it's us. We're at your door in a minute, and we're bringing a cake!\"",
@@ -357,7 +343,7 @@ void BuildChapterOneScene(engine::Scene& scene) {
     manager.blackPanelForAnim = panels.blackPanelForAnim;
     manager.touchControlsRig = canvas.touchControlsRig;
     GameObject::Create("HintsManagerSCOne").AddComponent<game::HintsManagerSCOne>();
-    BuildBabies(house, manager);
+    BuildBabiesAtHome(house, manager);
     BuildPhoneMessages(canvas, manager);
     WireHouse(house, props, manager);
     BuildCutScenes(scene, canvas, panels, manager, *house.fixtures.dog);

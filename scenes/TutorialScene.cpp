@@ -51,23 +51,6 @@ game::MilkBottleManaging& BuildMilkBottle() {
     return milk;
 }
 
-// The clown baby girl waits in the high chair, seated where the chair seats a baby, and the chair knows it.
-void BuildBabies(const GreyBoxHouse& house, game::TutoSceneManager& manager) {
-    auto& chair = *house.highChair;
-    auto& girl = BuildBaby(BabyModel::clownBabyGirl,
-                           {game::BabyChairManaging::babyPosition, game::BabyChairManaging::babyEulers});
-    chair.chairIsFull = true;
-    girl.isPutOnChair = true;
-    girl.babyChairDECScript = &chair;
-    auto& boy =
-        BuildBaby(BabyModel::clownBabyBoy, {GreyBoxHouse::kPlayMatSpots[0], {0, 150, 0}, "StayOnGround"});
-    auto& blue =
-        BuildBaby(BabyModel::blueBabyGirl, {GreyBoxHouse::kPlayMatSpots[1], {0, 110, 0}, "StayOnGround"});
-    manager.clownBabyGirl = &girl;
-    manager.clownBabyBoy = &boy;
-    manager.blueBabyGirl = &blue;
-}
-
 // The intro timeline shows the story caption over the house, then hands the player the controls.
 engine::PlayableDirector& BuildTimeline(engine::Scene& scene, const TouchCanvas& canvas,
                                         game::TutoSceneManager& manager) {
@@ -111,7 +94,7 @@ void BuildTutorialScene(engine::Scene& scene) {
     manager.levelWinPanel = panels.levelWinPanel;
     manager.blackPanelForAnim = panels.blackPanelForAnim;
     manager.touchControlsRig = canvas.touchControlsRig;
-    BuildBabies(house, manager);
+    BuildBabiesAtHome(house, manager);
     manager.tutorialTimeLine = &BuildTimeline(scene, canvas, manager);
     Validate(scene, manager);
 }
