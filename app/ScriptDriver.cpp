@@ -3,7 +3,10 @@
 #include <cmath>
 #include <ostream>
 
+#include <chrono>
+
 #include "app/ObjectFinder.h"
+#include "app/RemoteServer.h"
 #include "app/ScreenReport.h"
 #include "app/ScriptExpectations.h"
 #include "app/ScriptParser.h"
@@ -13,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/TouchInput.h"
+#include "engine/net/HttpSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenOverlay.h"
 #include "engine/ui/Slider.h"
@@ -32,7 +36,9 @@ std::string Trimmed(std::string_view s) {
     return std::string(s.substr(first, s.find_last_not_of(" \t\r") - first + 1));
 }
 
-std::string LinePrefix(int line) { return "line " + std::to_string(line) + ": "; }
+std::string LinePrefix(int line) {
+    return "line " + std::to_string(line) + ": ";
+}
 
 // Why a touch does not reach a widget.
 std::string Untouchable(const engine::Selectable& s) {
@@ -77,29 +83,56 @@ Result<void> ScriptDriver::Run(const ScriptCommand& c) {
 
 Result<void> ScriptDriver::Act(const ScriptCommand& c) {
     switch (c.verb) {
-        case Verb::Wait: StepSeconds(c.number(0)); return {};
-        case Verb::Walk: HoldAxis("Vertical", c.has(1) ? c.number(1) : 1, c.number(0)); return {};
-        case Verb::Strafe: HoldAxis("Horizontal", c.has(1) ? c.number(1) : 1, c.number(0)); return {};
-        case Verb::Turn: return Turn("Mouse X", c.number(0));
-        case Verb::Look: return Turn("Mouse Y", c.number(0));
-        case Verb::Press: return Press(c.args[0]);
-        case Verb::Click: return Click(c.args[0]);
-        case Verb::Slide: return Slide(c.args[0], static_cast<float>(c.number(1)));
-        case Verb::Goto: return Goto(c.args[0]);
-        case Verb::Show: PrintScreen(); return {};
-        case Verb::Help: Help(); return {};
-        case Verb::Network: Network(c.args[0] == "on"); return {};
+        case Verb::Wait:
+            StepSeconds(c.number(0));
+            return {};
+        case Verb::Walk:
+            HoldAxis("Vertical", c.has(1) ? c.number(1) : 1, c.number(0));
+            return {};
+        case Verb::Strafe:
+            HoldAxis("Horizontal", c.has(1) ? c.number(1) : 1, c.number(0));
+            return {};
+        case Verb::Turn:
+            return Turn("Mouse X", c.number(0));
+        case Verb::Look:
+            return Turn("Mouse Y", c.number(0));
+        case Verb::Press:
+            return Press(c.args[0]);
+        case Verb::Click:
+            return Click(c.args[0]);
+        case Verb::Slide:
+            return Slide(c.args[0], static_cast<float>(c.number(1)));
+        case Verb::Goto:
+            return Goto(c.args[0]);
+        case Verb::Show:
+            PrintScreen();
+            return {};
+        case Verb::Help:
+            Help();
+            return {};
+        case Verb::Network:
+            Network(c.args[0] == "on");
+            return {};
+        case Verb::ServerDown:
+        case Verb::ServerUp:
+        case Verb::ServerStatus:
+        case Verb::ServerDelay:
+        case Verb::ServerTruncate:
+        case Verb::ServerServe:
+            return Server(c);
         case Verb::Quit:
             engine::Application::Quit();
             StepFrames(1);
             quit_ = true;
             return {};
-        default: return Fail("not an action: " + c.source);
+        default:
+            return Fail("not an action: " + c.source);
     }
 }
 
 void ScriptDriver::StepFrames(int frames) {
     for (int i = 0; i < frames && !quit_; ++i) {
+        SettleRequests();
         engine_.Step(kFrame);
         events_.Print(out_);
         if (engine_.quitRequested()) {
@@ -145,8 +178,8 @@ void ScriptDriver::ShowFirstFrame() {
 Result<void> ScriptDriver::Press(const std::string& button) {
     ShowFirstFrame();
     if (!engine::TouchInput::PressButton(button))
-        out_ << "[input] press " << button << " ignored: "
-             << engine_.System<engine::InputSystem>().ButtonRefusal(button) << '\n';
+        out_ << "[input] press " << button
+             << " ignored: " << engine_.System<engine::InputSystem>().ButtonRefusal(button) << '\n';
     StepFrames(1);
     return {};
 }
@@ -204,6 +237,42 @@ void ScriptDriver::Network(bool on) {
         on ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
            : engine::NetworkReachability::NotReachable);
     out_ << "[network] " << (on ? "on" : "off") << '\n';
+}
+
+// A request sent in one frame has ended (answered, refused or timed out) before the next frame, so a
+// script sees the same frames whatever the network's speed. A slow server costs real time, not game time.
+void ScriptDriver::SettleRequests() {
+    engine::HttpSystem& http = engine_.System<engine::HttpSystem>();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kSettleSeconds);
+    while (http.inFlight() > 0 && std::chrono::steady_clock::now() < deadline) http.WaitForActivity(20);
+}
+
+Result<void> ScriptDriver::Server(const ScriptCommand& c) {
+    RemoteServer* server = hooks_.remote.get();
+    if (!server) return Fail("server: no remote server runs (play --remote DIR)");
+    Result<void> done;
+    switch (c.verb) {
+        case Verb::ServerDown:
+            done = server->Down();
+            break;
+        case Verb::ServerUp:
+            done = server->Up();
+            break;
+        case Verb::ServerStatus:
+            server->SetStatus(static_cast<int>(c.number(0)));
+            break;
+        case Verb::ServerDelay:
+            server->SetDelay(c.number(0));
+            break;
+        case Verb::ServerTruncate:
+            server->SetTruncate(true);
+            break;
+        default:
+            done = server->Serve(c.args[0], c.args[1]);
+            break;
+    }
+    if (done) out_ << "[server] " << Trimmed(c.source) << '\n';
+    return done;
 }
 
 void ScriptDriver::Help() {

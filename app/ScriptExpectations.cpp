@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/ObjectFinder.h"
+#include "app/RemoteServer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -17,7 +18,9 @@ namespace {
 using engine::Fail;
 using engine::Result;
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string Quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 // The last few entries of a list, for a message that shows what there was instead.
 std::string Recent(const std::vector<std::string>& items) {
@@ -132,20 +135,42 @@ Result<void> ExpectLink(const ScriptCommand& c) {
 
 }  // namespace
 
+// Without a count: at least one request.
+Result<void> ExpectRequest(const ScriptCommand& c, const ConsoleHooks& hooks) {
+    if (!hooks.remote) return Fail("expect request: no remote server runs (play --remote DIR)");
+    const int got = hooks.remote->RequestsFor(c.args[0]);
+    const bool counted = c.has(1);
+    const int wanted = counted ? static_cast<int>(c.number(1)) : 1;
+    if (counted ? got == wanted : got >= wanted) return {};
+    return Fail("expected " + std::string(counted ? "" : "at least ") + std::to_string(wanted) +
+                " request(s) for " + c.args[0] + ", got " + std::to_string(got));
+}
+
 Result<void> ScriptExpectations::Check(const ScriptCommand& c, engine::Engine& engine,
                                        const ConsoleHooks& hooks) {
     switch (c.verb) {
-        case Verb::ExpectScene: return ExpectScene(c, engine);
-        case Verb::ExpectEvent: return ExpectInFeed(c, hooks.analytics.get(), "event", "analytics log");
-        case Verb::ExpectAudio: return ExpectInFeed(c, hooks.audio.get(), "audio", "audio log");
-        case Verb::ExpectPref: return ExpectPref(c);
+        case Verb::ExpectScene:
+            return ExpectScene(c, engine);
+        case Verb::ExpectEvent:
+            return ExpectInFeed(c, hooks.analytics.get(), "event", "analytics log");
+        case Verb::ExpectAudio:
+            return ExpectInFeed(c, hooks.audio.get(), "audio", "audio log");
+        case Verb::ExpectPref:
+            return ExpectPref(c);
         case Verb::ExpectPrompt:
-        case Verb::ExpectHand: return ExpectProbe(c, hooks);
+        case Verb::ExpectHand:
+            return ExpectProbe(c, hooks);
         case Verb::ExpectActive:
-        case Verb::ExpectInactive: return ExpectActive(c, engine);
-        case Verb::ExpectText: return ExpectText(c, engine);
-        case Verb::ExpectLink: return ExpectLink(c);
-        default: return Fail("not an expectation: " + c.source);
+        case Verb::ExpectInactive:
+            return ExpectActive(c, engine);
+        case Verb::ExpectText:
+            return ExpectText(c, engine);
+        case Verb::ExpectLink:
+            return ExpectLink(c);
+        case Verb::ExpectRequest:
+            return ExpectRequest(c, hooks);
+        default:
+            return Fail("not an expectation: " + c.source);
     }
 }
 
