@@ -37,12 +37,6 @@ bool Online() {
     return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
 }
 
-template <class R>
-Result<const R*> RecordOf(const std::optional<R>& record, const char* member) {
-    if (!record) return Fail(std::string("the document has no ") + member);
-    return &*record;
-}
-
 // What a step does once its records are there and its consumer lives: false when there is no consumer.
 struct Step {
     Consumer consumer;
@@ -50,108 +44,96 @@ struct Step {
     Result<bool> (*deliver)(const AllGameMetaData& d);
 };
 
-Result<bool> DeliverAdbomRemoteData(const AllGameMetaData& d) {
-    auto ads = RecordOf(d.gleyAdsMetaData, "gleyAdsMetaData");
-    if (!ads) return Fail(ads.error());
-    auto open = RecordOf(d.appOpenAdsMetaData, "appOpenAdsMetaData");
-    if (!open) return Fail(open.error());
-    AdbomAdsManager* m = AdbomAdsManager::Instance.get();
-    if (!m) return false;
-    m->SetSpecialAdbomRemoteData((*ads)->useBomBannerI7, (*ads)->alienBomBannerWareArm,
-                                 (*open)->showGdprOptions);
+// Hands `record` to the live consumer; a missing record fails the step, a missing consumer skips it.
+template <class R, class M, class F>
+Result<bool> Hand(const std::optional<R>& record, const char* member, const engine::Ref<M>& instance,
+                  F call) {
+    if (!record) return Fail(std::string("the document has no ") + member);
+    M* consumer = instance.get();
+    if (!consumer) return false;
+    call(*consumer, *record);
     return true;
+}
+
+Result<bool> DeliverAdbomRemoteData(const AllGameMetaData& d) {
+    if (!d.appOpenAdsMetaData) return Fail("the document has no appOpenAdsMetaData");
+    const bool gdpr = d.appOpenAdsMetaData->showGdprOptions;
+    return Hand(d.gleyAdsMetaData, "gleyAdsMetaData", AdbomAdsManager::Instance,
+                [gdpr](AdbomAdsManager& m, const AdsMetaData& a) {
+                    m.SetSpecialAdbomRemoteData(a.useBomBannerI7, a.alienBomBannerWareArm, gdpr);
+                });
 }
 
 Result<bool> DeliverAdbomAds(const AllGameMetaData& d) {
-    auto ads = RecordOf(d.gleyAdsMetaData, "gleyAdsMetaData");
-    if (!ads) return Fail(ads.error());
-    auto open = RecordOf(d.appOpenAdsMetaData, "appOpenAdsMetaData");
-    if (!open) return Fail(open.error());
-    AdbomAdsManager* m = AdbomAdsManager::Instance.get();
-    if (!m) return false;
-    const AppOpenAdsMetaData& o = **open;
-    const bool adbomBanner = (*ads)->BannerStateIsON && (*ads)->BannerProvider == 1;
-    m->AfterMetadataGrabbing(o.ActivateAppOpenAds, o.AppOpenAdsOrientation, o.intelCoreI10,
-                             o.alienWareOpenArm, adbomBanner, o.AppOpenInMainMenuFreq);
-    return true;
+    if (!d.gleyAdsMetaData) return Fail("the document has no gleyAdsMetaData");
+    const bool adbomBanner = d.gleyAdsMetaData->BannerStateIsON && d.gleyAdsMetaData->BannerProvider == 1;
+    return Hand(d.appOpenAdsMetaData, "appOpenAdsMetaData", AdbomAdsManager::Instance,
+                [adbomBanner](AdbomAdsManager& m, const AppOpenAdsMetaData& o) {
+                    m.AfterMetadataGrabbing(o.ActivateAppOpenAds, o.AppOpenAdsOrientation, o.intelCoreI10,
+                                            o.alienWareOpenArm, adbomBanner, o.AppOpenInMainMenuFreq);
+                });
 }
 
 Result<bool> DeliverSocialLinks(const AllGameMetaData& d) {
-    auto r = RecordOf(d.socialMetaData, "socialMetaData");
-    if (!r) return Fail(r.error());
-    SocialMediaManager* m = SocialMediaManager::instance.get();
-    if (!m) return false;
-    m->AfterMetadataGrabbing((*r)->SocialPromotionIsON, (*r)->YoutubeChannelLink, (*r)->DiscordServerLink,
-                             (*r)->TwitterProfileLink);
-    return true;
+    return Hand(d.socialMetaData, "socialMetaData", SocialMediaManager::instance,
+                [](SocialMediaManager& m, const SocialMediaMetaData& r) {
+                    m.AfterMetadataGrabbing(r.SocialPromotionIsON, r.YoutubeChannelLink, r.DiscordServerLink,
+                                            r.TwitterProfileLink);
+                });
 }
 
 Result<bool> DeliverMoreGames(const AllGameMetaData& d) {
-    auto r = RecordOf(d.moreGamesPromMetaData, "moreGamesPromMetaData");
-    if (!r) return Fail(r.error());
-    MoreGManager* m = MoreGManager::instance.get();
-    if (!m) return false;
-    m->AfterMetadataGrabbing((*r)->PromoteMoreGIsON, (*r)->MoreGJsonFileName);
-    return true;
+    return Hand(d.moreGamesPromMetaData, "moreGamesPromMetaData", MoreGManager::instance,
+                [](MoreGManager& m, const MoreGManagerMetaData& r) {
+                    m.AfterMetadataGrabbing(r.PromoteMoreGIsON, r.MoreGJsonFileName);
+                });
 }
 
 Result<bool> DeliverInternetMonitor(const AllGameMetaData& d) {
-    auto r = RecordOf(d.internetMonitorMetaData, "internetMonitorMetaData");
-    if (!r) return Fail(r.error());
-    ServersSynchronizationManager* m = ServersSynchronizationManager::instance.get();
-    if (!m) return false;
-    m->AfterMetadataGrabbing((*r)->InternetMonitoringSystemIsON, (*r)->MinimumPlaytimeToStartMonitoring);
-    return true;
+    return Hand(d.internetMonitorMetaData, "internetMonitorMetaData", ServersSynchronizationManager::instance,
+                [](ServersSynchronizationManager& m, const ServersSyncMetaData& r) {
+                    m.AfterMetadataGrabbing(r.InternetMonitoringSystemIsON,
+                                            r.MinimumPlaytimeToStartMonitoring);
+                });
 }
 
 Result<bool> DeliverOneGamePromo(const AllGameMetaData& d) {
-    auto r = RecordOf(d.oneGamePromoMetaData, "oneGamePromoMetaData");
-    if (!r) return Fail(r.error());
-    OneGamePromoManager* m = OneGamePromoManager::instance.get();
-    if (!m) return false;
-    m->AfterMetadataGrabbing((*r)->PromoOneGameIsON, (*r)->PromoIconLink, (*r)->TargetAppStoreLink,
-                             (*r)->PromoTitleText);
-    return true;
+    return Hand(d.oneGamePromoMetaData, "oneGamePromoMetaData", OneGamePromoManager::instance,
+                [](OneGamePromoManager& m, const OneGamePromoMetaData& r) {
+                    m.AfterMetadataGrabbing(r.PromoOneGameIsON, r.PromoIconLink, r.TargetAppStoreLink,
+                                            r.PromoTitleText);
+                });
 }
 
 Result<bool> DeliverRating(const AllGameMetaData& d) {
-    auto r = RecordOf(d.ratingManagerMetaData, "ratingManagerMetaData");
-    if (!r) return Fail(r.error());
-    NewRatingManager* m = NewRatingManager::Instance.get();
-    if (!m) return false;
-    m->AfterMetadataGrabbing(**r);
-    return true;
+    return Hand(d.ratingManagerMetaData, "ratingManagerMetaData", NewRatingManager::Instance,
+                [](NewRatingManager& m, const RatingManagerMetaData& r) { m.AfterMetadataGrabbing(r); });
 }
 
 Result<bool> DeliverCrossPromo(const AllGameMetaData& d) {
-    auto r = RecordOf(d.gleyCrossPromoMetaData, "gleyCrossPromoMetaData");
-    if (!r) return Fail(r.error());
-    CrossPromoManager* m = CrossPromoManager::instance.get();
-    if (!m) return false;
-    m->AfterMetadataGrabbing((*r)->gleyCrossPromoIsON);
-    return true;
+    return Hand(d.gleyCrossPromoMetaData, "gleyCrossPromoMetaData", CrossPromoManager::instance,
+                [](CrossPromoManager& m, const CrossPromoMetaData& r) {
+                    m.AfterMetadataGrabbing(r.gleyCrossPromoIsON);
+                });
 }
 
 Result<bool> DeliverAdsState(const AllGameMetaData& d) {
-    auto r = RecordOf(d.gleyAdsMetaData, "gleyAdsMetaData");
-    if (!r) return Fail(r.error());
-    AdsStateManager* m = AdsStateManager::instance.get();
-    if (!m) return false;
-    const AdsMetaData& a = **r;
-    m->AfterMetadataGrabbing(a.AdsAreON, a.InitAdsWhenStatePrefIsSaved, a.DisableAdsEvenWithStatePrefSaved,
-                             a.BannerStateIsON, a.InterstitialCoolDown, a.intelCoreI9, a.alienWareArm,
-                             a.BannerProvider, a.LevelPlayBannerPos, a.AdbomBannerPos);
-    return true;
+    return Hand(d.gleyAdsMetaData, "gleyAdsMetaData", AdsStateManager::instance,
+                [](AdsStateManager& m, const AdsMetaData& a) {
+                    m.AfterMetadataGrabbing(a.AdsAreON, a.InitAdsWhenStatePrefIsSaved,
+                                            a.DisableAdsEvenWithStatePrefSaved, a.BannerStateIsON,
+                                            a.InterstitialCoolDown, a.intelCoreI9, a.alienWareArm,
+                                            a.BannerProvider, a.LevelPlayBannerPos, a.AdbomBannerPos);
+                });
 }
 
 Result<bool> DeliverSpecialData(const AllGameMetaData& d) {
     if (!d.gameHasSpecialRemoteMetaData) return true;
-    auto r = RecordOf(d.specialGameMetaData, "specialGameMetaData");
-    if (!r) return Fail(r.error());
-    const SpecialGameMetaDataRemoteData& s = **r;
-    SpecialRemoteData::SetSpecialRemoteData(s.activateAutoAdsMode, s.chapterFourIsReleased,
-                                            s.chapterFourImageUrl, s.chapterFourAppStoreLink,
-                                            s.chapterFourInteractionTxt);
+    if (!d.specialGameMetaData) return Fail("the document has no specialGameMetaData");
+    const SpecialGameMetaDataRemoteData& r = *d.specialGameMetaData;
+    SpecialRemoteData::SetSpecialRemoteData(r.activateAutoAdsMode, r.chapterFourIsReleased,
+                                            r.chapterFourImageUrl, r.chapterFourAppStoreLink,
+                                            r.chapterFourInteractionTxt);
     return true;
 }
 
