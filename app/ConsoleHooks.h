@@ -24,7 +24,8 @@ struct ConsoleHooks {
     std::shared_ptr<const EventFeed> audio;      // "[audio]" lines, expect audio
     std::shared_ptr<const ScreenProbe> probe;    // prompt, hand, look sensitivity
     std::vector<LabelledFeed> more;
-    std::shared_ptr<RemoteServer> remote;  // the loopback remote server: `server ...`, expect request
+    std::shared_ptr<RemoteServer> remote =
+        nullptr;  // the loopback remote server: `server ...`, expect request
 };
 
 }  // namespace app
