@@ -10,6 +10,30 @@
 
 namespace app {
 
+namespace {
+
+// The services whose info lines the console shows, by the prefix they write.
+struct ServiceLine {
+    std::string_view prefix;
+    std::string_view label;
+};
+constexpr ServiceLine kServiceLines[] = {
+    {"Remote configuration: ", "[remote] "},
+    {"Internet monitor: ", "[monitor] "},
+};
+
+// The console's line for a log entry: every error, and the info lines of the services above.
+std::string LineOf(const engine::LogEntry& entry) {
+    if (entry.level == engine::LogLevel::Error) return "[error] " + entry.message;
+    if (entry.level != engine::LogLevel::Info) return "";
+    for (const ServiceLine& s : kServiceLines)
+        if (entry.message.starts_with(s.prefix))
+            return std::string(s.label) + entry.message.substr(s.prefix.size());
+    return "";
+}
+
+}  // namespace
+
 // Shared with the log listener, which may outlive this object by one call on another thread.
 struct ConsoleEventLog::ErrorQueue {
     std::mutex mutex;
@@ -25,9 +49,10 @@ ConsoleEventLog::ConsoleEventLog(engine::Engine& engine, ConsoleHooks hooks)
     scenes_ = engine_.System<SceneLoadRecorder>().loads().size();
     links_ = engine::Application::openedLinks().size();
     engine::Log::SetListener([queue = errors_](const engine::LogEntry& entry) {
-        if (entry.level != engine::LogLevel::Error) return;
+        std::string line = LineOf(entry);
+        if (line.empty()) return;
         std::lock_guard lock(queue->mutex);
-        queue->pending.push_back(entry.message);
+        queue->pending.push_back(std::move(line));
     });
 }
 
@@ -51,7 +76,7 @@ void ConsoleEventLog::Print(std::ostream& out) {
         std::lock_guard lock(errors_->mutex);
         errors.swap(errors_->pending);
     }
-    for (const auto& e : errors) out << "[error] " << e << '\n';
+    for (const auto& e : errors) out << e << '\n';
 }
 
 void ConsoleEventLog::PrintFeed(std::ostream& out, const EventFeed* feed, std::size_t& printed,

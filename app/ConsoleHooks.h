@@ -11,6 +11,8 @@
 
 namespace app {
 
+class RemoteServer;
+
 // A further log the console only prints, one "[label] NAME DETAIL" line a record (the ads shown, ...).
 struct LabelledFeed {
     std::string label;
@@ -22,6 +24,8 @@ struct ConsoleHooks {
     std::shared_ptr<const EventFeed> audio;      // "[audio]" lines, expect audio
     std::shared_ptr<const ScreenProbe> probe;    // prompt, hand, look sensitivity
     std::vector<LabelledFeed> more;
+    std::shared_ptr<RemoteServer> remote =
+        nullptr;  // the loopback remote server: `server ...`, expect request
 };
 
 }  // namespace app

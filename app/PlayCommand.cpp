@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "app/GameSetup.h"
+#include "app/RemoteRunSettings.h"
+#include "app/RemoteServer.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
@@ -64,6 +66,49 @@ bool ReadFile(const std::string& path, std::string& text) {
     return !in.bad();
 }
 
+// A folder of the run's own, removed with it: the settings file written for the loopback server.
+class RunTempFolder {
+public:
+    RunTempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "norvask-remote-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~RunTempFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    RunTempFolder(const RunTempFolder&) = delete;
+    RunTempFolder& operator=(const RunTempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Loads the settings; with a remote folder, starts the loopback server and loads the run's settings that
+// point at it. Without the settings the services that need keys stay off; the game itself still runs.
+engine::Result<std::shared_ptr<RemoteServer>> LoadSettings(const PlayOptions& options,
+                                                           const RunTempFolder& temp, std::ostream& out) {
+    const std::filesystem::path shipped = game::Settings::DefaultFile(NORVASK_SOURCE_DIR);
+    if (auto settings = game::Settings::Load(shipped); !settings) {
+        out << "[error] " << settings.error() << '\n';
+        return std::shared_ptr<RemoteServer>();
+    }
+    if (options.remote == "none") return std::shared_ptr<RemoteServer>();
+    std::filesystem::path folder = options.remote;
+    if (folder.is_relative() && !std::filesystem::exists(folder))
+        folder = std::filesystem::path(NORVASK_SOURCE_DIR) / folder;
+    auto server = RemoteServer::Start(folder);
+    if (!server) return engine::Fail(server.error());
+    if (temp.path().empty()) return engine::Fail("no temporary folder for the remote server's settings");
+    auto file = WriteRemoteRunSettings(shipped, (*server)->BaseUrl(), temp.path());
+    if (!file) return engine::Fail(file.error());
+    if (auto loaded = game::Settings::Load(*file); !loaded) return engine::Fail(loaded.error());
+    out << "[server] serving " << (*server)->folder().string() << " on 127.0.0.1:" << (*server)->port()
+        << '\n';
+    return std::shared_ptr<RemoteServer>(std::move(server).value());
+}
+
 int RunLines(ScriptDriver& driver, std::istream& in, std::ostream& out, bool interactive) {
     driver.Report();
     std::string line;
@@ -91,9 +136,12 @@ int RunPlay(const PlayOptions& options, std::istream& in, std::ostream& out) {
     }
     SetGameIdentity();
     RunDataFolder data(options, out);
-    // Without the settings the services that need keys stay off; the game itself still runs.
-    if (auto settings = game::Settings::Load(game::Settings::DefaultFile(NORVASK_SOURCE_DIR)); !settings)
-        out << "[error] " << settings.error() << '\n';
+    RunTempFolder temp;
+    auto remote = LoadSettings(options, temp, out);
+    if (!remote) {
+        out << "[fail] cannot start the remote server: " << remote.error() << '\n';
+        return kCannotStart;
+    }
     engine::Engine engine;
     RegisterScenes(engine);
     if (!options.profile.empty()) {
@@ -102,7 +150,9 @@ int RunPlay(const PlayOptions& options, std::istream& in, std::ostream& out) {
             return kCannotStart;
         }
     }
-    ScriptDriver driver(engine, out, MakeConsoleHooks());
+    ConsoleHooks hooks = MakeConsoleHooks();
+    hooks.remote = *remote;
+    ScriptDriver driver(engine, out, hooks);
     if (auto loaded = engine.LoadSceneNow(options.scene); !loaded) {
         out << "[fail] cannot start: " << loaded.error() << '\n';
         return kCannotStart;
@@ -123,6 +173,9 @@ void AddPlayCommand(CLI::App& cli, int& exitCode) {
     play->add_option("--profile", options->profile, "SDK simulation profile (JSON)");
     play->add_option("--data", options->data, "Data folder (default: a fresh one for a script)");
     play->add_option("--scene", options->scene, "Build index of the start scene")->capture_default_str();
+    play->add_option("--remote", options->remote,
+                     "Folder the loopback remote server serves on 127.0.0.1, or none for the shipped address")
+        ->capture_default_str();
     play->callback([options, &exitCode] {
         options->interactive = options->script.empty() && isatty(STDIN_FILENO);
         exitCode = RunPlay(*options, std::cin, std::cout);

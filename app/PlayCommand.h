@@ -12,10 +12,13 @@ class App;
 namespace app {
 
 struct PlayOptions {
-    std::string script;        // empty: commands from standard input
-    std::string profile;       // SDK simulation profile
-    std::string data;          // data folder; empty: a fresh one for a script, the usual one for a person
-    int scene = 0;             // build index of the start scene
+    std::string script;   // empty: commands from standard input
+    std::string profile;  // SDK simulation profile
+    std::string data;     // data folder; empty: a fresh one for a script, the usual one for a person
+    int scene = 0;        // build index of the start scene
+    // Folder the loopback remote server serves (relative paths from the source folder); "none": no server,
+    // the game uses the shipped address.
+    std::string remote = "assets/remote";
     bool interactive = false;  // a person at a terminal: a prompt, and a mistake does not end the session
 };
 

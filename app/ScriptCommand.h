@@ -20,6 +20,12 @@ enum class Verb {
     Show,
     Help,
     Network,
+    ServerDown,
+    ServerUp,
+    ServerStatus,
+    ServerDelay,
+    ServerTruncate,
+    ServerServe,
     Quit,
     ExpectScene,
     ExpectEvent,
@@ -31,6 +37,7 @@ enum class Verb {
     ExpectText,
     ExpectAudio,
     ExpectLink,
+    ExpectRequest,
 };
 
 struct ScriptCommand {

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <ostream>
 
+#include <chrono>
+
 #include "app/ObjectFinder.h"
+#include "app/RemoteServer.h"
 #include "app/ScreenReport.h"
 #include "app/ScriptExpectations.h"
 #include "app/ScriptParser.h"
@@ -13,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/TouchInput.h"
+#include "engine/net/HttpSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenOverlay.h"
 #include "engine/ui/Slider.h"
@@ -109,6 +113,13 @@ Result<void> ScriptDriver::Act(const ScriptCommand& c) {
         case Verb::Network:
             Network(c.args[0] == "on");
             return {};
+        case Verb::ServerDown:
+        case Verb::ServerUp:
+        case Verb::ServerStatus:
+        case Verb::ServerDelay:
+        case Verb::ServerTruncate:
+        case Verb::ServerServe:
+            return Server(c);
         case Verb::Quit:
             engine::Application::Quit();
             StepFrames(1);
@@ -121,6 +132,7 @@ Result<void> ScriptDriver::Act(const ScriptCommand& c) {
 
 void ScriptDriver::StepFrames(int frames) {
     for (int i = 0; i < frames && !quit_; ++i) {
+        SettleRequests();
         engine_.Step(kFrame);
         events_.Print(out_);
         if (engine_.quitRequested()) {
@@ -225,6 +237,42 @@ void ScriptDriver::Network(bool on) {
         on ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
            : engine::NetworkReachability::NotReachable);
     out_ << "[network] " << (on ? "on" : "off") << '\n';
+}
+
+// A request sent in one frame has ended (answered, refused or timed out) before the next frame, so a
+// script sees the same frames whatever the network's speed. A slow server costs real time, not game time.
+void ScriptDriver::SettleRequests() {
+    engine::HttpSystem& http = engine_.System<engine::HttpSystem>();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kSettleSeconds);
+    while (http.inFlight() > 0 && std::chrono::steady_clock::now() < deadline) http.WaitForActivity(20);
+}
+
+Result<void> ScriptDriver::Server(const ScriptCommand& c) {
+    RemoteServer* server = hooks_.remote.get();
+    if (!server) return Fail("server: no remote server runs (play --remote DIR)");
+    Result<void> done;
+    switch (c.verb) {
+        case Verb::ServerDown:
+            done = server->Down();
+            break;
+        case Verb::ServerUp:
+            done = server->Up();
+            break;
+        case Verb::ServerStatus:
+            server->SetStatus(static_cast<int>(c.number(0)));
+            break;
+        case Verb::ServerDelay:
+            server->SetDelay(c.number(0));
+            break;
+        case Verb::ServerTruncate:
+            server->SetTruncate(true);
+            break;
+        default:
+            done = server->Serve(c.args[0], c.args[1]);
+            break;
+    }
+    if (done) out_ << "[server] " << Trimmed(c.source) << '\n';
+    return done;
 }
 
 void ScriptDriver::Help() {

@@ -5,7 +5,9 @@
 // after a scene load they first let the scene run its first frame, as a player sees a screen before touching
 // it). A touch under a shown full-screen panel is refused and names the panel. After every
 // frame the driver prints the new events (ConsoleEventLog.h); after every command the screen (ScreenReport.h)
-// when it changed.
+// when it changed. Before each frame the HTTP requests in flight run to their end, so a request sent in one
+// frame completes in the next, however fast the server answers (a slow one costs real time only).
+// `server ...` commands change what the loopback remote server answers (ConsoleHooks::remote).
 //
 // `turn DEG` and `look DEG` go through the look axes as a finger would ("Mouse X": positive turns right;
 // "Mouse Y": positive looks up): the axis is held at 1 for as many frames as the player's look sensitivity
@@ -29,6 +31,8 @@ namespace app {
 class ScriptDriver {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
+    // Longer than any request's own time-out, so a request always ends while the driver waits.
+    static constexpr int kSettleSeconds = 45;
 
     ScriptDriver(engine::Engine& engine, std::ostream& out, ConsoleHooks hooks = {});
 
@@ -57,6 +61,8 @@ private:
     void ShowFirstFrame();
     engine::Result<void> Goto(const std::string& name);
     void Network(bool on);
+    engine::Result<void> Server(const ScriptCommand& c);
+    void SettleRequests();
     void Help();
 
     engine::Engine& engine_;

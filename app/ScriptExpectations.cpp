@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/ObjectFinder.h"
+#include "app/RemoteServer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -134,6 +135,17 @@ Result<void> ExpectLink(const ScriptCommand& c) {
 
 }  // namespace
 
+// Without a count: at least one request.
+Result<void> ExpectRequest(const ScriptCommand& c, const ConsoleHooks& hooks) {
+    if (!hooks.remote) return Fail("expect request: no remote server runs (play --remote DIR)");
+    const int got = hooks.remote->RequestsFor(c.args[0]);
+    const bool counted = c.has(1);
+    const int wanted = counted ? static_cast<int>(c.number(1)) : 1;
+    if (counted ? got == wanted : got >= wanted) return {};
+    return Fail("expected " + std::string(counted ? "" : "at least ") + std::to_string(wanted) +
+                " request(s) for " + c.args[0] + ", got " + std::to_string(got));
+}
+
 Result<void> ScriptExpectations::Check(const ScriptCommand& c, engine::Engine& engine,
                                        const ConsoleHooks& hooks) {
     switch (c.verb) {
@@ -155,6 +167,8 @@ Result<void> ScriptExpectations::Check(const ScriptCommand& c, engine::Engine& e
             return ExpectText(c, engine);
         case Verb::ExpectLink:
             return ExpectLink(c);
+        case Verb::ExpectRequest:
+            return ExpectRequest(c, hooks);
         default:
             return Fail("not an expectation: " + c.source);
     }

@@ -9,7 +9,7 @@ namespace {
 
 using engine::Fail;
 
-enum class Arg { Seconds, Number, Text, OnOff };
+enum class Arg { Seconds, Number, Text, OnOff, Status, Count };
 
 struct Param {
     Arg kind;
@@ -40,6 +40,12 @@ const std::vector<Form>& Grammar() {
         {"show", "", Verb::Show, {}},
         {"help", "", Verb::Help, {}},
         {"network", "", Verb::Network, {{Arg::OnOff, "on|off"}}},
+        {"server", "down", Verb::ServerDown, {}},
+        {"server", "up", Verb::ServerUp, {}},
+        {"server", "status", Verb::ServerStatus, {{Arg::Status, "N"}}},
+        {"server", "delay", Verb::ServerDelay, {{Arg::Seconds, "SECONDS"}}},
+        {"server", "truncate", Verb::ServerTruncate, {}},
+        {"server", "serve", Verb::ServerServe, {{Arg::Text, "NAME"}, {Arg::Text, "FILE"}}},
         {"quit", "", Verb::Quit, {}},
         {"expect", "scene", Verb::ExpectScene, {{Arg::Text, "INDEX|NAME"}}},
         {"expect", "event", Verb::ExpectEvent, {{Arg::Text, "NAME"}, {Arg::Text, "VALUE", true}}},
@@ -51,6 +57,7 @@ const std::vector<Form>& Grammar() {
         {"expect", "text", Verb::ExpectText, {{Arg::Text, "OBJECT"}, {Arg::Text, "TEXT"}}},
         {"expect", "audio", Verb::ExpectAudio, {{Arg::Text, "ITEM"}}},
         {"expect", "link", Verb::ExpectLink, {{Arg::Text, "URL"}}},
+        {"expect", "request", Verb::ExpectRequest, {{Arg::Text, "NAME"}, {Arg::Count, "COUNT", true}}},
     };
     return forms;
 }
@@ -71,6 +78,11 @@ std::optional<double> ParseNumber(std::string_view text) {
     return value;
 }
 
+bool WholeIn(std::string_view text, double low, double high) {
+    const auto n = ParseNumber(text);
+    return n && *n == std::floor(*n) && *n >= low && *n <= high;
+}
+
 // Why an argument does not fit its parameter; empty when it fits.
 std::string CheckArg(const Param& p, const std::string& arg) {
     switch (p.kind) {
@@ -80,6 +92,10 @@ std::string CheckArg(const Param& p, const std::string& arg) {
             return arg == "on" || arg == "off" ? "" : "must be on or off";
         case Arg::Number:
             return ParseNumber(arg) ? "" : "must be a number";
+        case Arg::Status:
+            return WholeIn(arg, 100, 599) ? "" : "must be an HTTP status from 100 to 599";
+        case Arg::Count:
+            return WholeIn(arg, 0, 1000000) ? "" : "must be a whole number from 0";
         case Arg::Seconds: {
             const auto s = ParseNumber(arg);
             return s && *s >= 0 && *s <= kMaxSeconds ? "" : "must be a number of seconds from 0 to 3600";
@@ -112,19 +128,23 @@ std::string Echoed(std::string_view word) {
 
 const Form* FindForm(const std::vector<std::string>& words) {
     const auto& forms = Grammar();
-    const bool expect = words[0] == "expect";
     const auto it = std::find_if(forms.begin(), forms.end(), [&](const Form& f) {
-        return f.verb == words[0] && (!expect || (words.size() > 1 && f.sub == words[1]));
+        return f.verb == words[0] && (f.sub.empty() || (words.size() > 1 && f.sub == words[1]));
     });
     return it == forms.end() ? nullptr : &*it;
 }
 
 std::string UnknownCommandMessage(const std::vector<std::string>& words) {
+    if (words[0] == "server") {
+        if (words.size() < 2) return "server what? (down, up, status, delay, truncate, serve)";
+        return "unknown server command '" + Echoed(words[1]) + "' (down, up, status, delay, truncate, serve)";
+    }
     if (words[0] != "expect") return "unknown command '" + Echoed(words[0]) + "' (type help for the list)";
     if (words.size() < 2)
-        return "expect what? (scene, event, pref, prompt, hand, active, inactive, text, audio, link)";
+        return "expect what? (scene, event, pref, prompt, hand, active, inactive, text, audio, link, "
+               "request)";
     return "unknown expectation '" + Echoed(words[1]) +
-           "' (scene, event, pref, prompt, hand, active, inactive, text, audio, link)";
+           "' (scene, event, pref, prompt, hand, active, inactive, text, audio, link, request)";
 }
 
 // Reads one quoted text starting at the opening quote; `i` ends past the closing quote.

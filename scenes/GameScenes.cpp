@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/ChapterOneScene.h"
 #include "scenes/GameAudio.h"
+#include "scenes/RemoteServices.h"
 #include "scenes/SceneWiring.h"
 #include "scenes/StartFlowStandIn.h"
 #include "scenes/TutorialScene.h"
@@ -25,6 +26,7 @@ void RegisterGameScenes(engine::Engine& engine) {
 }
 
 void BuildFirstScenePlaceholder(engine::Scene& /*scene*/) {
+    BuildRemoteServices();
     engine::GameObject::Create("StartFlow").AddComponent<StartFlowStandIn>().firstChapterScene =
         kTutorialScene.buildIndex;
 }

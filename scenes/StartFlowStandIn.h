@@ -1,7 +1,8 @@
 #pragma once
 // Scene content standing in for the consent step and the main menu until those scenes exist: the first scene
-// holds only this, and it loads the tutorial at once, as the main menu would for a first run (the saved
-// chapter starts at the tutorial). It goes when the consent and main-menu scenes come.
+// holds this and the persistent services; it starts the remote configuration's fetch, as the main menu's
+// start-up initialiser will, and loads the tutorial at once, as the main menu would for a first run (the
+// saved chapter starts at the tutorial). It goes when the consent and main-menu scenes come.
 #include "engine/core/Component.h"
 
 namespace scenes {

@@ -144,6 +144,8 @@ struct HttpSystem::Impl {
               Http::Completion onDone, std::string error);
     void Finish(CURL* easy, CURLcode code);
     void Perform();
+    // Moves the transfers that have ended out of the ones in flight; their completions wait for Pump.
+    void CollectFinished();
 };
 
 void HttpSystem::Impl::Fail(const std::shared_ptr<State>& state, std::string_view url, Ref<Component> owner,
@@ -251,14 +253,19 @@ void HttpSystem::WaitForActivity(int milliseconds) {
     if (impl_->transfers.empty() || !impl_->multi) return;
     curl_multi_poll(impl_->multi, nullptr, 0, milliseconds, nullptr);
     impl_->Perform();
+    impl_->CollectFinished();
+}
+
+void HttpSystem::Impl::CollectFinished() {
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left))
+        if (message->msg == CURLMSG_DONE) Finish(message->easy_handle, message->data.result);
 }
 
 void HttpSystem::Pump() {
     if (impl_->multi && !impl_->transfers.empty()) {
         impl_->Perform();
-        int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(impl_->multi, &left))
-            if (message->msg == CURLMSG_DONE) impl_->Finish(message->easy_handle, message->data.result);
+        impl_->CollectFinished();
     }
     // Callbacks may start new requests; those deliver in a later pump.
     auto deliveries = std::move(impl_->deliveries);

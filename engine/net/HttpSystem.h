@@ -33,8 +33,9 @@ public:
     HttpOptions& pictureDefaults();
     std::size_t inFlight() const;
 
-    // Waits up to `milliseconds` for socket activity of the requests in flight, then advances them. For
-    // drivers and tests that step frames faster than the network answers; completions still come out in Pump.
+    // Waits up to `milliseconds` for socket activity of the requests in flight, then advances them; a request
+    // that has ended no longer counts in inFlight(). For drivers and tests that step frames faster than the
+    // network answers; completions still come out in Pump.
     void WaitForActivity(int milliseconds);
 
 private:

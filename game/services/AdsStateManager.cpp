@@ -1,11 +1,128 @@
 #include "game/services/AdsStateManager.h"
 
+#include <charconv>
+#include <utility>
+
 #include "engine/core/Engine.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/services/AdbomAdsManager.h"
+#include "game/services/MediationAdsManager.h"
+#include "game/shared/DecimalText.h"
 
 namespace game {
 
+namespace {
+
+using engine::PlayerPrefs;
+
+// The shortest dot decimal that reads back as the same float ("90", "45.25"), whatever the device's language.
+std::string CooldownText(float seconds) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, seconds);
+    return std::string(text, written.ptr);
+}
+
+bool SavedBannerIsOn(const std::string& text) {
+    return text == "true" || text == "True" || text == "TRUE";
+}
+
+}  // namespace
+
 void AdsStateManager::Awake() {
     engine::MakeSingleton(*this, instance);
+}
+
+void AdsStateManager::AfterMetadataGrabbing(bool adsAreON, bool initAdsWhenStatePrefIsSaved,
+                                            bool disableAdsEvenWithStatePrefSaved, bool bannerStateIsON,
+                                            float interstitialCoolDown, bool idKeyIsRemote,
+                                            std::optional<std::string> remoteIdKey, int bannerProvider,
+                                            int mediationBannerPos, int adbomBannerPos) {
+    _initAdsWhenStatePrefSaved = initAdsWhenStatePrefIsSaved;
+    _disableAdsEvenWithStatePrefSaved = disableAdsEvenWithStatePrefSaved;
+    _defaultBannerState = bannerStateIsON;
+    _defaultInterstitialCountdown = interstitialCoolDown;
+    _idKeyIsRemote = idKeyIsRemote;
+    _remoteIdKey = std::move(remoteIdKey).value_or("");
+    _defaultBannerAdProvider = bannerProvider;
+    _defaultMediationBannerPos = mediationBannerPos;
+    _defaultAdbomBannerPos = adbomBannerPos;
+    SaveOrDisableAdsState(adsAreON);
+}
+
+void AdsStateManager::OnMetaDataGrabFail() {
+    ApplySavedAdsState();
+}
+
+void AdsStateManager::SaveOrDisableAdsState(bool adsOn) {
+    if (adsOn) {
+        SaveAdsState();
+        ApplySavedAdsState();
+    } else if (!IsRoutineRunning(_disableAdsRoutine)) {
+        _disableAdsRoutine = StartRoutine(DisableAdsRoutine());
+    }
+}
+
+void AdsStateManager::SaveAdsState() {
+    PlayerPrefs::SetInt(PREF_CHECKIN_DONE, 1);
+    PlayerPrefs::SetString(PREF_COOLDOWN_VALUE, CooldownText(_defaultInterstitialCountdown));
+    PlayerPrefs::SetString(PREF_LAST_SVD_BNNR_STATE, _defaultBannerState ? "true" : "false");
+    PlayerPrefs::SetInt(PREF_LAST_SVD_BNNR_PROVIDER, _defaultBannerAdProvider);
+    PlayerPrefs::SetInt(PREF_LAST_SVD_MEDIATION_BNNR_POS, _defaultMediationBannerPos);
+    PlayerPrefs::SetInt(PREF_LAST_SVD_ADBOM_BNNR_POS, _defaultAdbomBannerPos);
+}
+
+void AdsStateManager::ApplySavedAdsState() {
+    MediationAdsManager* mediation = MediationAdsManager::instance.get();
+    if (!mediation) {
+        engine::Log::Warning("AdsStateManager: no mediation ads manager to apply the ad state to");
+        return;
+    }
+    ApplySavedBanner();
+    const auto saved = PlayerPrefs::HasKey(PREF_COOLDOWN_VALUE)
+                           ? DecimalText::Parse(PlayerPrefs::GetString(PREF_COOLDOWN_VALUE))
+                           : std::nullopt;
+    mediation->SetInterstitialsCooldown(saved.value_or(_defaultInterstitialCountdown));
+    if (!_adsDisabled) mediation->InitMediationAds();
+}
+
+void AdsStateManager::ApplySavedBanner() {
+    MediationAdsManager& mediation = *MediationAdsManager::instance;
+    if (!PlayerPrefs::HasKey(PREF_LAST_SVD_BNNR_STATE)) {
+        mediation.SetShowMediationBanner(_defaultBannerState);
+        return;
+    }
+    const bool bannerOn = SavedBannerIsOn(PlayerPrefs::GetString(PREF_LAST_SVD_BNNR_STATE));
+    const int provider = PlayerPrefs::GetInt(PREF_LAST_SVD_BNNR_PROVIDER, 0);
+    mediation.SetShowMediationBanner(bannerOn && provider == static_cast<int>(BannerAdProvider::Mediation));
+    AdbomAdsManager* adbom = AdbomAdsManager::Instance.get();
+    if (!bannerOn || provider != static_cast<int>(BannerAdProvider::Adbom) || !adbom) return;
+    adbom->AdbomBannerPosition = PlayerPrefs::GetInt(PREF_LAST_SVD_ADBOM_BNNR_POS, 0);
+    adbom->InitializeAndShowBannerAd();
+}
+
+// On real time: a held game (time scale 0) does not keep the ads up.
+engine::Routine AdsStateManager::DisableAdsRoutine() {
+    if (!_disableAdsEvenWithStatePrefSaved || !PlayerPrefs::HasKey(PREF_CHECKIN_DONE)) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    for (double timer = 0; timer < kDisableAdsSeconds; timer += kDisableAdsStepSeconds) {
+        TakeAdsDown();
+        co_await engine::RealSeconds(kDisableAdsStepSeconds);
+    }
+    co_await engine::NextFrame();
+}
+
+void AdsStateManager::TakeAdsDown() {
+    _adsDisabled = true;
+    PlayerPrefs::DeleteKey(PREF_CHECKIN_DONE);
+    if (MediationAdsManager* mediation = MediationAdsManager::instance.get()) {
+        mediation->SetShowMediationBanner(_defaultBannerState);
+        mediation->SetAreAdsInitialized(false);
+        mediation->SetInterstitialsCooldown(_defaultInterstitialCountdown);
+        mediation->HideBanners();
+    }
+    if (AdbomAdsManager* adbom = AdbomAdsManager::Instance.get()) adbom->DestroyBannerView();
 }
 
 }  // namespace game

@@ -1,9 +1,16 @@
 #pragma once
-// Decides when the mediation ads start, with which banner and cool-down, from the remote ads record or the
-// snapshot of it saved at the last launch. A persistent service.
+// Decides when the mediation ads start, with which banner and cool-down, and which provider shows the banner,
+// from the remote ads record or the snapshot of it saved at the last launch (the check-in). A persistent
+// service. A record with ads on writes the snapshot and applies it; a record with ads off takes the ads down
+// for 10 s of real time and removes the check-in; a failed fetch applies the snapshot (or the defaults).
 //
-// For now it holds the cool-down that the chapters read; the check-in snapshot and the start of the ads join
-// it with the remote ads record.
+// The same record again writes the same snapshot and applies it again, which starts nothing twice: the
+// mediation manager starts once, and a running take-down is not started a second time.
+//
+// The 5-second start from the check-in joins it with the mediation SDK's start.
+#include <optional>
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace game {
@@ -17,15 +24,55 @@ protected:
 public:
     // The cool-down when nothing is saved and no remote record says otherwise.
     static constexpr float kDefaultInterstitialCountdown = 90.0f;
+    static constexpr double kDisableAdsSeconds = 10;
+    static constexpr double kDisableAdsStepSeconds = 0.5;
+
+    static constexpr const char* PREF_CHECKIN_DONE = "CHECKIN_DONE";
+    static constexpr const char* PREF_COOLDOWN_VALUE = "CoolingDowno";
+    static constexpr const char* PREF_LAST_SVD_BNNR_STATE = "LastSvdBnneroStatus";
+    static constexpr const char* PREF_LAST_SVD_BNNR_PROVIDER = "LastSvdBnneroProvider";
+    static constexpr const char* PREF_LAST_SVD_MEDIATION_BNNR_POS = "LastSvdLvlPlayBnneroProvider";
+    static constexpr const char* PREF_LAST_SVD_ADBOM_BNNR_POS = "LastSvdAdbomBnneroProvider";
+
+    enum class BannerAdProvider : int { Mediation = 0, Adbom = 1 };
+
+    void AfterMetadataGrabbing(bool adsAreON, bool initAdsWhenStatePrefIsSaved,
+                               bool disableAdsEvenWithStatePrefSaved, bool bannerStateIsON,
+                               float interstitialCoolDown, bool idKeyIsRemote,
+                               std::optional<std::string> remoteIdKey, int bannerProvider,
+                               int mediationBannerPos, int adbomBannerPos);
+    void OnMetaDataGrabFail();
+    // Applies the check-in snapshot (or the defaults) to both ad managers.
+    void ApplySavedAdsState();
 
     // The interstitial cool-down in seconds; the chapters also use it as the automatic-interstitial interval.
     float InterstitialCountDown() const { return _defaultInterstitialCountdown; }
+    int MediationBannerPosition() const { return _defaultMediationBannerPos; }
+    bool IdKeyIsRemote() const { return _idKeyIsRemote; }
+    const std::string& TheRemoteIdKey() const { return _remoteIdKey; }
+    bool AdsDisabled() const { return _adsDisabled; }
 
     // The live manager.
     static inline engine::Ref<AdsStateManager> instance;
 
 private:
+    void SaveOrDisableAdsState(bool adsOn);
+    void SaveAdsState();
+    void ApplySavedBanner();
+    engine::Routine DisableAdsRoutine();
+    void TakeAdsDown();
+
+    bool _initAdsWhenStatePrefSaved = true;
+    bool _disableAdsEvenWithStatePrefSaved = true;
+    bool _defaultBannerState = false;
     float _defaultInterstitialCountdown = kDefaultInterstitialCountdown;
+    bool _idKeyIsRemote = false;
+    std::string _remoteIdKey;
+    int _defaultBannerAdProvider = static_cast<int>(BannerAdProvider::Mediation);
+    int _defaultMediationBannerPos = 1;
+    int _defaultAdbomBannerPos = 0;
+    bool _adsDisabled = false;
+    engine::RoutineHandle _disableAdsRoutine;
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@ public:
     // The remote switch, once the remote configuration has arrived; a failed fetch leaves it off.
     void AfterMetadataGrabbing(bool crossPromoIsON);
     void OnMetaDataGrabFail();
+    bool CrossPromoSystemIsON() const { return _crossPromoSystemIsON; }
 
     // The live manager.
     static inline engine::Ref<CrossPromoManager> instance;

@@ -96,4 +96,13 @@ void MediationAdsManager::RunContinuation(const std::function<void()>& onDone) {
     if (onDone) engine::Engine::Guard(*this, "interstitial continuation", onDone);
 }
 
+void MediationAdsManager::InitMediationAds() {
+    if (_adsInitialized || _isInitializing) return;
+    _isInitializing = true;
+}
+
+void MediationAdsManager::HideBanners() {
+    engine::Sdk::mediation().HideBanner();
+}
+
 }  // namespace game

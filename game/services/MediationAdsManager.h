@@ -44,6 +44,14 @@ public:
     void SetAreAdsInitialized(bool on) { _adsInitialized = on; }
     float InterstitialsCooldown() const { return _interstitialCooldown; }
     void SetInterstitialsCooldown(float seconds) { _interstitialCooldown = seconds; }
+    // Whether the mediation banner is wanted; read at each banner-loaded event.
+    bool ShowMediationBanner() const { return _showMediationBanner; }
+    void SetShowMediationBanner(bool on) { _showMediationBanner = on; }
+    // Starts the SDK once; a call while it starts or after it is ready does nothing. The regulation data,
+    // the app key and the SDK's own start come with the rewarded videos and the banner.
+    void InitMediationAds();
+    bool IsInitializing() const { return _isInitializing; }
+    void HideBanners();
 
     // The live manager.
     static inline engine::Ref<MediationAdsManager> instance;
@@ -64,6 +72,8 @@ private:
 
     std::function<void()> _onInterstitialDone;
     bool _adsInitialized = false;
+    bool _isInitializing = false;
+    bool _showMediationBanner = false;
     float _interstitialCooldown = 90.0f;
     int _interstitialLoadRetries = 0;
 };

@@ -33,6 +33,19 @@ void NewRatingManager::RequestGameRating(std::optional<RateUsBtnActionSettings> 
     // rating record that selects them; nothing is shown until then.
 }
 
+void NewRatingManager::AfterMetadataGrabbing(const RatingManagerMetaData& record) {
+    ratingSystemIsON = record.RatingSystemIsON;
+    minimumCumulatedPlaytime = static_cast<float>(record.MinimumCumulatedPlaytime);
+    minimumSessionPlaytime = static_cast<float>(record.MinimumSessionPlaytime);
+    iOSAppleAppID = record.iOSAppleAppID.value_or("");
+    resetCumulatedPlaytimeAfterRequest = record.resetCumulatedPlaytimeAfterRequest;
+    _androidRatingSys = record.androidRatingRequestMethod;
+    _iOSRatingSys = record.iOSRatingRequestMethod;
+    rateUsBtnActionIsForced = record.forceRateUsBtnAction;
+    forcedRateUsBtnActionType = static_cast<RateUsBtnActionType>(record.rateUsBtnActionType);
+    stateHasBeenDetected = true;
+}
+
 void NewRatingManager::OpenAppStoresRatingDirectly() {
     engine::Application::OpenURL(std::string(kAndroidStorePage) + engine::Application::identifier());
 }

@@ -3,12 +3,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/GameSetup.h"
 #include "app/PlayCommand.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/shared/SpecialRemoteData.h"
 #include "scenes/GameScenes.h"
 #include "tests/support/EngineFixture.h"
 
@@ -47,8 +49,10 @@ app::PlayOptions OptionsOf(const std::string& relative) {
     if (word != "#") return options;
     first >> word;
     if (word != "play:") return options;
-    while (first >> word)
+    while (first >> word) {
         if (word == "--scene") first >> options.scene;
+        if (word == "--remote") first >> options.remote;
+    }
     return options;
 }
 
@@ -107,4 +111,62 @@ TEST(GameWalkthrough, PlaysFromTheFirstSceneThroughChapterOne) {
     EXPECT_EQ(app::RunPlay(options, in, out), 0) << out.str();
     EXPECT_NE(out.str().find("[scene] loaded 3 Level_1"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("[scene] loaded 4 Level_2"), std::string::npos) << out.str();
+}
+
+// Played against the loopback remote server, as their first lines say; each names what its run must print.
+TEST(RemoteWalkthroughs, PlayAgainstTheLoopbackServer) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> inOrder;  // lines printed, in this order
+        const char* once;                  // a line printed exactly once
+    };
+    const Case kCases[] = {
+        {"walkthroughs/remote-success.txt",
+         {"[remote] local copy written to norvask3metacache.json",
+          "[remote] called AdbomAdsManager.SetSpecialAdbomRemoteData",
+          "[remote] called AdbomAdsManager.AfterMetadataGrabbing",
+          "[remote] called SocialMediaManager.AfterMetadataGrabbing",
+          "[remote] called MoreGManager.AfterMetadataGrabbing",
+          "[remote] called ServersSynchronizationManager.AfterMetadataGrabbing",
+          "[remote] called OneGamePromoManager.AfterMetadataGrabbing",
+          "[remote] called NewRatingManager.AfterMetadataGrabbing",
+          "[remote] called CrossPromoManager.AfterMetadataGrabbing",
+          "[remote] called AdsStateManager.AfterMetadataGrabbing",
+          "[remote] called SpecialRemoteData.SetSpecialRemoteData", "[remote] applied"},
+         "[remote] request sent"},
+        {"walkthroughs/remote-failing.txt",
+         {"ProtocolError", "not JSON", "ConnectionError", "[remote] failed for good",
+          "[remote] called AdbomAdsManager.OnMetaDataGrabFail",
+          "[remote] called AdsStateManager.OnMetaDataGrabFail",
+          "[remote] called SocialMediaManager.OnMetaDataGrabFail",
+          "[remote] called MoreGManager.OnMetaDataGrabFail", "[monitor] on, threshold 70 s",
+          "[remote] called ServersSynchronizationManager.OnMetaDataGrabFail",
+          "[remote] called OneGamePromoManager.OnMetaDataGrabFail",
+          "[remote] called NewRatingManager.OnMetaDataGrabFail",
+          "[remote] called CrossPromoManager.OnMetaDataGrabFail"},
+         "[remote] failed for good"},
+        {"walkthroughs/offline.txt",
+         {"[remote] offline check 7,", "[remote] still offline: the internet monitor is told",
+          "[monitor] on, threshold 50 s", "[event] Internet_Monitor = Pop_Up_Shown",
+          "[event] Internet_Monitor = Player_Activated_Internet", "[remote] request sent",
+          "[remote] applied"},
+         "[remote] still offline: the internet monitor is told"},
+    };
+    for (const Case& c : kCases) {
+        const app::PlayOptions options = OptionsOf(c.script);
+        EXPECT_EQ(options.remote, "assets/remote") << c.script;
+        std::istringstream in;
+        std::ostringstream out;
+        EXPECT_EQ(app::RunPlay(options, in, out), 0) << c.script << "\n" << out.str();
+        const std::string played = out.str();
+        std::size_t at = 0;
+        for (const std::string& line : c.inOrder) {
+            at = played.find(line, at);
+            ASSERT_NE(at, std::string::npos) << c.script << " prints " << line << " in its place\n" << played;
+        }
+        const std::size_t first = played.find(c.once);
+        EXPECT_EQ(played.find(c.once, first + 1), std::string::npos) << c.script << ": " << c.once;
+        EXPECT_EQ(played.find("[error]"), std::string::npos) << c.script << " plays without a logged error";
+    }
+    EXPECT_TRUE(game::SpecialRemoteData::dataReceived) << "set by the successful walkthroughs";
 }
