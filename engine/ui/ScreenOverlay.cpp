@@ -5,17 +5,21 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
 
-// Where an object comes in the drawing order: its root's creation number, then the sibling index of each
-// object on the way down. A parent's key is a prefix of its children's, so it sorts before them.
-std::vector<std::uint64_t> DrawKey(const GameObject& object) {
-    std::vector<std::uint64_t> key;
+// Where an object comes in the drawing order: its canvas's sorting order, then its root's creation number,
+// then the sibling index of each object on the way down. A parent's key is a prefix of its children's, so it
+// sorts before them.
+std::vector<std::int64_t> DrawKey(const GameObject& object) {
+    std::vector<std::int64_t> key;
     const Transform* t = &object.transform();
-    for (; t->parent(); t = t->parent()) key.push_back(static_cast<std::uint64_t>(t->GetSiblingIndex()));
-    key.push_back(t->gameObject().instanceId());
+    for (; t->parent(); t = t->parent()) key.push_back(static_cast<std::int64_t>(t->GetSiblingIndex()));
+    key.push_back(static_cast<std::int64_t>(t->gameObject().instanceId()));
+    const Canvas* canvas = object.GetComponentInParent<Canvas>(true);
+    key.push_back(canvas ? canvas->sortingOrder : 0);
     std::reverse(key.begin(), key.end());
     return key;
 }

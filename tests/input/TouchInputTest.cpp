@@ -8,6 +8,7 @@
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchInput.h"
 #include "engine/input/TouchJoystick.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenOverlay.h"
 #include "tests/support/EngineFixture.h"
 
@@ -219,6 +220,24 @@ TEST_F(TouchRig, APanelCoversOnlyWhatIsDrawnBeforeIt) {
     underRig.transform().SetSiblingIndex(rig.transform().childCount() - 1);
     EXPECT_FALSE(TouchInput::PressButton("Jump"));
     EXPECT_FALSE(engine().System<InputSystem>().ButtonShown("Jump"));
+}
+
+// A panel made once for the whole run comes before any later scene's controls in the hierarchy; its canvas's
+// sorting order puts it over them all the same.
+TEST_F(TouchRig, ACanvasOfAHigherSortingOrderCoversWhatComesLaterInTheHierarchy) {
+    GameObject& popUp = GameObject::Create("ServersMsgUICanvas");
+    auto& popUpCanvas = popUp.AddComponent<Canvas>();
+    popUp.AddComponent<ScreenOverlay>();
+    GameObject& laterCanvas = GameObject::Create("LaterSceneCanvas");
+    auto& later = laterCanvas.AddComponent<Canvas>();
+    GameObject::Create("LaterUse", &laterCanvas.transform()).AddComponent<TouchButton>("LaterUse");
+
+    EXPECT_TRUE(TouchInput::PressButton("LaterUse")) << "same order: the later canvas lies over the pop-up";
+    popUpCanvas.sortingOrder = 100;
+    EXPECT_FALSE(TouchInput::PressButton("LaterUse"));
+    EXPECT_FALSE(TouchInput::PressButton("Jump")) << "outside any canvas counts as order 0";
+    later.sortingOrder = 100;
+    EXPECT_TRUE(TouchInput::PressButton("LaterUse")) << "within one order the hierarchy decides again";
 }
 
 // A press made before a loaded scene has run a frame would reach controls that the scene's first Start hides.
