@@ -255,14 +255,20 @@ TEST_F(GamePlayerHand, ManagerStaysIdleWithoutItsTouchRig) {
         SCOPED_TRACE(c.what);
         LoadChapter(1);
         Target().AddComponent<game::DoorManaging>();
+        const engine::Ref<engine::Text> label(*prompt);  // the prompt's label is part of the rig
         if (c.destroyRig)
             engine::Destroy(*rig);
         else
             rig->SetActive(false);
         Frames(1);  // a destroyed rig is gone at the end of the frame
-        prompt->SetText("");
+        if (label) label->SetText("");
         Frames(2);
-        EXPECT_EQ(prompt->text(), c.refreshed ? "Open the Door" : "");
+        if (c.refreshed) {
+            EXPECT_EQ(label->text(), "Open the Door");
+        } else {
+            EXPECT_FALSE(label) << "the label went with the rig";
+            EXPECT_FALSE(LoggedError("")) << "the manager never reaches into the rig that is gone";
+        }
     }
 }
 
