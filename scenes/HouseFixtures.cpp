@@ -171,8 +171,8 @@ game::SpecialScriptTrigger& Spot(const std::string& name, Transform& parent, con
 void BuildScriptSpots(Transform& house, HouseFixtures& built) {
     Transform& spots = GreyBox::Node("ScriptSpots", &house).transform();
     built.doorLocksSpot = &Spot("DoorLocks", spots, {-0.1f, 1.05f, -2.97f}, {0.1f, 0.2f, 0.05f}, 1);
-    auto& kitchenWindow = Spot("FrontWindow", spots, {2.05f, 1.45f, -2.98f}, {0.8f, 0.7f, 0.04f}, 2);
-    auto& livingWindow = Spot("FrontWindow (1)", spots, {-2.3f, 1.45f, -2.98f}, {0.8f, 0.7f, 0.04f}, 2);
+    auto& kitchenWindow = Spot("FrontWindow", spots, {2.05f, 1.0f, -2.98f}, {0.8f, 0.7f, 0.04f}, 2);
+    auto& livingWindow = Spot("FrontWindow (1)", spots, {-2.3f, 1.0f, -2.98f}, {0.8f, 0.7f, 0.04f}, 2);
     kitchenWindow.otherScriptTrigger = &livingWindow.gameObject();
     livingWindow.otherScriptTrigger = &kitchenWindow.gameObject();
     built.frontWindowSpots = {kitchenWindow, livingWindow};
