@@ -96,7 +96,7 @@ GameObject& Figure(const std::string& name, Transform* parent, const Vector3& at
 GameObject& SurpriseTiger(engine::Scene& scene, const std::string& name, Transform* parent,
                           const Vector3& at) {
     GameObject& holder = GreyBox::Node(name, parent, at);
-    GameObject& model = GreyBox::Node("TigerModel", &holder.transform(), {0, 0.15f, 0});
+    GameObject& model = GreyBox::Node(name + "_Model", &holder.transform(), {0, 0.15f, 0});
     model.layer = SceneLayers::interactable;
     model.AddComponent<engine::BoxCollider>(Vector3(0.3f, 0.3f, 0.45f));
     model.AddComponent<engine::Rigidbody>().isKinematic = true;
@@ -160,7 +160,7 @@ void BuildKitchenProps(engine::Scene& scene, const GreyBoxHouse& house, Props& p
                                                           {0.12f, 0.06f, 0.08f}, "MedicineBox");
     medicine.gameObject().GetComponent<engine::Rigidbody>()->isKinematic = true;
     GameObject& fridgeTigers = GreyBox::Node("SurpriseTigerMonsters", &root);
-    for (const Vector3& at : {Vector3(0.9f, 0, -1.9f), Vector3(1.5f, 0, -1.8f)})
+    for (const Vector3& at : {Vector3(0.7f, 0, -1.2f), Vector3(1.7f, 0, -1.2f)})
         props.tigers.emplace_back(SurpriseTiger(scene, "SurpriseTiger_" + std::to_string(props.tigers.size()),
                                                 &fridgeTigers.transform(), at));
 }

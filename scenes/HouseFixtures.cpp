@@ -130,10 +130,10 @@ void BuildLights(Transform& house, HouseFixtures& built) {
                           Lamp("GardenLight_Back", lights, {5.5f, 2.4f, -0.1f}, 2.0f)};
 
     auto& livingSwitch =
-        Fitting("LightSwitch_LivingRoom", lights, {0.2f, 1.3f, -2.98f}, {0.08f, 0.12f, 0.04f})
+        Fitting("LightSwitch_LivingRoom", lights, {0.2f, 1.0f, -2.98f}, {0.08f, 0.12f, 0.04f})
             .AddComponent<game::LightSwitcherManaging>();
     livingSwitch.lightsControlled = {living};
-    auto& kitchenSwitch = Fitting("LightSwitch_Kitchen", lights, {0.62f, 1.3f, -0.4f}, {0.04f, 0.12f, 0.08f})
+    auto& kitchenSwitch = Fitting("LightSwitch_Kitchen", lights, {0.62f, 1.0f, -0.4f}, {0.04f, 0.12f, 0.08f})
                               .AddComponent<game::LightSwitcherManaging>();
     kitchenSwitch.lightsControlled = {kitchen};
     built.lightSwitches = {livingSwitch, kitchenSwitch};
