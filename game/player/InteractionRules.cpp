@@ -260,8 +260,11 @@ struct InteractionRules::Rows {
                 false, Where::TargetOrAncestor),
             Use<BigBedManaging>(
                 [](IM& im, BigBedManaging& bed) {
-                    // Chapter one keeps the bear for the step that wants it on the bed.
-                    if (!With(im, HandNames::bearToy) || !SceneOneManager::TakesMilestoneNow(9, 1)) return;
+                    // Chapters one and two keep the bear for the step that wants it on the bed: put there
+                    // earlier, it would stay there out of reach.
+                    if (!With(im, HandNames::bearToy) || !SceneOneManager::TakesMilestoneNow(9, 1) ||
+                        !SceneTwoManager::TakesMilestoneNow(5, 1))
+                        return;
                     bed.PutBearOnBed(Ref<Transform>(im.lastHandledItem->transform()));
                     im.DeclareDropingObjectEvent();
                 },
