@@ -22,7 +22,7 @@
 #include "game/player/PlayerController.h"
 #include "game/shared/Layers.h"
 #include "scenes/GameScenes.h"
-#include "tests/game_chapters/ChapterScene.h"
+#include "tests/game_chapters/LoadedChapter.h"
 
 namespace chapter_tests {
 namespace {
@@ -32,49 +32,17 @@ using game::SceneTwoManager;
 
 // Chapter two's scene as the game loads it, past its intro (the player stood up from the sofa), with the
 // console's driver for the uses that need a look and a press.
-class GameChaptersTwo : public ChapterTest {
+class GameChaptersTwo : public LoadedChapterTest {
 protected:
-    GameChaptersTwo() {
-        scenes::RegisterGameScenes(engine());
-        EXPECT_TRUE(engine().LoadSceneNow(scenes::kChapterTwoScene.buildIndex).ok());
-        Frames(1);
-    }
-    ~GameChaptersTwo() override { engine::Physics::ResetSettings(); }
+    GameChaptersTwo() : LoadedChapterTest(scenes::kChapterTwoScene.buildIndex) {}
 
     static SceneTwoManager& manager() { return *SceneTwoManager::instance; }
     static game::InteractionManager& hand() { return *game::InteractionManager::instance; }
     GameObject* Find(const std::string& name) { return engine().FindObject(name); }
-    GameObject& Object(const std::string& name) {
-        GameObject* found = Find(name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
-    std::string TextOf(const std::string& name) { return Object(name).GetComponent<engine::Text>()->text(); }
-    std::string ObjectivesNow() {
-        std::ostringstream out;
-        for (const auto& line : manager().allGroups) {
-            std::vector<engine::Text*> texts{line.get()};
-            for (int i = 0; i < line->transform().childCount(); ++i)
-                texts.push_back(line->transform().GetChild(i).gameObject().GetComponent<engine::Text>());
-            for (engine::Text* t : texts)
-                out << t->gameObject().name << (t->gameObject().activeSelf() ? " on " : " off ") << t->text()
-                    << (t->color == engine::Color::Green() ? " green" : "") << "\n";
-        }
-        return out.str();
-    }
+    std::string ObjectivesNow() { return ObjectivesOf(manager()); }
     std::vector<Event> Milestones() { return EventsNamed("Milestones_02"); }
-    void Play(const std::string& script) {
-        std::ostringstream out;
-        app::ScriptDriver driver(engine(), out, app::MakeConsoleHooks());
-        auto played = driver.RunScript(script);
-        EXPECT_TRUE(played.ok()) << played.error() << "\n" << out.str();
-    }
     void PastTheIntro() { Seconds(13.1); }
 };
-
-std::string Value(int g, int s) {
-    return "groupIndex=" + std::to_string(g) + ";stoneIndex=" + std::to_string(s) + ";";
-}
 
 TEST_F(GameChaptersTwo, OpensOnTheSofaWithTheBabiesOnTheBedAndIgnoresTheSofasReport) {
     EXPECT_TRUE(game::PlayerController::instance->isWatchingTV);
@@ -145,7 +113,9 @@ TEST_F(GameChaptersTwo, EachRowIsTakenAtItsStepOnlyAndSendsItsEventOnce) {
 
         manager().levelStepCount = row.step;
         manager().ValidateMilestone(row.group, row.stone);
-        if (row.settle > 0) EXPECT_EQ(manager().levelStepCount, row.step) << "held during the cut scene";
+        if (row.settle > 0) {
+            EXPECT_EQ(manager().levelStepCount, row.step) << "held during the cut scene";
+        }
         Seconds(row.settle);
         EXPECT_EQ(manager().levelStepCount, row.stepAfter);
         EXPECT_EQ(TextOf(row.changed), row.expectText);
@@ -246,7 +216,9 @@ TEST_F(GameChaptersTwo, OnlyTheSteakIsThrownAnythingElseHeldFallsFromTheHand) {
         if (*c.held) {
             GameObject* held = Find(c.held);
             EXPECT_EQ(held == nullptr, c.destroyed);
-            if (held) EXPECT_NE(held->transform().parent(), hand().milkBottlePos.get()) << "left in the hand";
+            if (held) {
+                EXPECT_NE(held->transform().parent(), hand().milkBottlePos.get()) << "left in the hand";
+            }
         }
         Seconds(6.1);
     }
