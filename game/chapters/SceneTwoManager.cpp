@@ -375,7 +375,10 @@ void SceneTwoManager::SeatTheBlueGirl() {
     BabyController* girl = blueBabyGirl.get();
     BabyChairManaging* chair = babyChairScript.get();
     if (!girl || !chair) return;
+    // She leaves the hand or the furniture she was put in, which is free again: a baby bed left full of
+    // nobody would refuse the baby that the chain puts to bed later.
     LeaveTheHand(*girl);
+    BabyFurniturePlacement::FreeFurniture(*girl);
     chair->PutDownTheBaby(*girl);
     girl->isPutOnChair = true;
     girl->babyChairDECScript = *chair;

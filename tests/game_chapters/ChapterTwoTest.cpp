@@ -257,6 +257,21 @@ TEST_F(GameChaptersTwo, TheClownGirlLiesOnTheBigBedWhereverSheWasAndHerFollowerR
     }
 }
 
+// The blue baby girl seated by the chain leaves the baby bed the player put her in, which takes a baby again.
+TEST_F(GameChaptersTwo, TheBlueGirlSeatedByTheChainFreesTheBabyBedSheWasIn) {
+    PastTheIntro();
+    Play("goto BlueBabyGirl\npress Jump\nwait 1\ngoto BabyBed\npress Jump\nwait 0.5\n");
+    auto& bed = *Object("BabyBed").GetComponent<game::BabyBedManaging>();
+    ASSERT_TRUE(bed.isBabyOnBed);
+    manager().levelStepCount = 11;
+    manager().ValidateMilestone(5, 2);
+    Seconds(0.5);
+    EXPECT_FALSE(bed.isBabyOnBed);
+    EXPECT_FALSE(manager().blueBabyGirl->isPutOnBabyBed);
+    EXPECT_TRUE(manager().blueBabyGirl->isPutOnChair);
+    EXPECT_TRUE(manager().blueBabyGirl->isHungry);
+}
+
 // ---- the tigers in the fridge ----
 
 TEST_F(GameChaptersTwo, TheFridgeLetsTheTigersOutAtTheirStepEachTimeItOpens) {
