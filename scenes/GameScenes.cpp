@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "scenes/ChapterOneScene.h"
+#include "scenes/ChapterTwoScene.h"
 #include "scenes/GameAudio.h"
 #include "scenes/RemoteServices.h"
 #include "scenes/SceneWiring.h"
@@ -22,7 +23,9 @@ void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene(kChapterOneScene.buildIndex, std::string(kChapterOneScene.name),
                          SceneWiring::Checked(BuildChapterOneScene));
     engine.RegisterScene(kChapterTwoScene.buildIndex, std::string(kChapterTwoScene.name),
-                         SceneWiring::Checked(BuildChapterTwoPlaceholder));
+                         SceneWiring::Checked(BuildChapterTwoScene));
+    engine.RegisterScene(kChapterThreeScene.buildIndex, std::string(kChapterThreeScene.name),
+                         SceneWiring::Checked(BuildChapterThreePlaceholder));
 }
 
 void BuildFirstScenePlaceholder(engine::Scene& /*scene*/) {
@@ -31,12 +34,12 @@ void BuildFirstScenePlaceholder(engine::Scene& /*scene*/) {
         kTutorialScene.buildIndex;
 }
 
-void BuildChapterTwoPlaceholder(engine::Scene& /*scene*/) {
+void BuildChapterThreePlaceholder(engine::Scene& /*scene*/) {
     RegisterGameAudio();
     engine::GameObject& canvas = engine::GameObject::Create("Canvas");
     canvas.AddComponent<engine::Canvas>();
     engine::GameObject::Create("ComingSoon", &canvas.transform())
-        .AddComponent<engine::Text>("Chapter two is coming soon.");
+        .AddComponent<engine::Text>("Chapter three is coming soon.");
 }
 
 }  // namespace scenes

@@ -16,15 +16,16 @@ struct GameScene {
 };
 
 // Until the consent and main-menu scenes exist, the first scene goes straight to the tutorial; until chapter
-// two exists, its scene is a card saying it is coming.
+// three exists, its scene is a card saying it is coming.
 inline constexpr GameScene kFirstScene{0, "Consent_Scene"};
 inline constexpr GameScene kTutorialScene{2, "Tuto_Scene"};
 inline constexpr GameScene kChapterOneScene{3, "Level_1"};
 inline constexpr GameScene kChapterTwoScene{4, "Level_2"};
+inline constexpr GameScene kChapterThreeScene{5, "Level_3"};
 
 void RegisterGameScenes(engine::Engine& engine);
 
 void BuildFirstScenePlaceholder(engine::Scene& scene);
-void BuildChapterTwoPlaceholder(engine::Scene& scene);
+void BuildChapterThreePlaceholder(engine::Scene& scene);
 
 }  // namespace scenes

@@ -130,10 +130,10 @@ void BuildLights(Transform& house, HouseFixtures& built) {
                           Lamp("GardenLight_Back", lights, {5.5f, 2.4f, -0.1f}, 2.0f)};
 
     auto& livingSwitch =
-        Fitting("LightSwitch_LivingRoom", lights, {0.2f, 1.3f, -2.98f}, {0.08f, 0.12f, 0.04f})
+        Fitting("LightSwitch_LivingRoom", lights, {0.2f, 1.0f, -2.98f}, {0.08f, 0.12f, 0.04f})
             .AddComponent<game::LightSwitcherManaging>();
     livingSwitch.lightsControlled = {living};
-    auto& kitchenSwitch = Fitting("LightSwitch_Kitchen", lights, {0.62f, 1.3f, -0.4f}, {0.04f, 0.12f, 0.08f})
+    auto& kitchenSwitch = Fitting("LightSwitch_Kitchen", lights, {0.62f, 1.0f, -0.4f}, {0.04f, 0.12f, 0.08f})
                               .AddComponent<game::LightSwitcherManaging>();
     kitchenSwitch.lightsControlled = {kitchen};
     built.lightSwitches = {livingSwitch, kitchenSwitch};
@@ -171,8 +171,8 @@ game::SpecialScriptTrigger& Spot(const std::string& name, Transform& parent, con
 void BuildScriptSpots(Transform& house, HouseFixtures& built) {
     Transform& spots = GreyBox::Node("ScriptSpots", &house).transform();
     built.doorLocksSpot = &Spot("DoorLocks", spots, {-0.1f, 1.05f, -2.97f}, {0.1f, 0.2f, 0.05f}, 1);
-    auto& kitchenWindow = Spot("FrontWindow", spots, {2.05f, 1.45f, -2.98f}, {0.8f, 0.7f, 0.04f}, 2);
-    auto& livingWindow = Spot("FrontWindow (1)", spots, {-2.3f, 1.45f, -2.98f}, {0.8f, 0.7f, 0.04f}, 2);
+    auto& kitchenWindow = Spot("FrontWindow", spots, {2.05f, 1.0f, -2.98f}, {0.8f, 0.7f, 0.04f}, 2);
+    auto& livingWindow = Spot("FrontWindow (1)", spots, {-2.3f, 1.0f, -2.98f}, {0.8f, 0.7f, 0.04f}, 2);
     kitchenWindow.otherScriptTrigger = &livingWindow.gameObject();
     livingWindow.otherScriptTrigger = &kitchenWindow.gameObject();
     built.frontWindowSpots = {kitchenWindow, livingWindow};

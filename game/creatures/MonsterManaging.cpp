@@ -1,12 +1,15 @@
 #include "game/creatures/MonsterManaging.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/Animator.h"
 #include "engine/presentation/ParticleSystem.h"
+#include "engine/presentation/SkinnedMeshRenderer.h"
 #include "game/player/HandCarry.h"
 #include "game/shared/HandGlide.h"
+#include "game/shared/Layers.h"
 
 namespace game {
 
@@ -16,22 +19,48 @@ void MonsterManaging::OnEnable() {
     audioSource = GetComponent<engine::AudioSource>();
 }
 
-bool MonsterManaging::PickTheMonster(engine::Ref<engine::Transform> hand, bool placeAtOnce) {
+void MonsterManaging::OnDestroy() {
+    HandCarry::EmptyHandIfHolding(gameObject());
+}
+
+engine::Transform& MonsterManaging::CarriedNode() {
     engine::Transform* holder = transform().parent();
+    return holder ? *holder : transform();
+}
+
+bool MonsterManaging::PickTheMonster(engine::Ref<engine::Transform> hand, bool placeAtOnce) {
     engine::Transform* anchor = hand.get();
-    if (!holder || !anchor) {
-        engine::Log::Warning(name() + ": this monster has no holder to carry it by any more");
+    if (!anchor) {
+        engine::Log::Warning(name() + ": no hand to carry this monster in");
         return false;
     }
-    animator->SetEnabled(true);
-    HandCarry::Hold(gameObject(), *body, afterPickUpLayer);
+    if (auto* a = animator.get()) a->SetEnabled(true);
+    engine::Transform& carried = CarriedNode();
+    carriedByHolder_ = &carried != &transform();
+    if (auto* b = body.get()) HandCarry::Hold(gameObject(), *b, afterPickUpLayer);
+    Layers::SetInHierarchy(gameObject(), afterPickUpLayer);
     isPicked = true;
     if (placeAtOnce)
-        HandGlide::PlaceAtOnce(*holder, *anchor, pickedLocalPosition, pickedLocalEuler);
+        HandGlide::PlaceAtOnce(carried, *anchor, pickedLocalPosition, pickedLocalEuler);
     else
-        HandGlide::Into(*holder, *anchor, pickedLocalPosition, pickedLocalEuler, kGlideSeconds);
+        HandGlide::Into(carried, *anchor, pickedLocalPosition, pickedLocalEuler, kGlideSeconds);
     HandCarry::PlayPickSound();
     return true;
+}
+
+void MonsterManaging::DropTheMonster() {
+    if (auto* a = animator.get()) a->SetEnabled(false);
+    engine::Transform* holder = transform().parent();
+    HandGlide::Reparent(transform(), nullptr);
+    // The holder carried the model into the hand; left there empty, every pick would add one more.
+    if (carriedByHolder_ && holder && holder->childCount() == 0) engine::Destroy(holder->gameObject());
+    carriedByHolder_ = false;
+    isPicked = false;
+    // One that is exploding stays out of the look-at ray's reach.
+    const int layer = isExploding_ ? afterPickUpLayer : interactLayer;
+    if (auto* b = body.get()) HandCarry::Release(gameObject(), *b, layer);
+    Layers::SetInHierarchy(gameObject(), layer);
+    HandCarry::DeclareHandEmpty();
 }
 
 void MonsterManaging::PlayerBothVFXs() {
@@ -43,13 +72,40 @@ void MonsterManaging::PlayerBothVFXs() {
     }
 }
 
-void MonsterManaging::DropTheMonster() {
-    animator->SetEnabled(false);
-    // The model leaves its holder, which stays empty under the hand anchor.
-    HandGlide::Reparent(transform(), nullptr);
-    isPicked = false;
-    HandCarry::Release(gameObject(), *body, interactLayer);
-    HandCarry::DeclareHandEmpty();
+void MonsterManaging::RePlayBothVFXs() {
+    for (const auto& effect : deathVFXs)
+        if (engine::ParticleSystem* vfx = effect.get()) vfx->gameObject().SetActive(false);
+    PlayerBothVFXs();
+    if (auto* speaker = audioSource.get()) speaker->Play();
+}
+
+void MonsterManaging::SwitchHorrorMode(bool on) {
+    if (auto* skin = meshRenderer.get()) skin->SetMaterial(on ? horrorMat : normalMat);
+    isInHorrorMode = on;
+    if (auto* eyes = redEyes.get()) eyes->SetActive(on);
+}
+
+void MonsterManaging::StartMovingSpecialMove(std::string move) {
+    if (auto* a = animator.get()) a->SetBool(move, true);
+}
+
+void MonsterManaging::ExplodeTheMonster(float delay) {
+    StartRoutine(ExplodeRoutine(delay));
+}
+
+engine::Routine MonsterManaging::ExplodeRoutine(float delay) {
+    co_await engine::Seconds(delay);
+    isExploding_ = true;
+    if (auto* eyes = redEyes.get()) eyes->SetActive(false);
+    for (const auto* skin : {&meshRenderer, &eyesMeshRenderer})
+        if (auto* s = skin->get()) s->SetEnabled(false);
+    Layers::SetInHierarchy(gameObject(), afterPickUpLayer);
+    PlayerBothVFXs();
+    co_await engine::Seconds(kBurstSeconds);
+    // Carried by its holder, the monster takes the holder with it: nothing empty stays in the hand.
+    engine::Transform* holder = transform().parent();
+    const bool holderInHand = isPicked && carriedByHolder_ && holder && holder->childCount() == 1;
+    engine::Destroy(holderInHand ? holder->gameObject() : gameObject());
 }
 
 }  // namespace game

@@ -39,4 +39,8 @@ void BabyFurniturePlacement::PlaceUnder(BabyController& baby, engine::Transform&
     baby.ControlBabyInteractibility(true);
 }
 
+void BabyFurniturePlacement::FreeFurniture(BabyController& baby) {
+    baby.ReleaseFromHolder();
+}
+
 }  // namespace game

@@ -30,6 +30,9 @@ struct BabyFurniturePlacement {
     // takes the pose state and the local pose, interactable.
     static void PlaceUnder(BabyController& baby, engine::Transform& parent, const char* poseState,
                            const engine::Vector3& localPosition, const engine::Vector3& localEuler);
+    // The baby leaves the piece of furniture it was put in, which is free again (chapter two seats a baby in
+    // the high chair itself).
+    static void FreeFurniture(BabyController& baby);
 };
 
 }  // namespace game

@@ -233,6 +233,8 @@ void InteractionManager::PutSteakOnDesk(engine::Ref<engine::GameObject> desk) {
 }
 
 void InteractionManager::MergeMedicineWithSteak(engine::Ref<engine::GameObject> medicine) {
+    // Merged at another step, the medicine would be gone before the step that wants it: the hand keeps it.
+    if (!SceneTwoManager::TakesMilestoneNow(1, 3)) return;
     engine::AudioToolkit::Play("PickingItem");
     if (GameObject* held = medicine.get()) engine::Destroy(*held);
     DeclareDropingObjectEvent();

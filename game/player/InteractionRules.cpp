@@ -161,8 +161,9 @@ struct InteractionRules::Rows {
         return held ? held->GetComponent<C>() : nullptr;
     }
 
-    // The baby row: pick it up, or feed, change or heal it with the matching item. Chapter one takes the
-    // bottle and the diaper only at the step that wants them: used up earlier, they would be gone for it.
+    // The baby row: pick it up, or feed, change or heal it with the matching item. Chapters one and two take
+    // the bottle (and chapter one the diaper) only at the step that wants them: used up earlier, they would
+    // be gone for it.
     static void UseBaby(IM& im, BabyController& baby) {
         if (!Full(im)) {
             im.handlingAnItem = true;
@@ -171,7 +172,7 @@ struct InteractionRules::Rows {
             Show(im.dropItemButton, true);
             baby.PickupTheBaby(im.babyPos);
         } else if (im.lastHandledItemName == HandNames::milkBottle && baby.isHungry &&
-                   SceneOneManager::TakesMilestoneNow(5, 1)) {
+                   SceneOneManager::TakesMilestoneNow(5, 1) && SceneTwoManager::TakesMilestoneNow(6, 0)) {
             GiveToBaby(im, [&baby](Ref<GameObject> held) { baby.FeedTheBabyWithMilk(held); });
         } else if (im.lastHandledItemName == HandNames::babyDiaper && baby.isFarting &&
                    SceneOneManager::TakesMilestoneNow(5, 4)) {
@@ -259,8 +260,11 @@ struct InteractionRules::Rows {
                 false, Where::TargetOrAncestor),
             Use<BigBedManaging>(
                 [](IM& im, BigBedManaging& bed) {
-                    // Chapter one keeps the bear for the step that wants it on the bed.
-                    if (!With(im, HandNames::bearToy) || !SceneOneManager::TakesMilestoneNow(9, 1)) return;
+                    // Chapters one and two keep the bear for the step that wants it on the bed: put there
+                    // earlier, it would stay there out of reach.
+                    if (!With(im, HandNames::bearToy) || !SceneOneManager::TakesMilestoneNow(9, 1) ||
+                        !SceneTwoManager::TakesMilestoneNow(5, 1))
+                        return;
                     bed.PutBearOnBed(Ref<Transform>(im.lastHandledItem->transform()));
                     im.DeclareDropingObjectEvent();
                 },

@@ -24,7 +24,7 @@
 #include "game/shared/Layers.h"
 #include "scenes/ChapterOneScene.h"
 #include "scenes/GameScenes.h"
-#include "tests/game_chapters/ChapterScene.h"
+#include "tests/game_chapters/LoadedChapter.h"
 
 namespace chapter_tests {
 namespace {
@@ -34,50 +34,16 @@ using game::SceneOneManager;
 
 // Chapter one's scene as the game loads it, with the console's driver for the uses that need a look and a
 // press.
-class GameChaptersOne : public ChapterTest {
+class GameChaptersOne : public LoadedChapterTest {
 protected:
-    GameChaptersOne() {
-        scenes::RegisterGameScenes(engine());
-        EXPECT_TRUE(engine().LoadSceneNow(scenes::kChapterOneScene.buildIndex).ok());
-        Frames(1);
-    }
-    ~GameChaptersOne() override { engine::Physics::ResetSettings(); }
+    GameChaptersOne() : LoadedChapterTest(scenes::kChapterOneScene.buildIndex) {}
 
     static SceneOneManager& manager() { return *SceneOneManager::instance; }
     static game::InteractionManager& hand() { return *game::InteractionManager::instance; }
     static bool Blocked() { return game::PlayerController::instance->blockPlayer; }
-    GameObject& Object(const std::string& name) {
-        GameObject* found = engine().FindObject(name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
-    std::string TextOf(const std::string& name) { return Object(name).GetComponent<engine::Text>()->text(); }
-    // Every objective line's and sub-line's text, shown state and colour.
-    std::string ObjectivesNow() {
-        std::ostringstream out;
-        for (const auto& line : manager().allGroups) {
-            std::vector<engine::Text*> texts{line.get()};
-            for (int i = 0; i < line->transform().childCount(); ++i)
-                texts.push_back(line->transform().GetChild(i).gameObject().GetComponent<engine::Text>());
-            for (engine::Text* t : texts)
-                out << t->gameObject().name << (t->gameObject().activeSelf() ? " on " : " off ") << t->text()
-                    << (t->color == engine::Color::Green() ? " green" : "") << "\n";
-        }
-        return out.str();
-    }
+    std::string ObjectivesNow() { return ObjectivesOf(manager()); }
     std::vector<Event> Milestones() { return EventsNamed("Milestones_01"); }
-    // Runs console lines; a failed expectation fails the test with the console's words.
-    void Play(const std::string& script) {
-        std::ostringstream out;
-        app::ScriptDriver driver(engine(), out, app::MakeConsoleHooks());
-        auto played = driver.RunScript(script);
-        EXPECT_TRUE(played.ok()) << played.error() << "\n" << out.str();
-    }
 };
-
-std::string Value(int g, int s) {
-    return "groupIndex=" + std::to_string(g) + ";stoneIndex=" + std::to_string(s) + ";";
-}
 
 // ---- the milestone table ----
 

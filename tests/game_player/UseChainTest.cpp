@@ -112,6 +112,14 @@ MakeTarget AtChapterOneStep(int step, MakeTarget make) {
     };
 }
 
+// Chapter two's manager stands at `step`: the medicine goes into the steak only at the step that wants it.
+MakeTarget AtChapterTwoStep(int step, MakeTarget make) {
+    return [step, make]() -> GameObject& {
+        game::SceneTwoManager::instance->levelStepCount = step;
+        return make();
+    };
+}
+
 // ---- checks ----
 
 template <class C>
@@ -232,8 +240,10 @@ std::vector<UseCase> Cases() {
         // steak: taken by a free hand, merged with the held medicine in any chapter
         {"SteakIsTaken", 2, Item(H::meatSteack), Hand::Empty(), Took(H::meatSteack),
          ParentIs(&IM::milkBottlePos)},
-        {"SteakMergesTheHeldMedicine", 2, Item(H::meatSteack), Hand::Item(H::medecineBox), Emptied(),
-         MedicineMerged({2, 1, 3})},
+        {"SteakMergesTheHeldMedicine", 2, AtChapterTwoStep(5, Item(H::meatSteack)),
+         Hand::Item(H::medecineBox), Emptied(), MedicineMerged({2, 1, 3})},
+        {"SteakKeepsTheHeldMedicineBeforeItsStep", 2, AtChapterTwoStep(3, Item(H::meatSteack)),
+         Hand::Item(H::medecineBox), Unchanged(), Reports({})},
         {"SteakWithTheDrinkDoesNothing", 2, Item(H::meatSteack), Hand::Item(H::colaDrink), Unchanged()},
         // the guests' table in chapter one
         {"DrinkGoesOnTheGuestsTable", 1, AtChapterOneStep(5, Named("KitchenTable_02 (1)")),
@@ -251,8 +261,10 @@ std::vector<UseCase> Cases() {
         {"SteakGoesOnTheDesk", 2, Named("KitchenDesk ForSteak"), Hand::Item(H::meatSteack), Emptied(),
          Also({PlacedOn(TheTarget, {0, 0.04f, 0}, {2, 1, 1}),
                [](UseContext& c) { EXPECT_EQ(c.held->layer, PlayerScene::kInteractable); }})},
-        {"DeskMergesTheHeldMedicine", 2, Named("KitchenDesk ForSteak"), Hand::Item(H::medecineBox), Emptied(),
-         MedicineMerged({2, 1, 3})},
+        {"DeskMergesTheHeldMedicine", 2, AtChapterTwoStep(5, Named("KitchenDesk ForSteak")),
+         Hand::Item(H::medecineBox), Emptied(), MedicineMerged({2, 1, 3})},
+        {"DeskKeepsTheHeldMedicineBeforeItsStep", 2, AtChapterTwoStep(2, Named("KitchenDesk ForSteak")),
+         Hand::Item(H::medecineBox), Unchanged(), Reports({})},
         {"SteakGoesOnTheDeskWithoutTheChaptersManager", 2, WithoutManager(Named("KitchenDesk ForSteak")),
          Hand::Item(H::meatSteack), Emptied(),
          [](UseContext& c) { EXPECT_EQ(c.held->transform().parent(), &c.owner.transform()); }},
@@ -294,8 +306,9 @@ std::vector<UseCase> Cases() {
         {"BearGoesOnTheBigBed", 1, AtChapterOneStep(17, With<game::BigBedManaging>()), Hand::Item(H::bearToy),
          Emptied(), [](UseContext& c) { EXPECT_EQ(c.held->transform().parent(), &c.owner.transform()); }},
         {"BigBedTakesNoDrink", 1, With<game::BigBedManaging>(), Hand::Item(H::colaDrink), Unchanged()},
-        // a monster that refuses the pick leaves the hand as it was
-        {"RefusedMonsterLeavesTheHandEmpty", 1, With<game::MonsterManaging>(), Hand::Empty(), Emptied()},
+        // a monster without a holder (one dropped before) is carried by its model
+        {"MonsterWithoutAHolderIsTaken", 1, With<game::MonsterManaging>(), Hand::Empty(),
+         Took(H::littleMonster)},
         // sofa
         {"SofaSeatsThePlayer", 1, With<game::SofaManaging>(), Hand::Empty(), Unchanged(),
          [](UseContext& c) {

@@ -67,7 +67,7 @@ TEST_F(SceneTest, EveryGameSceneBuildsAtItsIndexUnderItsName) {
     scenes::RegisterDemoScene(engine(), 90);
     for (const scenes::GameScene& s :
          {scenes::kFirstScene, scenes::kTutorialScene, scenes::kChapterOneScene, scenes::kChapterTwoScene,
-          scenes::GameScene{90, scenes::kDemoSceneName}}) {
+          scenes::kChapterThreeScene, scenes::GameScene{90, scenes::kDemoSceneName}}) {
         auto loaded = engine().LoadSceneNow(s.buildIndex);
         ASSERT_TRUE(loaded.ok()) << s.name << ": " << loaded.error();
         EXPECT_EQ(engine().activeScene().name(), s.name);
@@ -87,11 +87,11 @@ TEST_F(SceneTest, TheFirstSceneGoesStraightToTheTutorial) {
     EXPECT_EQ(engine().activeScene().name(), "Tuto_Scene");
 }
 
-TEST_F(SceneTest, TheChapterTwoPlaceholderSaysTheChapterIsComing) {
-    ASSERT_TRUE(engine().LoadSceneNow(scenes::kChapterTwoScene.buildIndex).ok());
+TEST_F(SceneTest, TheChapterThreePlaceholderSaysTheChapterIsComing) {
+    ASSERT_TRUE(engine().LoadSceneNow(scenes::kChapterThreeScene.buildIndex).ok());
     engine::GameObject* card = Find("ComingSoon");
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->GetComponent<engine::Text>()->text(), "Chapter two is coming soon.");
+    EXPECT_EQ(card->GetComponent<engine::Text>()->text(), "Chapter three is coming soon.");
 }
 
 TEST_F(SceneTest, AnUnwiredSceneIsRefusedWithEveryGapListed) {
