@@ -5,7 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/services/EventsSystemManager.h"
 #include "scenes/ChapterOneScene.h"
+#include "scenes/ConsentScene.h"
 #include "scenes/GameAudio.h"
 #include "scenes/RemoteServices.h"
 #include "scenes/SceneWiring.h"
@@ -16,7 +18,9 @@ namespace scenes {
 
 void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene(kFirstScene.buildIndex, std::string(kFirstScene.name),
-                         SceneWiring::Checked(BuildFirstScenePlaceholder));
+                         SceneWiring::Checked(BuildConsentScene));
+    engine.RegisterScene(kMainMenuScene.buildIndex, std::string(kMainMenuScene.name),
+                         SceneWiring::Checked(BuildMainMenuPlaceholder));
     engine.RegisterScene(kTutorialScene.buildIndex, std::string(kTutorialScene.name),
                          SceneWiring::Checked(BuildTutorialScene));
     engine.RegisterScene(kChapterOneScene.buildIndex, std::string(kChapterOneScene.name),
@@ -25,8 +29,9 @@ void RegisterGameScenes(engine::Engine& engine) {
                          SceneWiring::Checked(BuildChapterTwoPlaceholder));
 }
 
-void BuildFirstScenePlaceholder(engine::Scene& /*scene*/) {
-    BuildRemoteServices();
+void BuildMainMenuPlaceholder(engine::Scene& /*scene*/) {
+    // A run started here (a walkthrough of the remote services) has not passed through the consent scene.
+    if (!game::EventsSystemManager::instance) BuildRemoteServices();
     engine::GameObject::Create("StartFlow").AddComponent<StartFlowStandIn>().firstChapterScene =
         kTutorialScene.buildIndex;
 }

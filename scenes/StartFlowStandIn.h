@@ -1,8 +1,8 @@
 #pragma once
-// Scene content standing in for the consent step and the main menu until those scenes exist: the first scene
-// holds this and the persistent services; it starts the remote configuration's fetch, as the main menu's
+// Scene content standing in for the main menu until that scene exists: the main-menu scene
+// holds this; it starts the remote configuration's fetch, as the main menu's
 // start-up initialiser will, and loads the tutorial at once, as the main menu would for a first run (the
-// saved chapter starts at the tutorial). It goes when the consent and main-menu scenes come.
+// saved chapter starts at the tutorial). It goes when the main-menu scene comes.
 #include "engine/core/Component.h"
 
 namespace scenes {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/services/ConsentsManager.h"
 #include "game/services/Settings.h"
 #include "game/services/TextDecryptor.h"
 #include "game/shared/MainThreadDispatcher.h"
@@ -140,7 +141,12 @@ void AdbomAdsManager::OnConsentInfoUpdated(std::optional<SdkError> error) {
 }
 
 void AdbomAdsManager::StartConsentFormFlow() {
-    LoadAndShowConsentForm();
+    auto* consents = ConsentsManager::Instance.get();
+    if (engine::PlayerPrefs::HasKey(PREF_PLAYER_IN_EEA) || !consents) {
+        LoadAndShowConsentForm();
+        return;
+    }
+    consents->ShowCustomGdprPopUpBeforeCmp([this] { LoadAndShowConsentForm(); });
 }
 
 void AdbomAdsManager::LoadAndShowConsentForm() {
