@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/services/AfterConsentsSystemsInitializers.h"
 #include "game/services/EventsSystemManager.h"
 #include "scenes/ChapterOneScene.h"
 #include "scenes/ConsentScene.h"
@@ -32,8 +33,12 @@ void RegisterGameScenes(engine::Engine& engine) {
 void BuildMainMenuPlaceholder(engine::Scene& /*scene*/) {
     // A run started here (a walkthrough of the remote services) has not passed through the consent scene.
     if (!game::EventsSystemManager::instance) BuildRemoteServices();
-    engine::GameObject::Create("StartFlow").AddComponent<StartFlowStandIn>().firstChapterScene =
-        kTutorialScene.buildIndex;
+    auto& menu = engine::GameObject::Create("StartFlow").AddComponent<StartFlowStandIn>();
+    auto& startUp = engine::GameObject::Create("AfterConsentsSystemsInitializers")
+                        .AddComponent<game::AfterConsentsSystemsInitializers>();
+    startUp.startMainMenuFlow = [flow = engine::Ref<StartFlowStandIn>(menu)] {
+        if (auto* live = flow.get()) live->StartMainMenuFlow();
+    };
 }
 
 void BuildChapterTwoPlaceholder(engine::Scene& /*scene*/) {
