@@ -211,3 +211,21 @@ TEST(StartWalkthroughs, PlayFromTheConsentSceneToTheTutorial) {
         EXPECT_EQ(played.find("[error]"), std::string::npos) << c.script << " plays without a logged error";
     }
 }
+
+// Two runs on one data folder: the second shows no pop-up and sends no second first-run event.
+TEST(StartWalkthroughs, ASecondRunOnTheSameDataAsksNothingAgain) {
+    testing_support::TempFolder data;
+    std::string played[2];
+    const char* scripts[] = {"walkthroughs/start.txt", "walkthroughs/start-returning.txt"};
+    for (int run = 0; run < 2; ++run) {
+        app::PlayOptions options = OptionsOf(scripts[run]);
+        options.data = data.path().string();
+        std::istringstream in;
+        std::ostringstream out;
+        EXPECT_EQ(app::RunPlay(options, in, out), 0) << scripts[run] << "\n" << out.str();
+        played[run] = out.str();
+    }
+    EXPECT_NE(played[0].find("[event] AppIdentifier"), std::string::npos) << played[0];
+    EXPECT_EQ(played[1].find("[event] AppIdentifier"), std::string::npos) << played[1];
+    EXPECT_EQ(played[1].find("GDPR_MyPopUp_SHOWN"), std::string::npos) << played[1];
+}
