@@ -15,9 +15,11 @@ struct GameScene {
     std::string_view name;
 };
 
-// Until the consent and main-menu scenes exist, the first scene goes straight to the tutorial; until chapter
-// three exists, its scene is a card saying it is coming.
+// The consent scene starts the game and loads the main menu. Until the main menu exists, its scene starts the
+// remote configuration's fetch and goes straight to the tutorial; until chapter three exists, its scene is a
+// card saying it is coming.
 inline constexpr GameScene kFirstScene{0, "Consent_Scene"};
+inline constexpr GameScene kMainMenuScene{1, "MainMenu"};
 inline constexpr GameScene kTutorialScene{2, "Tuto_Scene"};
 inline constexpr GameScene kChapterOneScene{3, "Level_1"};
 inline constexpr GameScene kChapterTwoScene{4, "Level_2"};
@@ -25,7 +27,7 @@ inline constexpr GameScene kChapterThreeScene{5, "Level_3"};
 
 void RegisterGameScenes(engine::Engine& engine);
 
-void BuildFirstScenePlaceholder(engine::Scene& scene);
+void BuildMainMenuPlaceholder(engine::Scene& scene);
 void BuildChapterThreePlaceholder(engine::Scene& scene);
 
 }  // namespace scenes

@@ -22,11 +22,11 @@ T& Service(const char* name) {
 }
 }  // namespace
 
-void BuildRemoteServices() {
+game::AdbomAdsManager& BuildRemoteServices() {
     Service<game::EventsSystemManager>("EventsSystemManager");
     auto& monitor = Service<game::ServersSynchronizationManager>("ServersSynchronizationManager");
     monitor._serversMsgUICanvasObj = BuildInternetPopUp(monitor.gameObject());
-    Service<game::AdbomAdsManager>("AdbomAdsManager");
+    auto& ads = Service<game::AdbomAdsManager>("AdbomAdsManager");
     Service<game::MediationAdsManager>("MediationAdsManager");
     Service<game::AdsStateManager>("AdsStateManager");
     Service<game::SocialMediaManager>("SocialMediaManager");
@@ -34,6 +34,7 @@ void BuildRemoteServices() {
     Service<game::OneGamePromoManager>("OneGamePromoManager");
     Service<game::NewRatingManager>("NewRatingManager");
     Service<game::CrossPromoManager>("CrossPromoManager");
+    return ads;
 }
 
 }  // namespace scenes

@@ -1,14 +1,25 @@
 #include "scenes/StartFlowStandIn.h"
 
 #include "engine/core/SceneManager.h"
-#include "game/services/EventsSystemManager.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/services/AfterConsentsSystemsInitializers.h"
 
 namespace scenes {
 
 void StartFlowStandIn::Start() {
-    // The start-up initialiser's part: the remote configuration is fetched once per run.
-    if (auto* remote = game::EventsSystemManager::instance.get()) remote->StartCheckingForMetaData();
-    engine::SceneManager::LoadScene(firstChapterScene);
+    const auto* startUp = game::AfterConsentsSystemsInitializers::Instance.get();
+    if (!startUp || startUp->SystemsHaveBeenInitialized) StartMainMenuFlow();
+}
+
+void StartFlowStandIn::StartMainMenuFlow() {
+    if (_flowStarted) return;
+    _flowStarted = true;
+    engine::SceneManager::LoadScene(ChapterToContinue());
+}
+
+int StartFlowStandIn::ChapterToContinue() {
+    const int saved = engine::PlayerPrefs::GetInt(kLastLevelKey, kFirstChapterScene);
+    return saved >= kFirstChapterScene && saved <= kLastChapterScene ? saved : kFirstChapterScene;
 }
 
 }  // namespace scenes

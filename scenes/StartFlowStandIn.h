@@ -1,8 +1,9 @@
 #pragma once
-// Scene content standing in for the consent step and the main menu until those scenes exist: the first scene
-// holds this and the persistent services; it starts the remote configuration's fetch, as the main menu's
-// start-up initialiser will, and loads the tutorial at once, as the main menu would for a first run (the
-// saved chapter starts at the tutorial). It goes when the consent and main-menu scenes come.
+// Scene content standing in for the main menu until that scene exists: the main-menu scene holds this and the
+// start-up initialiser, which starts its flow on the first visit of a run; on a later visit it starts itself.
+// Its flow continues the saved chapter at once, as the menu's play button would: "Last_LevelPROG" when it
+// holds a chapter's build index (2 to 5), the tutorial otherwise, so a damaged value never loads another
+// scene. It goes when the main-menu scene comes.
 #include "engine/core/Component.h"
 
 namespace scenes {
@@ -13,10 +14,19 @@ class StartFlowStandIn final : public engine::Component {
 public:
     StartFlowStandIn() = default;
 
-    int firstChapterScene = 2;
+    static constexpr const char* kLastLevelKey = "Last_LevelPROG";
+    static constexpr int kFirstChapterScene = 2;
+    static constexpr int kLastChapterScene = 5;
+
+    // Loads the chapter to continue; once per visit.
+    void StartMainMenuFlow();
+    static int ChapterToContinue();
 
 protected:
     void Start() override;
+
+private:
+    bool _flowStarted = false;
 };
 
 }  // namespace scenes

@@ -4,15 +4,38 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/services/ConsentsManager.h"
 #include "game/services/Settings.h"
+#include "game/services/TextDecryptor.h"
+#include "game/shared/MainThreadDispatcher.h"
 
 namespace game {
+
+using engine::Sdk;
+using engine::SdkError;
 
 void AdbomAdsManager::Awake() {
     if (!engine::MakeSingleton(*this, Instance)) return;
     _appOpenAdUnitId = Settings::Current().appOpenAdUnitId();
+    _dispatcher = gameObject().GetComponent<MainThreadDispatcher>();
+    if (!_dispatcher) _dispatcher = &gameObject().AddComponent<MainThreadDispatcher>();
+    _appStateSubscription =
+        Sdk::ads().appStateChanged.Subscribe({*this, [this](engine::AppState s) { OnAppStateChanged(s); }});
+    AppOpenAdShownAtStartUp = false;
+}
+
+void AdbomAdsManager::Start() {
+    if (Instance.get() != this) return;
+    _appOpenAdsSystemIsON = engine::PlayerPrefs::HasKey(kAppOpenKey);
+    if (_appOpenAdsSystemIsON) CheckConsentAndInitMobileAds();
+}
+
+void AdbomAdsManager::OnDestroy() {
+    if (_appStateSubscription != 0) Sdk::ads().appStateChanged.Unsubscribe(_appStateSubscription);
+    if (_appOpenAd) _appOpenAd->Destroy();
 }
 
 void AdbomAdsManager::SetSpecialAdbomRemoteData(bool useRemoteBannerId,
@@ -50,17 +73,161 @@ void AdbomAdsManager::CheckConsentAndInitMobileAds() {
     StartRoutine(CheckConsentRoutine());
 }
 
-// The consent-information update and its form come with the consent flow; until then the step waits for
-// the network and starts the SDK.
 engine::Routine AdbomAdsManager::CheckConsentRoutine() {
     while (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable)
         co_await engine::Seconds(kReachabilityPollSeconds);
-    InitTheMobileAdsSdk();
+    if (!_consentInfoUpdated) {
+        _consentInfoUpdateFailed = false;
+        UpdateConsentInformation(nullptr);
+        co_await engine::Until([this] { return _consentInfoUpdated || _consentInfoUpdateFailed; });
+    }
+    // A failed update leaves the requirement unknown: that is no proof that consent is needed, and asking
+    // again would only fail again, so the SDK starts as it does for a user who need not be asked.
+    const auto& consent = Sdk::consent();
+    const bool gathered =
+        _consentInfoUpdateFailed ||
+        consent.privacyOptionsRequirement() != engine::PrivacyOptionsRequirement::Required ||
+        consent.consentStatus() == engine::ConsentStatus::Obtained;
+    if (gathered)
+        InitTheMobileAdsSdk();
+    else
+        UpdateConsentInformation([this] { InitTheMobileAdsSdk(); });
     _isCheckingConsent = false;
 }
 
+void AdbomAdsManager::UpdateConsentInformation(std::function<void()> onDone) {
+    bool alreadyPending = false;
+    {
+        const std::scoped_lock lock(_consentMutex);
+        alreadyPending = std::exchange(_consentStepPending, true);
+        if (onDone) _onConsentFlowDone.push_back(std::move(onDone));
+    }
+    // One consent step at a time: a request made while one is pending waits for that step's end.
+    if (alreadyPending) return;
+    Sdk::consent().RequestConsentInfoUpdate(
+        {}, {*this, [this](std::optional<SdkError> e) { OnConsentInfoUpdated(std::move(e)); }});
+}
+
+std::size_t AdbomAdsManager::PendingConsentCompletions() const {
+    const std::scoped_lock lock(_consentMutex);
+    return _onConsentFlowDone.size();
+}
+
+void AdbomAdsManager::RunConsentFlowDone() {
+    std::vector<std::function<void()>> due;
+    {
+        const std::scoped_lock lock(_consentMutex);
+        due.swap(_onConsentFlowDone);
+        _consentStepPending = false;
+    }
+    for (auto& action : due) action();
+}
+
+void AdbomAdsManager::OnConsentInfoUpdated(std::optional<SdkError> error) {
+    if (error) {
+        _consentInfoUpdated = false;
+        _consentInfoUpdateFailed = true;
+        RunConsentFlowDone();
+        return;
+    }
+    _consentInfoUpdated = true;
+    _consentInfoUpdateFailed = false;
+    if (Sdk::consent().privacyOptionsRequirement() != engine::PrivacyOptionsRequirement::Required) {
+        RunConsentFlowDone();
+        return;
+    }
+    _dispatcher->mainDispatcherIsOn = true;
+    MainThreadDispatcher::Enqueue([this] { StartConsentFormFlow(); });
+}
+
+void AdbomAdsManager::StartConsentFormFlow() {
+    auto* consents = ConsentsManager::Instance.get();
+    if (engine::PlayerPrefs::HasKey(PREF_PLAYER_IN_EEA) || !consents) {
+        LoadAndShowConsentForm();
+        return;
+    }
+    consents->ShowCustomGdprPopUpBeforeCmp([this] { LoadAndShowConsentForm(); });
+}
+
+void AdbomAdsManager::LoadAndShowConsentForm() {
+    Sdk::consent().LoadAndShowConsentFormIfRequired(
+        {*this, [this](std::optional<SdkError> e) { OnConsentFormDismissed(std::move(e)); }});
+}
+
+void AdbomAdsManager::OnConsentFormDismissed(std::optional<SdkError> error) {
+    MainThreadDispatcher::Enqueue([this, error] { ApplyConsentFormResult(error); });
+}
+
+void AdbomAdsManager::ApplyConsentFormResult(const std::optional<SdkError>& error) {
+    if (error) {
+        RunConsentFlowDone();
+        return;
+    }
+    engine::PlayerPrefs::SetInt(PREF_PLAYER_IN_EEA, 1);
+    RunConsentFlowDone();
+    _dispatcher->mainDispatcherIsOn = false;
+}
+
 void AdbomAdsManager::InitTheMobileAdsSdk() {
-    engine::Sdk::ads().Initialize({*this, [this] { _isMobileAdsReady = true; }});
+    Sdk::ads().Initialize({*this, [this] {
+                               _isMobileAdsReady = true;
+                               LoadAppOpenAd();
+                           }});
+}
+
+void AdbomAdsManager::LoadAppOpenAd() {
+    if (!_isMobileAdsReady) return;
+    // A bad identifier ends this request only: the SDK stays ready and the ad held so far stays usable.
+    auto unitId = TextDecryptor::Decrypt(_appOpenAdUnitId);
+    if (!unitId) return;
+    if (_appOpenAd) _appOpenAd->Destroy();
+    _appOpenAd.reset();
+    _appOpenAdShowing = false;
+    Sdk::ads().LoadAppOpenAd(
+        *unitId, {}, {*this, [this](std::shared_ptr<engine::AppOpenAd> ad, std::optional<SdkError> e) {
+                          OnAppOpenAdLoaded(std::move(ad), e);
+                      }});
+}
+
+void AdbomAdsManager::OnAppOpenAdLoaded(std::shared_ptr<engine::AppOpenAd> ad,
+                                        const std::optional<SdkError>& error) {
+    if (!ad || error) return;
+    _appOpenExpireTime = engine::WallClock::Now() + kAppOpenLifetime;
+    _appOpenAd = std::move(ad);
+    _appOpenAd->fullScreenOpened.Subscribe({*this, [this] { _appOpenAdShowing = true; }});
+    _appOpenAd->fullScreenClosed.Subscribe({*this, [this] { OnAppOpenAdEnded(); }});
+    _appOpenAd->fullScreenFailed.Subscribe({*this, [this](const SdkError&) { OnAppOpenAdEnded(); }});
+}
+
+void AdbomAdsManager::OnAppOpenAdEnded() {
+    _appOpenAdShowing = false;
+    LoadAppOpenAd();
+}
+
+bool AdbomAdsManager::IsAdbomAppOpenAdAvailable() const {
+    return _isMobileAdsReady && _appOpenAd && _appOpenAd->CanShowAd() &&
+           engine::WallClock::Now() < _appOpenExpireTime;
+}
+
+void AdbomAdsManager::ShowAppOpenAd() {
+    if (!_isMobileAdsReady || !_appOpenAdsSystemIsON || _appOpenAdShowing) return;
+    if (!_appOpenAd || !_appOpenAd->CanShowAd()) return;
+    _appOpenAdShowing = true;
+    _appOpenAd->Show();
+}
+
+void AdbomAdsManager::ApplyMainMenuAppOpenRule() {
+    --AppOpenInMainMenuImpCounter;
+    if (!IsAdbomAppOpenAdAvailable() || AppOpenInMainMenuImpCounter > 0) return;
+    AppOpenInMainMenuImpCounter = AppOpenInMainMenuFrequency;
+    if (AppOpenInMainMenuFrequency != 0 || !AppOpenAdShownAtStartUp) {
+        AppOpenAdShownAtStartUp = true;
+        ShowAppOpenAd();
+    }
+}
+
+void AdbomAdsManager::OnAppStateChanged(engine::AppState state) {
+    if (state == engine::AppState::Foreground && IsAdbomAppOpenAdAvailable()) ShowAppOpenAd();
 }
 
 }  // namespace game

@@ -221,18 +221,29 @@ void EventsSystemManager::ReportOfflineToMonitor() {
         engine::Log::Warning("EventsSystemManager: no internet monitor to tell that the device is offline");
 }
 
-Result<std::string> EventsSystemManager::BuildMetaDataUrl() const {
-    const Settings& settings = Settings::Current();
+Result<std::string> EventsSystemManager::BuildMetaDataServerUrl() {
     std::string url;
-    for (const std::string& piece : settings.remoteConfigurationServer()) {
+    for (const std::string& piece : Settings::Current().remoteConfigurationServer()) {
         auto plain = TextDecryptor::Decrypt(piece);
-        if (!plain) return Fail("a piece of the server address " + plain.error());
+        if (!plain) return engine::Error{"a piece of the server address " + plain.error()};
         url += *plain;
     }
-    if (url.empty()) return Fail("no server address in the settings");
-    auto suffix = TextDecryptor::Decrypt(settings.documentSuffix());
-    if (!suffix) return Fail("the document suffix " + suffix.error());
-    return url + settings.remoteConfigurationDocument() + *suffix;
+    if (url.empty()) return engine::Error{"no server address in the settings"};
+    return url;
+}
+
+Result<std::string> EventsSystemManager::GetMetaDataFileSuffix() {
+    auto suffix = TextDecryptor::Decrypt(Settings::Current().documentSuffix());
+    if (!suffix) return engine::Error{"the document suffix " + suffix.error()};
+    return suffix;
+}
+
+Result<std::string> EventsSystemManager::BuildMetaDataUrl() const {
+    auto url = BuildMetaDataServerUrl();
+    if (!url) return Fail(url.error());
+    auto suffix = GetMetaDataFileSuffix();
+    if (!suffix) return Fail(suffix.error());
+    return *url + Settings::Current().remoteConfigurationDocument() + *suffix;
 }
 
 engine::Routine EventsSystemManager::FetchMetaDataRoutine() {

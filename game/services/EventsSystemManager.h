@@ -38,6 +38,11 @@ public:
     // Starts the fetch, re-schedules it, or does nothing once a document has been applied.
     void StartCheckingForMetaData();
 
+    // The server's base address and the document-name suffix, deciphered now; the consent flow fetches its
+    // own document from the same place.
+    static engine::Result<std::string> BuildMetaDataServerUrl();
+    static engine::Result<std::string> GetMetaDataFileSuffix();
+
     const AllGameMetaData& ReadAllGameMetaData() const { return _readAllGameMetaData; }
     const std::string& MetaDataCacheFileName() const { return _metaDataCacheFileName; }
     bool MetaDataApplied() const { return _metaDataApplied; }

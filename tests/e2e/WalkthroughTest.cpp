@@ -52,6 +52,10 @@ app::PlayOptions OptionsOf(const std::string& relative) {
     while (first >> word) {
         if (word == "--scene") first >> options.scene;
         if (word == "--remote") first >> options.remote;
+        if (word == "--profile") {
+            first >> options.profile;
+            options.profile = SourcePath(options.profile);
+        }
     }
     return options;
 }
@@ -175,4 +179,59 @@ TEST(RemoteWalkthroughs, PlayAgainstTheLoopbackServer) {
         EXPECT_EQ(played.find("[error]"), std::string::npos) << c.script << " plays without a logged error";
     }
     EXPECT_TRUE(game::SpecialRemoteData::dataReceived) << "set by the successful walkthroughs";
+}
+
+// The start of the game in its variants, each from scene 0 as its first line says: what each run must print
+// and what it must not.
+TEST(StartWalkthroughs, PlayFromTheConsentSceneToTheTutorial) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> inOrder;
+        std::vector<std::string> never;
+    };
+    const Case kCases[] = {
+        {"walkthroughs/start.txt",
+         {"[event] GDPR_MyPopUp_SHOWN", "[event] GDPR_MyPopUp_Accepted", "[scene] loaded 1 MainMenu",
+          "[scene] loaded 2 Tuto_Scene"},
+         {}},
+        // Play without the consent toggle is no acceptance, even where the settings free the button.
+        {"walkthroughs/start-play-free.txt",
+         {"[event] GDPR_MyPopUp_SHOWN", "[scene] loaded 1 MainMenu", "[scene] loaded 2 Tuto_Scene"},
+         {"GDPR_MyPopUp_Accepted"}},
+        {"walkthroughs/start-offline.txt",
+         {"[scene] loaded 1 MainMenu", "[scene] loaded 2 Tuto_Scene"},
+         {"GDPR_MyPopUp_SHOWN"}},
+    };
+    for (const Case& c : kCases) {
+        std::istringstream in;
+        std::ostringstream out;
+        EXPECT_EQ(app::RunPlay(OptionsOf(c.script), in, out), 0) << c.script << "\n" << out.str();
+        const std::string played = out.str();
+        std::size_t at = 0;
+        for (const std::string& line : c.inOrder) {
+            at = played.find(line, at);
+            ASSERT_NE(at, std::string::npos) << c.script << " prints " << line << " in its place\n" << played;
+        }
+        for (const std::string& line : c.never)
+            EXPECT_EQ(played.find(line), std::string::npos) << c.script << " never prints " << line;
+        EXPECT_EQ(played.find("[error]"), std::string::npos) << c.script << " plays without a logged error";
+    }
+}
+
+// Two runs on one data folder: the second shows no pop-up and sends no second first-run event.
+TEST(StartWalkthroughs, ASecondRunOnTheSameDataAsksNothingAgain) {
+    testing_support::TempFolder data;
+    std::string played[2];
+    const char* scripts[] = {"walkthroughs/start.txt", "walkthroughs/start-returning.txt"};
+    for (int run = 0; run < 2; ++run) {
+        app::PlayOptions options = OptionsOf(scripts[run]);
+        options.data = data.path().string();
+        std::istringstream in;
+        std::ostringstream out;
+        EXPECT_EQ(app::RunPlay(options, in, out), 0) << scripts[run] << "\n" << out.str();
+        played[run] = out.str();
+    }
+    EXPECT_NE(played[0].find("[event] AppIdentifier"), std::string::npos) << played[0];
+    EXPECT_EQ(played[1].find("[event] AppIdentifier"), std::string::npos) << played[1];
+    EXPECT_EQ(played[1].find("GDPR_MyPopUp_SHOWN"), std::string::npos) << played[1];
 }

@@ -80,9 +80,13 @@ TEST_F(SceneTest, EveryGameSceneBuildsAtItsIndexUnderItsName) {
     EXPECT_FALSE(LoggedError("")) << "no scene logs an error while it builds and starts";
 }
 
-TEST_F(SceneTest, TheFirstSceneGoesStraightToTheTutorial) {
+// Without a server the consent settings never come: the flow waits its 5 s, asks for the consent update
+// (answered in 0.3 s) and loads the main menu, which for now goes straight to the tutorial.
+TEST_F(SceneTest, TheFirstSceneReachesTheTutorialThroughTheConsentFlowAndTheMainMenu) {
     ASSERT_TRUE(engine().LoadSceneNow(scenes::kFirstScene.buildIndex).ok());
-    Step(2);
+    RunFor(5);
+    EXPECT_EQ(engine().activeScene().buildIndex(), scenes::kFirstScene.buildIndex);
+    RunFor(1);
     EXPECT_EQ(engine().activeScene().buildIndex(), scenes::kTutorialScene.buildIndex);
     EXPECT_EQ(engine().activeScene().name(), "Tuto_Scene");
 }
