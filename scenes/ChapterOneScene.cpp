@@ -33,6 +33,7 @@
 #include "game/player/InteractionManager.h"
 #include "game/player/PlayerController.h"
 #include "scenes/Babies.h"
+#include "scenes/BigBedroom.h"
 #include "scenes/ChapterPanels.h"
 #include "scenes/GameAudio.h"
 #include "scenes/GreyBox.h"
@@ -73,9 +74,6 @@ const std::vector<ObjectiveLine> kObjectives = {
 // Where things stand, in the house's space (GreyBoxHouse.h).
 constexpr Vector3 kCounterTop{4.7f, 0.9f, 2.0f};  // "KitchenDesk ForSteak"
 constexpr Vector3 kGuestsPlaces{3.0f, 0.61f, -1.2f};
-constexpr Vector3 kBigBedBase{3.0f, GreyBoxHouse::kUpperFloorY, 2.7f};
-constexpr Vector3 kBigBedSize{2.0f, 0.24f, 3.5f};
-constexpr Vector3 kBabiesOnBed{5.7f, 0, 3.2f};
 
 // A small carried thing: interactable, on a body, with the item's component set to the scene's layers.
 template <class Item>
@@ -198,22 +196,7 @@ void BuildUpstairsProps(const GreyBoxHouse& house, Props& props) {
     Transform& root = *house.root;
     GreyBox::StandingBox("DiaperShelf", &root, {-6.5f, 0, 3.8f}, {0.6f, 0.8f, 0.4f});
     CarriedThing<game::DiaperManaging>("Diaper", &root, {-6.5f, 0.85f, 3.8f}, {0.2f, 0.08f, 0.15f}, "Diaper");
-    GameObject& bear = GreyBox::Node("BearToy", &root, {-6.8f, GreyBoxHouse::kUpperFloorY + 0.12f, 3.5f});
-    bear.layer = SceneLayers::interactable;
-    bear.AddComponent<engine::MeshRenderer>().SetMaterial("BearFur");
-    bear.AddComponent<engine::BoxCollider>(Vector3(0.2f, 0.24f, 0.15f));
-    bear.AddComponent<engine::Rigidbody>().mass = 0.2f;
-    auto& toy = bear.AddComponent<game::BearToyManaging>();
-    toy.afterPickUpLayer = SceneLayers::carried;
-    toy.toastedMat = engine::Material("BearToasted");
-
-    auto& bed = GreyBox::StandingBox("BigBed", &root, kBigBedBase, kBigBedSize, "BedSheets");
-    bed.gameObject().layer = SceneLayers::interactable;
-    bed.gameObject().AddComponent<game::BigBedManaging>();
-    auto& headboard = GreyBox::Box("Headboard", &bed.transform(), {0, 0.5f, kBigBedSize.z / 2 - 0.05f},
-                                   {kBigBedSize.x, 1.0f, 0.1f}, "BedWood");
-    headboard.gameObject().layer = SceneLayers::interactable;
-    props.babiesOnBed = GreyBox::Node("BabiesOnBedParent", &root, kBabiesOnBed).transform();
+    props.babiesOnBed = BuildBearAndBigBed(root);
 }
 
 void BuildPhoneMessages(const TouchCanvas& canvas, game::SceneOneManager& manager) {

@@ -31,6 +31,7 @@
 #include "game/player/PlayerController.h"
 #include "game/shared/Layers.h"
 #include "scenes/Babies.h"
+#include "scenes/BigBedroom.h"
 #include "scenes/ChapterPanels.h"
 #include "scenes/GameAudio.h"
 #include "scenes/GreyBox.h"
@@ -65,9 +66,6 @@ const std::vector<ObjectiveLine> kObjectives = {
 };
 
 // Where things stand, in the house's space (GreyBoxHouse.h).
-constexpr Vector3 kBigBedBase{3.0f, GreyBoxHouse::kUpperFloorY, 2.7f};
-constexpr Vector3 kBigBedSize{2.0f, 0.24f, 3.5f};
-constexpr Vector3 kBabiesOnBed{5.7f, 0, 3.2f};
 constexpr Vector3 kCage{0.9f, GreyBoxHouse::kUpperFloorY, 0.6f};
 constexpr Vector3 kOutsideBackDoor{7.2f, 0, -0.6f};
 
@@ -201,22 +199,7 @@ void BuildGardenProps(const GreyBoxHouse& house, Props& props) {
 
 void BuildUpstairsProps(const GreyBoxHouse& house, Props& props) {
     Transform& root = *house.root;
-    GameObject& bear = GreyBox::Node("BearToy", &root, {-6.8f, GreyBoxHouse::kUpperFloorY + 0.12f, 3.5f});
-    bear.layer = SceneLayers::interactable;
-    bear.AddComponent<engine::MeshRenderer>().SetMaterial("BearFur");
-    bear.AddComponent<engine::BoxCollider>(Vector3(0.2f, 0.24f, 0.15f));
-    bear.AddComponent<engine::Rigidbody>().mass = 0.2f;
-    auto& toy = bear.AddComponent<game::BearToyManaging>();
-    toy.afterPickUpLayer = SceneLayers::carried;
-    toy.toastedMat = engine::Material("BearToasted");
-
-    auto& bed = GreyBox::StandingBox("BigBed", &root, kBigBedBase, kBigBedSize, "BedSheets");
-    bed.gameObject().layer = SceneLayers::interactable;
-    bed.gameObject().AddComponent<game::BigBedManaging>();
-    auto& headboard = GreyBox::Box("Headboard", &bed.transform(), {0, 0.5f, kBigBedSize.z / 2 - 0.05f},
-                                   {kBigBedSize.x, 1.0f, 0.1f}, "BedWood");
-    headboard.gameObject().layer = SceneLayers::interactable;
-    props.babiesOnBed = GreyBox::Node("BabiesOnBedParent", &root, kBabiesOnBed).transform();
+    props.babiesOnBed = BuildBearAndBigBed(root);
 
     // The neighbours' cage: bars without a floor collider, so the boy in it stands on the hall's floor.
     GameObject& cage = GreyBox::Node("CageWithNeighbors", &root, kCage);

@@ -1,0 +1,21 @@
+#pragma once
+// The upstairs bedroom as chapters one and two furnish it: the bear toy on the floor by the big bed, the big
+// bed with its headboard (both on the interactable layer: the bear goes on the bed) and the node that the
+// chapters put the babies under on it.
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "scenes/GreyBoxHouse.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace scenes {
+
+// Where the babies lie on the big bed (the node's world position).
+inline constexpr engine::Vector3 kBabiesOnBed{5.7f, 0, 3.2f};
+
+// Builds the bear and the bed under `root`; returns the babies' node on the bed.
+engine::Ref<engine::Transform> BuildBearAndBigBed(engine::Transform& root);
+
+}  // namespace scenes
