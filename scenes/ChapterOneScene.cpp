@@ -34,6 +34,7 @@
 #include "game/player/PlayerController.h"
 #include "scenes/Babies.h"
 #include "scenes/BigBedroom.h"
+#include "scenes/CarriedThing.h"
 #include "scenes/ChapterPanels.h"
 #include "scenes/GameAudio.h"
 #include "scenes/GreyBox.h"
@@ -74,21 +75,6 @@ const std::vector<ObjectiveLine> kObjectives = {
 // Where things stand, in the house's space (GreyBoxHouse.h).
 constexpr Vector3 kCounterTop{4.7f, 0.9f, 2.0f};  // "KitchenDesk ForSteak"
 constexpr Vector3 kGuestsPlaces{3.0f, 0.61f, -1.2f};
-
-// A small carried thing: interactable, on a body, with the item's component set to the scene's layers.
-template <class Item>
-Item& CarriedThing(const std::string& name, Transform* parent, const Vector3& at, const Vector3& size,
-                   const char* material) {
-    GameObject& object = GreyBox::Node(name, parent, at);
-    object.layer = SceneLayers::interactable;
-    object.AddComponent<engine::MeshRenderer>().SetMaterial(material);
-    object.AddComponent<engine::BoxCollider>(size);
-    object.AddComponent<engine::Rigidbody>().mass = 0.3f;
-    auto& item = object.AddComponent<Item>();
-    item.afterPickUpLayer = SceneLayers::carried;
-    item.interactLayer = SceneLayers::interactable;
-    return item;
-}
 
 // Grey figures without colliders: they stand where the story puts them and stop nobody.
 GameObject& Figures(const std::string& name, const std::vector<Vector3>& spots) {

@@ -32,6 +32,7 @@
 #include "game/shared/Layers.h"
 #include "scenes/Babies.h"
 #include "scenes/BigBedroom.h"
+#include "scenes/CarriedThing.h"
 #include "scenes/ChapterPanels.h"
 #include "scenes/GameAudio.h"
 #include "scenes/GreyBox.h"
@@ -68,20 +69,6 @@ const std::vector<ObjectiveLine> kObjectives = {
 // Where things stand, in the house's space (GreyBoxHouse.h).
 constexpr Vector3 kCage{0.9f, GreyBoxHouse::kUpperFloorY, 0.6f};
 constexpr Vector3 kOutsideBackDoor{7.2f, 0, -0.6f};
-
-template <class Item>
-Item& CarriedThing(const std::string& name, Transform* parent, const Vector3& at, const Vector3& size,
-                   const char* material) {
-    GameObject& object = GreyBox::Node(name, parent, at);
-    object.layer = SceneLayers::interactable;
-    object.AddComponent<engine::MeshRenderer>().SetMaterial(material);
-    object.AddComponent<engine::BoxCollider>(size);
-    object.AddComponent<engine::Rigidbody>().mass = 0.3f;
-    auto& item = object.AddComponent<Item>();
-    item.afterPickUpLayer = SceneLayers::carried;
-    item.interactLayer = SceneLayers::interactable;
-    return item;
-}
 
 GameObject& Figure(const std::string& name, Transform* parent, const Vector3& at, const char* material) {
     GameObject& figure = GreyBox::Node(name, parent, at);
