@@ -20,6 +20,8 @@ enum class Verb {
     Show,
     Help,
     Network,
+    Pause,
+    Resume,
     ServerDown,
     ServerUp,
     ServerStatus,

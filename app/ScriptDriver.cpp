@@ -113,6 +113,10 @@ Result<void> ScriptDriver::Act(const ScriptCommand& c) {
         case Verb::Network:
             Network(c.args[0] == "on");
             return {};
+        case Verb::Pause:
+        case Verb::Resume:
+            ApplicationPaused(c.verb == Verb::Pause);
+            return {};
         case Verb::ServerDown:
         case Verb::ServerUp:
         case Verb::ServerStatus:
@@ -237,6 +241,14 @@ void ScriptDriver::Network(bool on) {
         on ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
            : engine::NetworkReachability::NotReachable);
     out_ << "[network] " << (on ? "on" : "off") << '\n';
+}
+
+// The application leaves the screen or comes back to it, as a phone's home button and return would: the
+// engine tells the components and the SDKs in the next frame.
+void ScriptDriver::ApplicationPaused(bool paused) {
+    engine_.SetApplicationPaused(paused);
+    out_ << "[app] " << (paused ? "paused" : "resumed") << '\n';
+    StepFrames(1);
 }
 
 // A request sent in one frame has ended (answered, refused or timed out) before the next frame, so a

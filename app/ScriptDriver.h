@@ -55,6 +55,7 @@ private:
     engine::Result<void> Act(const ScriptCommand& c);
     void HoldAxis(const std::string& axis, double value, double seconds);
     engine::Result<void> Turn(const char* axis, double degrees);
+    void ApplicationPaused(bool paused);
     engine::Result<void> Press(const std::string& button);
     engine::Result<void> Click(const std::string& name);
     engine::Result<void> Slide(const std::string& name, float value);

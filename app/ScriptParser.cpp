@@ -40,6 +40,8 @@ const std::vector<Form>& Grammar() {
         {"show", "", Verb::Show, {}},
         {"help", "", Verb::Help, {}},
         {"network", "", Verb::Network, {{Arg::OnOff, "on|off"}}},
+        {"pause", "", Verb::Pause, {}},
+        {"resume", "", Verb::Resume, {}},
         {"server", "down", Verb::ServerDown, {}},
         {"server", "up", Verb::ServerUp, {}},
         {"server", "status", Verb::ServerStatus, {{Arg::Status, "N"}}},

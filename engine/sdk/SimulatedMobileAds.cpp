@@ -22,6 +22,7 @@ SimulatedMobileAds::SimulatedMobileAds(SimulationScheduler& scheduler,
 
 void SimulatedMobileAds::Initialize(SdkCallback<> onDone) {
     ++initializeCalls_;
+    if (std::this_thread::get_id() != mainThread_) ++initializeCallsOffMainThread_;
     if (*initialized_) {
         scheduler_.After(0, [onDone] { onDone.Call("mobile ads initialisation"); });
         return;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/sdk/AdScript.h"
@@ -27,6 +28,9 @@ public:
                                                  AdPosition position) override;
 
     int initializeCalls() const { return initializeCalls_; }
+    // Starts asked for from a thread other than the one that made the SDK (the main thread), which a real
+    // SDK does not allow.
+    int initializeCallsOffMainThread() const { return initializeCallsOffMainThread_; }
     int appOpenLoadRequests() const { return appOpenLoads_; }
     const std::string& lastAppOpenAdUnitId() const { return lastAppOpenUnit_; }
     // The ads handed out and the views made, while something still holds them.
@@ -42,6 +46,8 @@ private:
     std::shared_ptr<AdScript> appOpenScript_;
     std::shared_ptr<AdScript> bannerScript_;
     int initializeCalls_ = 0;
+    std::atomic<int> initializeCallsOffMainThread_ = 0;
+    std::thread::id mainThread_ = std::this_thread::get_id();
     int appOpenLoads_ = 0;
     std::string lastAppOpenUnit_;
     std::vector<std::weak_ptr<SimulatedAppOpenAd>> appOpenAds_;

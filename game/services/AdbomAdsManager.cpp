@@ -1,10 +1,12 @@
 #include "game/services/AdbomAdsManager.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/services/ConsentsManager.h"
@@ -24,7 +26,20 @@ void AdbomAdsManager::Awake() {
     if (!_dispatcher) _dispatcher = &gameObject().AddComponent<MainThreadDispatcher>();
     _appStateSubscription =
         Sdk::ads().appStateChanged.Subscribe({*this, [this](engine::AppState s) { OnAppStateChanged(s); }});
+    SubscribeOtherFullScreenAds();
     AppOpenAdShownAtStartUp = false;
+}
+
+void AdbomAdsManager::SubscribeOtherFullScreenAds() {
+    engine::AdMediationSdk& mediation = Sdk::mediation();
+    const auto on = [this] { _otherFullScreenAdShowing = true; };
+    const auto off = [this] { _otherFullScreenAdShowing = false; };
+    mediation.interstitialOpened.Subscribe({*this, on});
+    mediation.rewardedVideoOpened.Subscribe({*this, on});
+    mediation.interstitialClosed.Subscribe({*this, off});
+    mediation.rewardedVideoClosed.Subscribe({*this, off});
+    mediation.interstitialShowFailed.Subscribe({*this, [off](const SdkError&) { off(); }});
+    mediation.rewardedVideoShowFailed.Subscribe({*this, [off](const SdkError&) { off(); }});
 }
 
 void AdbomAdsManager::Start() {
@@ -36,6 +51,7 @@ void AdbomAdsManager::Start() {
 void AdbomAdsManager::OnDestroy() {
     if (_appStateSubscription != 0) Sdk::ads().appStateChanged.Unsubscribe(_appStateSubscription);
     if (_appOpenAd) _appOpenAd->Destroy();
+    if (_bannerView) _bannerView->Destroy();
 }
 
 void AdbomAdsManager::SetSpecialAdbomRemoteData(bool useRemoteBannerId,
@@ -210,7 +226,8 @@ bool AdbomAdsManager::IsAdbomAppOpenAdAvailable() const {
 }
 
 void AdbomAdsManager::ShowAppOpenAd() {
-    if (!_isMobileAdsReady || !_appOpenAdsSystemIsON || _appOpenAdShowing) return;
+    if (!_isMobileAdsReady || !_appOpenAdsSystemIsON || _appOpenAdShowing || _otherFullScreenAdShowing)
+        return;
     if (!_appOpenAd || !_appOpenAd->CanShowAd()) return;
     _appOpenAdShowing = true;
     _appOpenAd->Show();
@@ -228,6 +245,55 @@ void AdbomAdsManager::ApplyMainMenuAppOpenRule() {
 
 void AdbomAdsManager::OnAppStateChanged(engine::AppState state) {
     if (state == engine::AppState::Foreground && IsAdbomAppOpenAdAvailable()) ShowAppOpenAd();
+}
+
+void AdbomAdsManager::InitializeAndShowBannerAd() {
+    StartRoutine(WaitAndLoadBanner());
+}
+
+engine::Routine AdbomAdsManager::WaitAndLoadBanner() {
+    while (!_isMobileAdsReady) co_await engine::Seconds(kBannerWaitSeconds);
+    LoadBanner();
+}
+
+void AdbomAdsManager::LoadBanner() {
+    if (!_bannerView) CreateBannerView();
+    if (_bannerView) _bannerView->LoadAd({});
+}
+
+void AdbomAdsManager::CreateBannerView() {
+    // Deciphered first: a bad identifier ends this load and keeps whatever banner there is.
+    auto unitId = TextDecryptor::Decrypt(_bannerAdUnitId);
+    if (!unitId) {
+        engine::Log::Error("AdbomAdsManager: the banner identifier does not decipher: " + unitId.error());
+        return;
+    }
+    constexpr int kLastPosition = static_cast<int>(engine::AdPosition::Center);
+    if (AdbomBannerPosition < 0 || AdbomBannerPosition > kLastPosition) {
+        engine::Log::Error("AdbomAdsManager: banner position " + std::to_string(AdbomBannerPosition) +
+                           " is not one of 0 to 6; the banner goes to the top");
+        AdbomBannerPosition = 0;
+    }
+    DestroyBannerView();
+    _bannerView = Sdk::ads().CreateBannerView(*unitId, engine::AdSize::Banner(),
+                                              static_cast<engine::AdPosition>(AdbomBannerPosition));
+    if (!_bannerView) return;
+    _bannerView->loaded.Subscribe({*this, [this] {
+                                       if (_bannerView) _bannerView->Show();
+                                   }});
+}
+
+void AdbomAdsManager::HideBannerView() {
+    if (_bannerView) _bannerView->Hide();
+}
+
+void AdbomAdsManager::DestroyBannerView() {
+    if (_bannerView) _bannerView->Destroy();
+    _bannerView.reset();
+}
+
+void AdbomAdsManager::CheckBannerStateAfterGdprOptions() {
+    if (_adbomBannerIsOn) StartRoutine(WaitAndLoadBanner());
 }
 
 }  // namespace game

@@ -12,7 +12,11 @@
 // dispatcher that sits on this manager's own object, so its switch can be set from that thread.
 //
 // App-open expiry is measured on the engine's wall clock (UTC), so a change of time zone or of the local
-// clock neither revives nor kills a loaded ad. A shown app-open ad is never stacked over another one.
+// clock neither revives nor kills a loaded ad. A shown app-open ad is never stacked over another one, nor
+// over an interstitial or rewarded video of the mediation SDK.
+//
+// The banner's identifier is deciphered before anything is made or destroyed: one that does not decipher
+// ends that load alone, keeps the banner already made and leaves the SDK ready.
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -25,6 +29,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Component.h"
 #include "engine/sdk/AppOpenAd.h"
+#include "engine/sdk/BannerView.h"
 #include "engine/sdk/MobileAdsTypes.h"
 #include "engine/sdk/SdkError.h"
 
@@ -70,10 +75,17 @@ public:
     // The main menu's rule, applied when its opening reaches the ad point.
     void ApplyMainMenuAppOpenRule();
 
-    // The banner wanted from the saved ad state, at AdbomBannerPosition once the SDK is ready.
-    void InitializeAndShowBannerAd() { _bannerWanted = true; }
-    void DestroyBannerView() { _bannerWanted = false; }
-    bool BannerWanted() const { return _bannerWanted; }
+    static constexpr double kBannerWaitSeconds = 0.5;
+
+    // Waits for the SDK, then loads the banner and shows it once loaded.
+    void InitializeAndShowBannerAd();
+    void HideBannerView();
+    // Forgets the view too, so the next load makes a new one at the position then in force.
+    void DestroyBannerView();
+    // After the privacy-options form: the banner loads again if it is on.
+    void CheckBannerStateAfterGdprOptions();
+    // The banner view made from the last identifier that deciphered, or none.
+    const std::shared_ptr<engine::BannerView>& BannerView() const { return _bannerView; }
 
     int AdbomBannerPosition = 0;
     int AppOpenInMainMenuFrequency = 0;
@@ -109,13 +121,17 @@ private:
                            const std::optional<engine::SdkError>& error);
     void OnAppOpenAdEnded();
     void OnAppStateChanged(engine::AppState state);
+    void SubscribeOtherFullScreenAds();
+    engine::Routine WaitAndLoadBanner();
+    void LoadBanner();
+    void CreateBannerView();
 
     bool _appOpenAdsSystemIsON = false;
     bool _adbomBannerIsOn = false;
     bool _isMobileAdsReady = false;
     bool _isCheckingConsent = false;
-    bool _bannerWanted = false;
     bool _appOpenAdShowing = false;
+    bool _otherFullScreenAdShowing = false;  // an interstitial or rewarded video of the mediation SDK
     std::atomic<bool> _consentInfoUpdated = false;
     std::atomic<bool> _consentInfoUpdateFailed = false;
     mutable std::mutex _consentMutex;
@@ -126,6 +142,7 @@ private:
     std::optional<std::string> _appOpenAdUnitId;
     std::optional<std::string> _bannerAdUnitId = std::string();
     std::shared_ptr<engine::AppOpenAd> _appOpenAd;
+    std::shared_ptr<engine::BannerView> _bannerView;
     engine::Clock::TimePoint _appOpenExpireTime{};
 };
 

@@ -19,7 +19,7 @@ protected:
 public:
     static constexpr const char* PREF_UNIQUE_USER = "Unique_User_recorded";
 
-    // The main menu's opening; until the menu exists its scene's stand-in hands its own start here.
+    // The main menu's opening, handed in by the menu's scene (services do not see the menu).
     std::function<void()> startMainMenuFlow;
     bool SystemsHaveBeenInitialized = false;
 

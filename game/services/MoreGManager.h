@@ -26,7 +26,10 @@ public:
     void AfterMetadataGrabbing(bool promoteMoreGIsON, std::optional<std::string> moreGJsonFileName);
     void OnMetaDataGrabFail();
 
-    bool IsCrossPromotionON() const { return _isCrossPromotionON; }
+    // The cross-promotion switch the menu's chapter promo elements follow; one member under both of the
+    // names it goes by.
+    bool IsCrossPromoON() const { return _isCrossPromotionON; }
+    void SetCrossPromotionON(bool on) { _isCrossPromotionON = on; }
     const std::optional<std::string>& MoreGamesJsonFileName() const { return moreGamesJsonFileName; }
     // The list download has been asked for in this run.
     bool MoreGamesDataRequested() const { return _moreGamesDataRequested; }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/sdk/SimulatedAdMediation.h"
 #include "engine/sdk/SimulatedConsentPlatform.h"
 #include "engine/sdk/SimulatedMobileAds.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -167,4 +168,64 @@ TEST_F(AdsManager, MainMenuRuleShowsOnTheOpeningsItsFrequencyNames) {
         engine::Destroy(m.gameObject());
         Step();
     }
+}
+
+TEST_F(AdsManager, BannerWaitsForTheSdkThenShowsAtItsPosition) {
+    UseProfile("default");
+    auto& m = Make();
+    m.SetSpecialAdbomRemoteData(true, game::Settings::Current().appOpenAdUnitId(), true);
+    m.AdbomBannerPosition = static_cast<int>(engine::AdPosition::TopRight);
+    m.InitializeAndShowBannerAd();
+    RunFor(2);
+    EXPECT_EQ(m.BannerView(), nullptr) << "no SDK start asked for yet";
+    m.OnMetaDataGrabFail();
+    ASSERT_TRUE(StepUntil([&] { return m.BannerView() && m.BannerView()->isVisible(); }));
+    EXPECT_EQ(m.BannerView()->position(), engine::AdPosition::TopRight);
+    m.DestroyBannerView();
+    EXPECT_EQ(m.BannerView(), nullptr);
+    ASSERT_EQ(ads().bannerViews().size(), 0u) << "the destroyed view is let go";
+}
+
+// An identifier that does not decipher ends that banner load alone: the manager stays ready and a later good
+// identifier still makes its banner.
+TEST_F(AdsManager, BadBannerIdentifierEndsOnlyThatLoad) {
+    UseProfile("default");
+    auto& m = Make();
+    m.SetSpecialAdbomRemoteData(true, std::string("not base64!"), true);
+    m.AfterMetadataGrabbing(false, 0, false, std::nullopt, true, 0);
+    ASSERT_TRUE(StepUntil([&] { return m.IsMobileAdsReady(); }));
+    m.InitializeAndShowBannerAd();
+    RunFor(1);
+    EXPECT_EQ(m.BannerView(), nullptr);
+    EXPECT_TRUE(m.IsMobileAdsReady());
+    EXPECT_FALSE(m.IsCheckingConsent());
+    m.SetSpecialAdbomRemoteData(true, game::Settings::Current().appOpenAdUnitId(), true);
+    m.CheckBannerStateAfterGdprOptions();
+    EXPECT_TRUE(StepUntil([&] { return m.BannerView() && m.BannerView()->isVisible(); }));
+}
+
+// Back in the foreground while an interstitial of the mediation SDK is on screen: the app-open ad waits.
+TEST_F(AdsManager, AppOpenAdIsNotStackedOverAnInterstitial) {
+    UseProfile("default");
+    auto& m = ReadyWithAd();
+    auto& mediation = Simulated<engine::SimulatedAdMediation>(Sdk::mediation());
+    mediation.Init("key", {engine::MediationAdUnit::Interstitial});
+    ASSERT_TRUE(StepUntil([&] { return mediation.initialized(); }));
+    mediation.LoadInterstitial();
+    ASSERT_TRUE(StepUntil([&] { return mediation.IsInterstitialReady(); }));
+    mediation.ShowInterstitial("");
+    Step(2);
+    ASSERT_TRUE(mediation.fullScreenAdShowing());
+    engine().SetApplicationPaused(true);
+    Step();
+    engine().SetApplicationPaused(false);
+    Step(2);
+    EXPECT_TRUE(m.IsAdbomAppOpenAdAvailable()) << "not shown over the interstitial";
+    ASSERT_TRUE(StepUntil([&] { return !mediation.fullScreenAdShowing(); }));
+    Step();
+    engine().SetApplicationPaused(true);
+    Step();
+    engine().SetApplicationPaused(false);
+    Step(2);
+    EXPECT_FALSE(m.IsAdbomAppOpenAdAvailable()) << "shown once the interstitial closed";
 }

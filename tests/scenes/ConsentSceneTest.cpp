@@ -60,7 +60,7 @@ TEST_F(ConsentScene, RequiredConsentShowsThePopUpWhosePlayLeadsThroughTheFormToT
     EXPECT_TRUE(dynamic_cast<engine::SimulatedConsentPlatform&>(engine::Sdk::consent()).formShowing());
     RunFor(2.5);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::AdbomAdsManager::PREF_PLAYER_IN_EEA, 0), 1);
-    EXPECT_EQ(engine().activeScene().buildIndex(), scenes::kTutorialScene.buildIndex);
+    EXPECT_EQ(engine().activeScene().buildIndex(), scenes::kMainMenuScene.buildIndex);
 }
 
 // Turning the toggle on and off again leaves play refused: pressing it is no acceptance.
@@ -81,7 +81,7 @@ TEST_P(ConsentSceneWithoutPopUp, GoesOnToTheMainMenuWithNeitherPopUpNorFormRecor
     Start(GetParam());
     RunFor(0.5);  // the slower of the two answers
     EXPECT_EQ(EventCount("GDPR_MyPopUp_SHOWN"), 0);
-    EXPECT_EQ(engine().activeScene().buildIndex(), scenes::kTutorialScene.buildIndex);
+    EXPECT_EQ(engine().activeScene().buildIndex(), scenes::kMainMenuScene.buildIndex);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(game::AdbomAdsManager::PREF_PLAYER_IN_EEA));
 }
 

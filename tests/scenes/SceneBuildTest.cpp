@@ -87,7 +87,12 @@ TEST_F(SceneTest, TheFirstSceneReachesTheTutorialThroughTheConsentFlowAndTheMain
     RunFor(5);
     EXPECT_EQ(engine().activeScene().buildIndex(), scenes::kFirstScene.buildIndex);
     RunFor(1);
-    EXPECT_EQ(engine().activeScene().buildIndex(), scenes::kTutorialScene.buildIndex);
+    EXPECT_EQ(engine().activeScene().buildIndex(), scenes::kMainMenuScene.buildIndex);
+    RunFor(13);
+    engine::GameObject* play = Find("PlayBtn");
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->GetComponent<engine::Button>()->Click());
+    RunFor(5.1);
     EXPECT_EQ(engine().activeScene().name(), "Tuto_Scene");
 }
 
