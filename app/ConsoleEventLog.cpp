@@ -20,6 +20,7 @@ struct ServiceLine {
 constexpr ServiceLine kServiceLines[] = {
     {"Remote configuration: ", "[remote] "},
     {"Internet monitor: ", "[monitor] "},
+    {"Main menu: ", "[menu] "},
 };
 
 // The console's line for a log entry: every error, and the info lines of the services above.

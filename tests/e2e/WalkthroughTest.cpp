@@ -192,7 +192,12 @@ TEST(StartWalkthroughs, PlayFromTheConsentSceneToTheTutorial) {
     const Case kCases[] = {
         {"walkthroughs/start.txt",
          {"[event] GDPR_MyPopUp_SHOWN", "[event] GDPR_MyPopUp_Accepted", "[scene] loaded 1 MainMenu",
+          "[event] AppIdentifier", "[app] paused", "[app] resumed", "[menu] play asks for an interstitial",
           "[scene] loaded 2 Tuto_Scene"},
+         {}},
+        {"walkthroughs/privacy.txt",
+         {"[scene] loaded 1 MainMenu", "[link] https://example.invalid/norvask3/privacy-policy",
+          "[link] https://example.invalid/norvask3/privacy-policy"},
          {}},
         // Play without the consent toggle is no acceptance, even where the settings free the button.
         {"walkthroughs/start-play-free.txt",
