@@ -123,9 +123,10 @@ TEST_F(PrivacyControls, PrivacyPolicyButtonOpensTheLinkOrDisappearsWithItsDecora
         const std::size_t before = engine::Application::openedLinks().size();
         EXPECT_EQ(policy._ppBtn->Click(), offered);
         EXPECT_EQ(engine::Application::openedLinks().size(), before + (offered ? 1 : 0));
-        if (offered)
+        if (offered) {
             EXPECT_EQ(engine::Application::openedLinks().back(),
                       game::ConsentsManager::DevPrivacyPolicyLink());
+        }
         EXPECT_EQ(icon.activeSelf(), offered);
         EXPECT_EQ(policy._btnImg->enabled(), offered);
         EXPECT_TRUE(object.activeSelf()) << "the object keeps its place";
