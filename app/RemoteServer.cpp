@@ -45,6 +45,15 @@ std::string ContentTypeOf(const std::filesystem::path& file) {
     return "text/plain";
 }
 
+// A served document names files of this server by this marker, since the port is only known at start.
+constexpr std::string_view kServerMarker = "{server}/";
+
+void InsertServer(std::string& body, const std::string& base) {
+    for (auto at = body.find(kServerMarker); at != std::string::npos;
+         at = body.find(kServerMarker, at + base.size()))
+        body.replace(at, kServerMarker.size(), base);
+}
+
 }  // namespace
 
 struct RemoteServer::Impl {
@@ -133,6 +142,7 @@ void RemoteServer::Impl::Answer(const httplib::Request& request, httplib::Respon
         file = *resolved;
     }
     auto body = std::make_shared<std::string>(ReadWhole(file));
+    if (file.extension() == ".json") InsertServer(*body, "http://127.0.0.1:" + std::to_string(port) + "/");
     if (!cut) {
         response.set_content(*body, ContentTypeOf(file));
         return;

@@ -5,10 +5,12 @@
 #include "app/ScreenProbe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/files/Sprite.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchJoystick.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -44,6 +46,10 @@ std::string WidgetNotes(const GameObject& o) {
             (t->interactable ? "" : ", not interactable"));
     if (auto* s = o.GetComponent<engine::Slider>(); s && s->enabled())
         add("slider " + Number(s->value()) + " of " + Number(s->minValue()) + ".." + Number(s->maxValue()));
+    // A picture the game loaded (a downloaded one): its file name and size in pixels.
+    if (auto* i = o.GetComponent<engine::Image>(); i && i->enabled() && i->sprite)
+        add("picture " + i->spriteName + " " + Number(i->sprite->rect().width) + "x" +
+            Number(i->sprite->rect().height));
     for (auto* t : o.GetComponents<engine::TouchButton>())
         if (t->enabled()) add("touch " + t->buttonName);
     for (auto* j : o.GetComponents<engine::TouchJoystick>())

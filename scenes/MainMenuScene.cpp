@@ -16,6 +16,7 @@
 #include "game/services/EventsSystemManager.h"
 #include "game/services/GDPROptionsBtnController.h"
 #include "game/services/PrivacyPolicyBtn.h"
+#include "scenes/PromotionPanels.h"
 #include "scenes/RemoteServices.h"
 
 namespace scenes {
@@ -91,7 +92,9 @@ game::AndroidPPBoxManager& BuildPrivacyNotice(engine::Scene& scene) {
 }
 
 // The more-games panel, the promo card and the social buttons join the main panel here.
-void BuildMainPanelServiceCards(engine::Scene& /*scene*/, GameObject& /*mainPanel*/) {}
+void BuildMainPanelServiceCards(engine::Scene& scene, GameObject& mainPanel) {
+    BuildMainMenuPromotions(scene, &mainPanel.transform());
+}
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include "scenes/GreyBoxHouse.h"
 #include "scenes/ObjectiveList.h"
 #include "scenes/PlayerRig.h"
+#include "scenes/PromotionPanels.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneWiring.h"
 #include "scenes/TouchCanvas.h"
@@ -96,6 +97,7 @@ void BuildTutorialScene(engine::Scene& scene) {
     manager.touchControlsRig = canvas.touchControlsRig;
     BuildBabiesAtHome(house, manager);
     manager.tutorialTimeLine = &BuildTimeline(scene, canvas, manager);
+    BuildNextChapterTV(scene, *house.root);
     Validate(scene, manager);
 }
 

@@ -35,6 +35,11 @@ public:
     // caller's business.
     static HttpRequest GetPicture(std::string_view url);
     static HttpRequest GetPicture(std::string_view url, Component& owner, Completion onDone);
+
+    // Whether an address from outside data may be fetched: http or https (any case), a host, and no space
+    // or control character anywhere. The getters refuse anything else too, but only once asked; a caller
+    // that retries on failure checks first, so a bad address is reported once instead of fetched forever.
+    static bool IsFetchable(std::string_view url);
 };
 
 }  // namespace engine

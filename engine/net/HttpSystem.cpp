@@ -310,4 +310,11 @@ HttpRequest Http::GetPicture(std::string_view url, Component& owner, Completion 
     return StartOn(url, HttpSystem::Kind::Picture, nullptr, &owner, std::move(onDone));
 }
 
+bool Http::IsFetchable(std::string_view url) {
+    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; }))
+        return false;
+    const std::string scheme = SchemeOf(url);
+    return (scheme == "http" || scheme == "https") && !HostOf(url).empty();
+}
+
 }  // namespace engine

@@ -2,9 +2,29 @@
 
 #include <utility>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/files/DataFiles.h"
+#include "engine/files/SafeFileName.h"
+#include "engine/net/Http.h"
+#include "game/services/PromoPictures.h"
+#include "game/services/Settings.h"
+#include "game/services/TextDecryptor.h"
 
 namespace game {
+
+namespace {
+
+void Problem(const std::string& what) {
+    engine::Log::Error("MoreGManager: " + what);
+}
+
+std::string Named(const GameData& game) {
+    return "the game \"" + game.gameIdentifier.value_or("(null)").substr(0, 60) + "\"";
+}
+
+}  // namespace
 
 void MoreGManager::Awake() {
     engine::MakeSingleton(*this, instance);
@@ -12,17 +32,110 @@ void MoreGManager::Awake() {
 
 void MoreGManager::AfterMetadataGrabbing(bool promoteMoreGIsON,
                                          std::optional<std::string> moreGJsonFileName) {
-    moreGamesJsonFileName = std::move(moreGJsonFileName);
+    if (moreGJsonFileName) moreGamesJsonFileName = std::move(*moreGJsonFileName);
     _isCrossPromotionON = promoteMoreGIsON;
-    if (promoteMoreGIsON) GrabMoreGamesData();
+    if (!promoteMoreGIsON || _chainStarted) return;
+    _chainStarted = true;
+    GrabMoreGamesData();
 }
 
 void MoreGManager::OnMetaDataGrabFail() {
     _isCrossPromotionON = false;
 }
 
+engine::Result<std::string> MoreGManager::BuildMoreGamesBaseUrl() {
+    std::string url;
+    for (const std::string& piece : Settings::Current().moreGamesBase()) {
+        auto plain = TextDecryptor::Decrypt(piece);
+        if (!plain) return engine::Fail("a piece of the more-games address " + plain.error());
+        url += *plain;
+    }
+    if (url.empty()) return engine::Fail("no more-games address in the settings");
+    return url;
+}
+
 void MoreGManager::GrabMoreGamesData() {
-    _moreGamesDataRequested = true;
+    if (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable) {
+        Invoke("GrabMoreGamesData", kRetrySeconds);
+        return;
+    }
+    StartRoutine(DownloadMoreGamesFile());
+}
+
+engine::Routine MoreGManager::DownloadMoreGamesFile() {
+    // The name goes into the address as one path segment; anything else would reach another document.
+    if (!engine::IsSafeFileName(moreGamesJsonFileName)) {
+        Problem(
+            "the list's file name from the remote configuration is not one file name; no list is fetched");
+        co_return;
+    }
+    auto base = BuildMoreGamesBaseUrl();
+    if (!base) {
+        Problem(base.error());
+        co_return;
+    }
+    engine::HttpRequest request = engine::Http::Get(*base + moreGamesJsonFileName);
+    co_await request;
+    if (!request.succeeded()) {
+        Invoke("GrabMoreGamesData", kRetrySeconds);
+        co_return;
+    }
+    auto list = engine::json::Parse<allGamesData>(request.text());
+    if (!list) {
+        Problem("the list " + moreGamesJsonFileName + " cannot be read: " + list.error());
+        co_return;
+    }
+    TakeList(std::move(list).value());
+    Invoke("CheckAllImagesGrabbed", kFirstCheckSeconds);
+}
+
+void MoreGManager::TakeList(allGamesData list) {
+    if (!list.allData) engine::Log::Warning("MoreGManager: the list has no games (\"allData\" is null)");
+    moreGamesList = std::move(list);
+    promotableGamesData.clear();
+    grabbedImagesMarks.clear();
+    ++_listNumber;
+    for (const GameData& game : moreGamesList->Games()) {
+        if (!IsUsable(game)) continue;
+        if (game.gameState) {
+            promotableGamesData.push_back(game);
+            StartRoutine(DownloadTexture(game, _listNumber));
+        } else if (auto gone = engine::DataFiles::Delete(*game.textureFullName); !gone) {
+            Problem(gone.error());
+        }
+    }
+}
+
+bool MoreGManager::IsUsable(const GameData& game) {
+    if (!game.textureFullName || !engine::IsSafeFileName(*game.textureFullName)) {
+        Problem(Named(game) + " is skipped: its picture's file name is not one safe file name");
+        return false;
+    }
+    if (game.gameState && !engine::Http::IsFetchable(game.advertisingImageLink.value_or(""))) {
+        Problem(Named(game) + " is skipped: its picture's address is not an http or https address");
+        return false;
+    }
+    return true;
+}
+
+engine::Routine MoreGManager::DownloadTexture(GameData game, int listNumber) {
+    engine::HttpRequest request = engine::Http::GetPicture(*game.advertisingImageLink);
+    co_await request;
+    if (listNumber != _listNumber) co_return;
+    if (auto stored = PromoPictures::StoreDownloadedPicture(request, *game.textureFullName); !stored) {
+        Problem("the picture of " + Named(game) + " is not cached: " + stored.error());
+        co_return;
+    }
+    grabbedImagesMarks.push_back(1);
+}
+
+void MoreGManager::CheckAllImagesGrabbed() {
+    if (moreGamesList && !moreGamesList->Games().empty() &&
+        grabbedImagesMarks.size() == promotableGamesData.size())
+        hasGrabbedData = true;
+    if (hasGrabbedData || grabbingChecksDone >= maxGrabbingChecks) return;
+    ++grabbingChecksDone;
+    Invoke("CheckAllImagesGrabbed", kCheckSeconds);
 }
 
 }  // namespace game

@@ -1,15 +1,24 @@
 #pragma once
 // Promotes the maker's other games in the menu's more-games panel: when the remote configuration switches it
-// on, it downloads the list document from the more-games server and caches the pictures of the games to
-// promote. A persistent service.
+// on, it downloads the list document from the more-games server, keeps the games to promote and caches each
+// one's picture in the data folder (re-encoded as PNG). A persistent service; the panel's button waits for
+// HAS_GRABBED_DATA, which comes once every promoted picture is cached, and the panel reads the games.
 //
-// For now it takes the remote switch and the list's file name and notes that the list is wanted; the
-// download, the pictures and the panel join it with them. A second switch-on while the list is already
-// wanted asks for nothing more.
+// One chain of downloads per run: a second switch-on (the same record handed out again) starts nothing, and
+// a list that is downloaded again replaces the games it gave before rather than adding them twice. Offline
+// and a failed list download are retried every 15 s of game time; a failed picture is not, so the button
+// then stays off for the run. A game whose picture file name is not one safe file name, or whose picture
+// address is not http(s), is skipped with an error (nothing is written or deleted for it); a game no longer
+// promoted has its cached picture deleted. Every successful picture download replaces its cached file, so
+// a picture changed on the server reaches the players.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Result.h"
+#include "game/services/GameData.h"
+#include "game/services/allGamesData.h"
 
 namespace game {
 
@@ -20,28 +29,59 @@ protected:
     void Awake() override;
 
 public:
-    static constexpr const char* kDefaultListFileName = "Android-MoreGames.json";
+    static void RegisterMethods(engine::MethodRegistrar<MoreGManager>& m) {
+        m.Bind(NV_METHOD(GrabMoreGamesData));
+        m.Bind(NV_METHOD(CheckAllImagesGrabbed));
+    }
 
-    // The file name replaces the built-in one even when the document gives null.
+    static constexpr const char* kDefaultListFileName = "Android-MoreGames.json";
+    static constexpr double kRetrySeconds = 15;
+    static constexpr double kFirstCheckSeconds = 1;
+    static constexpr double kCheckSeconds = 0.25;
+
+    // A null file name keeps the built-in one: the record names no other list.
     void AfterMetadataGrabbing(bool promoteMoreGIsON, std::optional<std::string> moreGJsonFileName);
     void OnMetaDataGrabFail();
 
-    // The cross-promotion switch the menu's chapter promo elements follow; one member under both of the
-    // names it goes by.
+    // The server's more-games folder ("<scheme><host>MoreGames/"), deciphered from the settings now.
+    static engine::Result<std::string> BuildMoreGamesBaseUrl();
+
+    // The cross-promotion switch (the remote "PromoteMoreGIsON"); the menu's chapter promo elements follow
+    // it.
     bool IsCrossPromoON() const { return _isCrossPromotionON; }
     void SetCrossPromotionON(bool on) { _isCrossPromotionON = on; }
-    const std::optional<std::string>& MoreGamesJsonFileName() const { return moreGamesJsonFileName; }
+    bool HAS_GRABBED_DATA() const { return hasGrabbedData; }
+    const std::vector<GameData>& PROMOTABLE_GAMESDATA() const { return promotableGamesData; }
+    const std::string& MoreGamesJsonFileName() const { return moreGamesJsonFileName; }
+    const std::optional<allGamesData>& MoreGamesList() const { return moreGamesList; }
+    int GrabbingChecksDone() const { return grabbingChecksDone; }
     // The list download has been asked for in this run.
-    bool MoreGamesDataRequested() const { return _moreGamesDataRequested; }
+    bool MoreGamesDataRequested() const { return _chainStarted; }
+
+    // By name, from the delayed calls: the list download once online, and the all-pictures-cached check.
+    void GrabMoreGamesData();
+    void CheckAllImagesGrabbed();
 
     static inline engine::Ref<MoreGManager> instance;
 
 private:
-    void GrabMoreGamesData();
+    engine::Routine DownloadMoreGamesFile();
+    engine::Routine DownloadTexture(GameData game, int listNumber);
+    void TakeList(allGamesData list);
+    // Whether the entry can be used at all; logs why not.
+    static bool IsUsable(const GameData& game);
 
     bool _isCrossPromotionON = false;
-    std::optional<std::string> moreGamesJsonFileName = std::string(kDefaultListFileName);
-    bool _moreGamesDataRequested = false;
+    std::string moreGamesJsonFileName = kDefaultListFileName;
+    std::optional<allGamesData> moreGamesList;
+    std::vector<GameData> promotableGamesData;
+    std::vector<int> grabbedImagesMarks;
+    int maxGrabbingChecks = 200;
+    int grabbingChecksDone = 0;
+    bool hasGrabbedData = false;
+    bool _chainStarted = false;
+    // Counts the lists taken, so that a picture of an older list is not marked on a newer one.
+    int _listNumber = 0;
 };
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
-// The promo card of one other game: its icon, store page and title come from the remote configuration, and
-// the icon is downloaded and stored once the switch is on. A persistent service; the promo widgets of the
-// scenes show the card once the icon is stored.
+// The promo card of one other game: its icon address, store page and title come from the remote
+// configuration, and once the switch is on the icon is downloaded and stored as "OneGamePromIcon" in the
+// data folder (re-encoded as PNG, replacing the old file). A persistent service; the promo widgets of the
+// scenes show the card once HasGrabbedTexture says this run's icon is stored.
 //
-// For now it takes the remote values (or their failure) and notes that the icon is wanted; the download and
-// the widgets join it with them. A second switch-on while the icon is wanted asks for nothing more.
+// A failed download is retried every 15 s of game time while the switch stays on. An icon address that is
+// not http(s) is refused once, with an error, and not retried. The same record handed out again starts no
+// second download chain.
 #include <optional>
 #include <string>
 
@@ -19,30 +21,42 @@ protected:
     void Awake() override;
 
 public:
+    static void RegisterMethods(engine::MethodRegistrar<OneGamePromoManager>& m) {
+        m.Bind(NV_METHOD(GrabPromoIcon));
+        m.Bind(NV_METHOD(RetryGrabPromoIcon));
+    }
+
+    static constexpr double kRetrySeconds = 15;
+
     void AfterMetadataGrabbing(bool promoOneGameIsON, std::optional<std::string> promoIconLink,
                                std::optional<std::string> targetAppStoreLink,
                                std::optional<std::string> promoTitleText);
     // Switched off, the three texts empty, no icon.
     void OnMetaDataGrabFail();
 
-    bool PromoOneGameIsON() const { return _promoOneGameIsON; }
-    const std::optional<std::string>& PromoIconLink() const { return _promoIconLink; }
+    bool PromoteChapterTwoIsON() const { return _promoteChapterTwoIsON; }
+    const std::optional<std::string>& PromoIconLink() const { return _remoteIconLink; }
     const std::optional<std::string>& TargetAppStoreLink() const { return _targetAppStoreLink; }
     const std::optional<std::string>& PromoTitleText() const { return _promoTitleText; }
     bool HasGrabbedTexture() const { return hasGrabbedTexture; }
-    bool PromoIconRequested() const { return _promoIconRequested; }
+    const std::string& PromotedGameTextureName() const { return promotedGameTextureName; }
+
+    // By name, from the delayed calls.
+    void GrabPromoIcon();
+    void RetryGrabPromoIcon();
 
     static inline engine::Ref<OneGamePromoManager> instance;
 
 private:
-    void GrabPromoIcon();
+    engine::Routine DownloadTexture();
 
-    bool _promoOneGameIsON = false;
-    std::optional<std::string> _promoIconLink;
+    bool _promoteChapterTwoIsON = false;
+    std::optional<std::string> _remoteIconLink = std::string();
     std::optional<std::string> _targetAppStoreLink;
     std::optional<std::string> _promoTitleText;
     bool hasGrabbedTexture = false;
-    bool _promoIconRequested = false;
+    std::string promotedGameTextureName = "OneGamePromIcon";
+    bool _chainStarted = false;
 };
 
 }  // namespace game

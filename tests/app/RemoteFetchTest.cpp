@@ -95,7 +95,7 @@ std::vector<bool> Received() {
         game::SocialMediaManager::instance->StateHasBeenDetected(),
         game::MoreGManager::instance->MoreGamesDataRequested(),
         game::ServersSynchronizationManager::instance->MonitoringIsOn(),
-        game::OneGamePromoManager::instance->PromoOneGameIsON(),
+        game::OneGamePromoManager::instance->PromoteChapterTwoIsON(),
         game::NewRatingManager::Instance->StateHasBeenDetected(),
         game::CrossPromoManager::instance->CrossPromoSystemIsON(),
         engine::PlayerPrefs::HasKey(game::AdsStateManager::PREF_CHECKIN_DONE),
@@ -193,7 +193,7 @@ TEST_F(RemoteFetch, TheFinalFailureLeavesWhatAnEarlierPartialDistributionApplied
     EXPECT_TRUE(game::SocialMediaManager::instance->SocialMediaPromoIsON());
     EXPECT_EQ(game::SocialMediaManager::instance->YoutubeLink(),
               "https://example.invalid/norvask3/video-channel");
-    EXPECT_TRUE(game::OneGamePromoManager::instance->PromoOneGameIsON());
+    EXPECT_TRUE(game::OneGamePromoManager::instance->PromoteChapterTwoIsON());
     EXPECT_FLOAT_EQ(game::ServersSynchronizationManager::instance->MonitoringThreshold(), 600)
         << "the monitor keeps the remote threshold, not the failure's 70";
 }

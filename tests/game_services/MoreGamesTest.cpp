@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/files/DataFiles.h"
+#include "engine/files/Picture.h"
+#include "engine/files/PictureFiles.h"
+#include "game/services/MoreGManager.h"
+#include "tests/game_services/PromotionFixture.h"
+
+namespace {
+
+using engine::DataFiles;
+using game::MoreGManager;
+
+std::string Entry(const std::string& id, bool promoted, const std::string& fileName,
+                  const std::string& picture) {
+    return R"({"gameIdentifier": ")" + id + R"(", "gameState": )" + (promoted ? "true" : "false") +
+           R"(, "textureFullName": )" + fileName + R"(, "advertisingImageLink": )" + picture +
+           R"(, "destinationLink": "market://details?id=)" + id + R"("})";
+}
+
+class MoreGames : public testing_support::PromotionTest {
+protected:
+    MoreGManager& Manager() {
+        auto& m = engine::GameObject::Create("MoreGManager").AddComponent<MoreGManager>();
+        Step();
+        return m;
+    }
+    std::string Quoted(const std::string& text) const { return "\"" + text + "\""; }
+    std::string Picture(const std::string& name) const { return Quoted(Address("pictures/" + name)); }
+    void ServeList(const std::string& entries) {
+        ServeText("MoreGames/Android-MoreGames.json", R"({"allData": [)" + entries + "]}");
+    }
+    int Width(const std::string& cached) {
+        return engine::PictureFiles::LoadSprite(cached)->texture()->width;
+    }
+};
+
+TEST_F(MoreGames, CachesThePromotedPicturesDeletesTheRetiredOneAndThenHasItsData) {
+    ServePicture("pictures/one.png", 8, 8);
+    ServePicture("pictures/two.png", 6, 4);
+    ASSERT_TRUE(DataFiles::WriteAllText("retired.png", "old").ok());
+    ServeList(Entry("one", true, Quoted("one.png"), Picture("one.png")) + "," +
+              Entry("retired", false, Quoted("retired.png"), Picture("retired.png")) + "," +
+              Entry("two", true, Quoted("two.png"), Picture("two.png")));
+    MoreGManager& m = Manager();
+    m.AfterMetadataGrabbing(true, std::nullopt);  // a null name keeps the built-in list
+    Play(0.9);
+    EXPECT_EQ(Requests("MoreGames/Android-MoreGames.json"), 1);
+    EXPECT_FALSE(m.HAS_GRABBED_DATA());  // the first check comes 1 s after the list
+    Play(0.2);
+    EXPECT_TRUE(m.HAS_GRABBED_DATA());
+    ASSERT_EQ(m.PROMOTABLE_GAMESDATA().size(), 2u);
+    EXPECT_EQ(*m.PROMOTABLE_GAMESDATA()[1].textureFullName, "two.png");
+    EXPECT_EQ(Width("one.png"), 8);
+    EXPECT_EQ(Width("two.png"), 6);
+    EXPECT_FALSE(DataFiles::Exists("retired.png"));
+    EXPECT_EQ(Requests("pictures/retired.png"), 0);
+}
+
+TEST_F(MoreGames, SkipsAnEntryWhoseFileNameOrPictureAddressFromTheListCannotBeUsed) {
+    ServePicture("pictures/good.png", 4, 4);
+    const std::string bad[][2] = {
+        {Quoted("../escaped.png"), Picture("good.png")},
+        {Quoted("sub/dir.png"), Picture("good.png")},
+        {Quoted(""), Picture("good.png")},
+        {"null", Picture("good.png")},
+        {Quoted("file.png"), Quoted("file:///etc/hostname")},
+        {Quoted("market.png"), Quoted("market://details?id=x")},
+        {Quoted("null-link.png"), "null"},
+    };
+    std::string entries;
+    for (const auto& b : bad) entries += Entry("bad", true, b[0], b[1]) + ",";
+    ServeList(entries + Entry("good", true, Quoted("good.png"), Picture("good.png")));
+    MoreGManager& m = Manager();
+    m.AfterMetadataGrabbing(true, "Android-MoreGames.json");
+    Play(1.5);
+    ASSERT_EQ(m.PROMOTABLE_GAMESDATA().size(), 1u);
+    EXPECT_TRUE(m.HAS_GRABBED_DATA());
+    EXPECT_EQ(Requests("pictures/good.png"), 1);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder().parent_path() / "escaped.png"));
+    for (const char* never : {"file.png", "market.png", "null-link.png"})
+        EXPECT_FALSE(DataFiles::Exists(never));
+    EXPECT_TRUE(LoggedError("is skipped: its picture's file name is not one safe file name"));
+    EXPECT_TRUE(LoggedError("is skipped: its picture's address is not an http or https address"));
+}
+
+TEST_F(MoreGames, ARepeatedSwitchOnFetchesOnceAndListsEachGameOnce) {
+    ServePicture("pictures/one.png", 2, 2);
+    ServeList(Entry("one", true, Quoted("one.png"), Picture("one.png")));
+    MoreGManager& m = Manager();
+    for (int i = 0; i < 3; ++i) {
+        m.AfterMetadataGrabbing(true, "Android-MoreGames.json");
+        Play(0.5);
+    }
+    EXPECT_EQ(Requests("MoreGames/Android-MoreGames.json"), 1);
+    EXPECT_EQ(Requests("pictures/one.png"), 1);
+    EXPECT_EQ(m.PROMOTABLE_GAMESDATA().size(), 1u);
+    EXPECT_TRUE(m.HAS_GRABBED_DATA());
+}
+
+TEST_F(MoreGames, ANewPictureReplacesTheCachedOneWholeThroughATemporaryFile) {
+    ServePicture("pictures/one.png", 5, 3);
+    {  // the picture of an earlier run, 2 x 2
+        engine::Texture2D old{2, 2, std::vector<std::uint8_t>(16, 1)};
+        ASSERT_TRUE(DataFiles::WriteAllBytes("one.png", engine::Picture::EncodePng(old).value()).ok());
+    }
+    ServeList(Entry("one", true, Quoted("one.png"), Picture("one.png")));
+    Manager().AfterMetadataGrabbing(true, "Android-MoreGames.json");
+    Play(1.5);
+    EXPECT_EQ(Width("one.png"), 5);
+    const auto files = DataFolderFiles();
+    EXPECT_TRUE(std::none_of(files.begin(), files.end(),
+                             [](const std::string& f) { return f.find(".tmp-") != std::string::npos; }));
+}
+
+TEST_F(MoreGames, ANullOrEmptyListNeverHasDataAndStopsCheckingAfterItsLimit) {
+    for (const char* list : {R"({"allData": null})", R"({"allData": []})", "{}"}) {
+        SCOPED_TRACE(list);
+        ServeText("MoreGames/Android-MoreGames.json", list);
+        MoreGManager& m = Manager();
+        MoreGManager::instance = m;
+        m.AfterMetadataGrabbing(true, "Android-MoreGames.json");
+        Play(1 + 200 * 0.25 + 1);
+        EXPECT_FALSE(m.HAS_GRABBED_DATA());
+        EXPECT_EQ(m.GrabbingChecksDone(), 200);
+        EXPECT_TRUE(m.PROMOTABLE_GAMESDATA().empty());
+        engine::Destroy(m.gameObject());
+        Step();
+    }
+}
+
+TEST_F(MoreGames, RetriesTheListEveryFifteenSecondsWhileOfflineOrFailingButNotAFailedPicture) {
+    ServeList(Entry("one", true, Quoted("one.png"), Picture("missing.png")));
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    MoreGManager& m = Manager();
+    m.AfterMetadataGrabbing(true, "Android-MoreGames.json");
+    Play(14.9);
+    EXPECT_EQ(Requests("MoreGames/Android-MoreGames.json"), 0);
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    server_->SetStatus(503);
+    Play(0.2);
+    EXPECT_EQ(Requests("MoreGames/Android-MoreGames.json"), 1);
+    server_->SetStatus(200);
+    Play(15);
+    EXPECT_EQ(Requests("MoreGames/Android-MoreGames.json"), 2);
+    Play(30);
+    EXPECT_EQ(Requests("pictures/missing.png"), 1);
+    EXPECT_FALSE(m.HAS_GRABBED_DATA());
+}
+
+TEST_F(MoreGames, SwitchedOffItKeepsTheNewListNameAndFetchesNothing) {
+    MoreGManager& m = Manager();
+    m.AfterMetadataGrabbing(false, "Other.json");
+    Play(2);
+    EXPECT_EQ(m.MoreGamesJsonFileName(), "Other.json");
+    EXPECT_FALSE(m.IsCrossPromoON());
+    EXPECT_EQ(Requests("MoreGames/Other.json"), 0);
+}
+
+}  // namespace
