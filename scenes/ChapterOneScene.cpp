@@ -39,6 +39,7 @@
 #include "scenes/GameAudio.h"
 #include "scenes/GreyBox.h"
 #include "scenes/GreyBoxHouse.h"
+#include "scenes/HintPanels.h"
 #include "scenes/ObjectiveList.h"
 #include "scenes/PlayerRig.h"
 #include "scenes/SceneLayers.h"
@@ -311,7 +312,8 @@ void BuildChapterOneScene(engine::Scene& scene) {
     manager.levelWinPanel = panels.levelWinPanel;
     manager.blackPanelForAnim = panels.blackPanelForAnim;
     manager.touchControlsRig = canvas.touchControlsRig;
-    GameObject::Create("HintsManagerSCOne").AddComponent<game::HintsManagerSCOne>();
+    // Free until a run of this scene can start the mediation SDK (the saved ad state's check-in).
+    BuildHintPanels<game::HintsManagerSCOne>(scene, canvas, "HintsManagerSCOne", {.hintsAreFree = true});
     BuildBabiesAtHome(house, manager);
     BuildPhoneMessages(canvas, manager);
     WireHouse(house, props, manager);

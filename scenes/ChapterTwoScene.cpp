@@ -37,6 +37,7 @@
 #include "scenes/GameAudio.h"
 #include "scenes/GreyBox.h"
 #include "scenes/GreyBoxHouse.h"
+#include "scenes/HintPanels.h"
 #include "scenes/ObjectiveList.h"
 #include "scenes/PlayerRig.h"
 #include "scenes/SceneLayers.h"
@@ -310,7 +311,7 @@ void BuildChapterTwoScene(engine::Scene& scene) {
     manager.levelWinPanel = panels.levelWinPanel;
     manager.blackAnimPanel = panels.blackPanelForAnim;
     manager.touchControlsRig = canvas.touchControlsRig;
-    GameObject::Create("HintsManagerSCTwo").AddComponent<game::HintsManagerSCTwo>();
+    BuildHintPanels<game::HintsManagerSCTwo>(scene, canvas, "HintsManagerSCTwo");
     BuildBabies(manager);
     WireHouse(house, props, manager);
     BuildCutScenes(scene, canvas, panels, props, manager);

@@ -1,18 +1,16 @@
 #pragma once
-// The hints of chapter one. After an accepted milestone the chapter manager asks whether a hint belongs to
-// it; if so a hint button is shown, and the player unlocks the text in a pop-up, normally by watching a
-// rewarded video.
-#include "engine/core/Component.h"
+// The hints of chapter one: its table of milestone pairs and texts on the logic every chapter's hints
+// share (HintsManager.h).
+// When a check finds no video ready it writes "Show Hints Boolean Status: False" to the log.
+#include "game/chapters/HintsManager.h"
 
 namespace game {
 
-class HintsManagerSCOne : public engine::Component {
-    NV_COMPONENT(HintsManagerSCOne, engine::Component)
+class HintsManagerSCOne : public HintsManager {
+    NV_COMPONENT(HintsManagerSCOne, HintsManager)
 
 public:
-    // Shows or hides the hint button for the pair and sets its text; leaves both as they are while no video
-    // is ready and hints are not free.
-    void CheckIfHintAvailable(int groupIndex, int stoneIndex);
+    HintsManagerSCOne();
 
     // The scene's hints manager; a second one in the same scene leaves it unchanged.
     static inline engine::Ref<HintsManagerSCOne> instance;

@@ -1,18 +1,15 @@
 #pragma once
-// The hints of chapter three. After an accepted milestone the chapter manager asks whether a hint belongs to
-// it; if so a hint button is shown, and the player unlocks the text in a pop-up, normally by watching a
-// rewarded video.
-#include "engine/core/Component.h"
+// The hints of chapter three: its table of milestone pairs and texts on the logic every chapter's hints
+// share (HintsManager.h).
+#include "game/chapters/HintsManager.h"
 
 namespace game {
 
-class HintsManagerSCThree : public engine::Component {
-    NV_COMPONENT(HintsManagerSCThree, engine::Component)
+class HintsManagerSCThree : public HintsManager {
+    NV_COMPONENT(HintsManagerSCThree, HintsManager)
 
 public:
-    // Shows or hides the hint button for the pair and sets its text; leaves both as they are while no video
-    // is ready and hints are not free.
-    void CheckIfHintAvailable(int groupIndex, int stoneIndex);
+    HintsManagerSCThree();
 
     // The scene's hints manager; a second one in the same scene leaves it unchanged.
     static inline engine::Ref<HintsManagerSCThree> instance;

@@ -16,6 +16,7 @@ constexpr int kMaxBackOffExponent = 7;  // retries wait 2, 4, ... 128 seconds, t
 void MediationAdsManager::Awake() {
     if (!engine::MakeSingleton(*this, instance)) return;
     SubscribeInterstitialEvents();
+    SubscribeRewardedEvents();
 }
 
 void MediationAdsManager::SubscribeInterstitialEvents() {
@@ -94,6 +95,43 @@ void MediationAdsManager::ReleaseInterstitialCaller() {
 
 void MediationAdsManager::RunContinuation(const std::function<void()>& onDone) {
     if (onDone) engine::Engine::Guard(*this, "interstitial continuation", onDone);
+}
+
+void MediationAdsManager::SubscribeRewardedEvents() {
+    engine::AdMediationSdk& sdk = engine::Sdk::mediation();
+    sdk.rewardedVideoRewarded.Subscribe({*this, [this](engine::MediationPlacement) {
+                                             ReleaseRewardResult(true);
+                                             LoadRewardedVideoIfNeeded();
+                                         }});
+    sdk.rewardedVideoShowFailed.Subscribe({*this, [this](engine::SdkError) {
+                                               ReleaseRewardResult(false);
+                                               LoadRewardedVideoIfNeeded();
+                                           }});
+}
+
+void MediationAdsManager::ShowRewardedVideoForAReward(std::function<void(bool)> onResult) {
+    _onRewardResult = std::move(onResult);
+    if (_adsInitialized) {
+        if (IsRewardedVideoAdReady()) {
+            engine::Sdk::mediation().ShowRewardedVideo();
+            return;
+        }
+        LoadRewardedVideoIfNeeded();
+    }
+    ReleaseRewardResult(false);
+}
+
+bool MediationAdsManager::IsRewardedVideoAdReady() const {
+    return _adsInitialized && engine::Sdk::mediation().IsRewardedVideoAvailable();
+}
+
+void MediationAdsManager::LoadRewardedVideoIfNeeded() {
+    if (!engine::Sdk::mediation().IsRewardedVideoAvailable()) engine::Sdk::mediation().LoadRewardedVideo();
+}
+
+void MediationAdsManager::ReleaseRewardResult(bool rewarded) {
+    std::function<void(bool)> onResult = std::exchange(_onRewardResult, nullptr);
+    if (onResult) engine::Engine::Guard(*this, "rewarded-video result", [&] { onResult(rewarded); });
 }
 
 void MediationAdsManager::InitMediationAds() {

@@ -7,8 +7,11 @@
 // none is shown. It may be empty. Until the saved ad state has switched the ads on (`SetAreAdsInitialized`)
 // nothing is shown and every continuation runs at once.
 //
-// For now it carries the interstitial side only; the SDK start, rewarded videos and the banner join it with
-// the saved ad state that drives them.
+// A rewarded video reports its result once: true when the reward was earned, false when none could be shown
+// or the show failed; a video closed before its reward reports nothing.
+//
+// For now it carries the interstitial and rewarded-video sides only; the SDK start and the banner join it
+// with the saved ad state that drives them.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -37,6 +40,10 @@ public:
     bool CanShowForcedInterstitialsAdsNow() const;
     // The SDK has an interstitial ready, initialised or not.
     bool IsInterstitialAdAvailable() const;
+    // A rewarded video if one is ready; `onResult` (may be empty) replaces a result still pending, uncalled.
+    void ShowRewardedVideoForAReward(std::function<void(bool)> onResult = {});
+    // Initialised and a rewarded video available.
+    bool IsRewardedVideoAdReady() const;
     // Asks the SDK for an interstitial unless one is ready; also the back-off retry, by name.
     void LoadInterstitialIfNeeded();
 
@@ -65,12 +72,17 @@ private:
     void OnInterstitialClosed();
     void OnInterstitialShowFailed();
     void OnInterstitialLoadFailed();
+    void SubscribeRewardedEvents();
+    void LoadRewardedVideoIfNeeded();
+    // The pending result, called with `rewarded` and cleared at most once.
+    void ReleaseRewardResult(bool rewarded);
     // The pending continuation, called and cleared at most once.
     void ReleaseInterstitialCaller();
     void RunContinuation(const std::function<void()>& onDone);
     static float Now();
 
     std::function<void()> _onInterstitialDone;
+    std::function<void(bool)> _onRewardResult;
     bool _adsInitialized = false;
     bool _isInitializing = false;
     bool _showMediationBanner = false;

@@ -72,6 +72,7 @@ TEST(ChapterWalkthroughs, PlayFromTheFirstLineTheyNameToTheirLastLoad) {
     const PlayedWalkthrough kCases[] = {
         {"walkthroughs/chapter-one.txt", 3, "[scene] loaded 4 Level_2"},
         {"walkthroughs/chapter-one-caught.txt", 3, "[scene] loaded 3 Level_1"},
+        {"walkthroughs/chapter-one-hints.txt", 3, "[scene] loaded 3 Level_1"},
         {"walkthroughs/chapter-two.txt", 4, "[scene] loaded 5 Level_3"},
     };
     for (const PlayedWalkthrough& c : kCases) {
