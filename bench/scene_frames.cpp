@@ -1,10 +1,11 @@
-// The real tutorial scene's steady frame, as the game plays it: the player standing, aiming at the milk
-// bottle, and walking, each with the heap allocations it makes per frame (`allocations`). Beside it, Bullet's
-// own step of the same world plus one ray cast, made directly on the Bullet world underneath: the floor our
-// frame is measured against.
+// Each game scene's steady frame, as the game plays it: the player standing, aiming at an object the scene's
+// walkthrough uses, and walking, each with the heap allocations it makes per frame (`allocations`). Beside
+// each, Bullet's own step of the same world plus one ray cast, made directly on the Bullet world underneath:
+// the floor our frame is measured against. A new scene is one row of the table.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <memory>
+#include <string>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -25,25 +26,38 @@ using namespace engine;
 
 namespace {
 
+struct SceneRow {
+    scenes::GameScene scene;
+    int introFrames;  // past the intro and its timeline, the player free
+    const char* aimedAt;
+};
+
+const SceneRow kScenes[] = {
+    {scenes::kTutorialScene, 12 * 60, "MilkBottle"},
+    {scenes::kChapterOneScene, 6 * 60, "HousePhone"},  // the phone ringing
+    {scenes::kChapterTwoScene, 14 * 60, "HomeEntryDoor"},
+};
+
 enum class Pose { Standing, Aiming, Walking };
 
-// The tutorial loaded as the game loads it, past its intro, with the player in front of the milk bottle.
-class Tutorial {
+// The scene loaded as the game loads it, past its intro, in the pose asked for.
+class LoadedScene {
 public:
-    explicit Tutorial(Pose pose) {
+    LoadedScene(const SceneRow& row, Pose pose) {
         DataFolder::SetRoot(folder_.path());
         Physics::ResetSettings();
         engine_ = std::make_unique<Engine>();
         PlayerPrefs::Reopen();
         scenes::RegisterGameScenes(*engine_);
-        ok = engine_->LoadSceneNow(scenes::kTutorialScene.buildIndex).ok();
+        ok = engine_->LoadSceneNow(row.scene.buildIndex).ok();
         if (!ok) return;
-        engine_->Step(12 * 60, Engine::kDefaultDelta);  // past the intro and its timeline
-        if (pose == Pose::Aiming) ok = app::StandInFront(*engine_->FindObject("MilkBottle")).ok();
+        engine_->Step(row.introFrames, Engine::kDefaultDelta);
+        if (pose == Pose::Aiming) ok = app::StandInFront(*engine_->FindObject(row.aimedAt)).ok();
         if (pose == Pose::Walking) TouchInput::SetAxis("Vertical", 1);
         engine_->Step(60, Engine::kDefaultDelta);  // settled: steady state from here
     }
-    ~Tutorial() {
+    ~LoadedScene() {
+        TouchInput::SetAxis("Vertical", 0);
         engine_.reset();
         PlayerPrefs::Close();
         Physics::ResetSettings();
@@ -57,41 +71,28 @@ private:
     std::unique_ptr<Engine> engine_;
 };
 
-void TutorialFrame(benchmark::State& state, Pose pose) {
-    Tutorial tutorial(pose);
-    if (!tutorial.ok) {
-        state.SkipWithError("the tutorial did not load");
+void SceneFrame(benchmark::State& state, const SceneRow& row, Pose pose) {
+    LoadedScene loaded(row, pose);
+    if (!loaded.ok) {
+        state.SkipWithError("the scene did not load");
         return;
     }
     const long before = bench::allocations.load();
-    for (auto _ : state) tutorial.engine().Step(Engine::kDefaultDelta);
+    for (auto _ : state) loaded.engine().Step(Engine::kDefaultDelta);
     state.counters["allocations"] = bench::AllocationsPerIteration(before, state);
 }
 
-void BM_TutorialFrameStanding(benchmark::State& state) {
-    TutorialFrame(state, Pose::Standing);
-}
-void BM_TutorialFrameAiming(benchmark::State& state) {
-    TutorialFrame(state, Pose::Aiming);
-}
-void BM_TutorialFrameWalking(benchmark::State& state) {
-    TutorialFrame(state, Pose::Walking);
-}
-BENCHMARK(BM_TutorialFrameStanding);
-BENCHMARK(BM_TutorialFrameAiming);
-BENCHMARK(BM_TutorialFrameWalking);
-
-// Bullet alone on the tutorial's own world: one step of a frame's game time (a 60 Hz frame holds at most one
+// Bullet alone on the scene's own world: one step of a frame's game time (a 60 Hz frame holds at most one
 // of our 50 Hz steps) and the look-at ray of the interaction manager.
-void BM_BulletBareStepPlusOneRay(benchmark::State& state) {
-    Tutorial tutorial(Pose::Aiming);
-    if (!tutorial.ok) {
-        state.SkipWithError("the tutorial did not load");
+void BulletBareStepPlusOneRay(benchmark::State& state, const SceneRow& row) {
+    LoadedScene loaded(row, Pose::Aiming);
+    if (!loaded.ok) {
+        state.SkipWithError("the scene did not load");
         return;
     }
     btDiscreteDynamicsWorld& world =
-        tutorial.engine().FindSystem<PhysicsSystem>()->FindWorld(tutorial.engine().activeScene())->bullet();
-    const Transform& eye = tutorial.engine().FindObject("PlayerCamera")->transform();
+        loaded.engine().FindSystem<PhysicsSystem>()->FindWorld(loaded.engine().activeScene())->bullet();
+    const Transform& eye = loaded.engine().FindObject("PlayerCamera")->transform();
     const Vector3 o = eye.position(), d = eye.forward();
     const btVector3 from(o.x, o.y, o.z);
     const btVector3 to = from + btVector3(d.x, d.y, d.z) * 1.5f;
@@ -104,8 +105,27 @@ void BM_BulletBareStepPlusOneRay(benchmark::State& state) {
     }
     state.counters["allocations"] = bench::AllocationsPerIteration(before, state);
 }
-BENCHMARK(BM_BulletBareStepPlusOneRay);
+
+void RegisterSceneBenchmarks() {
+    const std::pair<const char*, Pose> kPoses[] = {
+        {"Standing", Pose::Standing}, {"Aiming", Pose::Aiming}, {"Walking", Pose::Walking}};
+    for (const SceneRow& row : kScenes) {
+        const std::string scene(row.scene.name);
+        for (const auto& [name, pose] : kPoses)
+            benchmark::RegisterBenchmark(("BM_SceneFrame/" + scene + "/" + name).c_str(), SceneFrame, row,
+                                         pose);
+        benchmark::RegisterBenchmark(("BM_BulletBareStepPlusOneRay/" + scene).c_str(),
+                                     BulletBareStepPlusOneRay, row);
+    }
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    RegisterSceneBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
