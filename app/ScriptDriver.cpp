@@ -189,9 +189,9 @@ Result<void> ScriptDriver::Press(const std::string& button) {
 }
 
 Result<void> ScriptDriver::Click(const std::string& name) {
+    ShowFirstFrame();  // first: that frame may destroy the widget
     auto object = ObjectFinder::Find(engine_, name);
     if (!object) return Fail("click: " + object.error());
-    ShowFirstFrame();
     const engine::Selectable* target = nullptr;
     bool clicked = false;
     if (auto* button = (*object)->GetComponent<engine::Button>()) {
@@ -210,11 +210,11 @@ Result<void> ScriptDriver::Click(const std::string& name) {
 
 // Moves a slider as a finger would: only while it can be touched, and its event runs when the value changes.
 Result<void> ScriptDriver::Slide(const std::string& name, float value) {
+    ShowFirstFrame();  // first: that frame may destroy the slider
     auto object = ObjectFinder::Find(engine_, name);
     if (!object) return Fail("slide: " + object.error());
     auto* slider = (*object)->GetComponent<engine::Slider>();
     if (!slider) return Fail("slide: " + (*object)->path() + " has no slider");
-    ShowFirstFrame();
     if (slider->IsTouchable()) {
         slider->SetValue(value);
         out_ << "[slide] " << (*object)->path() << " at " << slider->value() << '\n';

@@ -139,6 +139,23 @@ Result<void> DataFiles::WriteAllText(std::string_view name, std::string_view tex
     return WriteAllBytes(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
+Result<void> DataFiles::AppendWhole(std::string_view name, std::string_view text) {
+    auto path = PathOf(name);
+    if (!path) return Fail(path.error());
+    Descriptor fd(::open(path->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+    struct stat before {};
+    std::string problem;
+    if (fd.get() < 0 || ::fstat(fd.get(), &before) != 0) problem = LastError();
+    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    if (problem.empty() && !WriteFully(fd.get(), bytes)) {
+        problem = LastError();
+        if (::ftruncate(fd.get(), before.st_size) != 0) problem += "; the part written stays: " + LastError();
+    }
+    if (!fd.Close() && problem.empty()) problem = LastError();
+    if (problem.empty()) return {};
+    return Fail("Cannot append to " + Quoted(name) + " in the data folder: " + problem);
+}
+
 Result<void> DataFiles::Delete(std::string_view name) {
     auto path = PathOf(name);
     if (!path) return Fail(path.error());

@@ -23,6 +23,9 @@ public:
     static Result<std::string> ReadAllText(std::string_view name);
     static Result<void> WriteAllBytes(std::string_view name, std::span<const std::uint8_t> bytes);
     static Result<void> WriteAllText(std::string_view name, std::string_view text);
+    // Adds the text at the end of the file (made if missing) in one write; a write cut short (a full disk) is
+    // taken back, so a log of lines never holds half of one.
+    static Result<void> AppendWhole(std::string_view name, std::string_view text);
     // Deleting a file that is not there succeeds: afterwards it is not there either way.
     static Result<void> Delete(std::string_view name);
 };

@@ -2,11 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-
-#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/files/DataFiles.h"
 
 namespace engine {
 
@@ -34,14 +32,13 @@ void SimulatedAnalytics::Append(const AnalyticsEvent& event) {
     nlohmann::json line = {{"frame", event.frame}, {"time", event.time}, {"name", event.name}};
     if (event.value) line["value"] = *event.value;
     if (!event.parameters.empty()) line["parameters"] = event.parameters;
-    const auto file = DataFolder::Root() / kFileName;
-    std::ofstream out(file, std::ios::app | std::ios::binary);
     // Names and values come from the game, not from outside: anything that is not UTF-8 is replaced, not
-    // fatal.
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    out.flush();
-    if (!out && !writeFailing_) Log::Error("Analytics: cannot append to " + file.string());
-    writeFailing_ = !out;
+    // fatal. The line goes out whole with its end, so a run killed or cut short by a full disk leaves only
+    // whole lines.
+    const auto appended = DataFiles::AppendWhole(
+        kFileName, line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+    if (!appended && !writeFailing_) Log::Error("Analytics: cannot append an event: " + appended.error());
+    writeFailing_ = !appended;
 }
 
 }  // namespace engine

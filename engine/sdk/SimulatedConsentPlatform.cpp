@@ -1,11 +1,11 @@
 #include "engine/sdk/SimulatedConsentPlatform.h"
 
 #include <fstream>
-#include <system_error>
 
 #include "engine/core/Application.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/files/DataFiles.h"
 
 namespace engine {
 namespace {
@@ -105,15 +105,10 @@ void SimulatedConsentPlatform::Reset() {
 }
 
 void SimulatedConsentPlatform::Remember(bool obtained) const {
-    const auto file = DataFolder::Root() / kStateFile;
-    if (!obtained) {
-        std::error_code ec;
-        std::filesystem::remove(file, ec);
-        return;
-    }
-    std::ofstream out(file, std::ios::trunc);
-    out << kObtained << '\n';
-    if (!out) Log::Warning("Consent platform: could not store the consent in " + file.string());
+    // Replaced whole (a temporary file renamed over it): a run killed while writing keeps the consent it had.
+    const auto stored = obtained ? DataFiles::WriteAllText(kStateFile, std::string(kObtained) + '\n')
+                                 : DataFiles::Delete(kStateFile);
+    if (!stored) Log::Warning("Consent platform: could not store the consent: " + stored.error());
 }
 
 }  // namespace engine

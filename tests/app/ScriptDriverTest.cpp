@@ -10,10 +10,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchInput.h"
 #include "engine/input/TouchJoystick.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScreenOverlay.h"
 #include "engine/ui/Slider.h"
 #include "scenes/demo/DemoScene.h"
@@ -278,6 +280,19 @@ protected:
     void Start() override { control->SetActive(false); }
 };
 
+// Takes its widgets away in the scene's first frame, as a scene that moves on at once does.
+class DestroysAtStart : public Component {
+    NV_COMPONENT(DestroysAtStart, Component)
+
+public:
+    std::vector<Ref<GameObject>> doomed;
+
+protected:
+    void Start() override {
+        for (const Ref<GameObject>& object : doomed) Destroy(*object);
+    }
+};
+
 }  // namespace
 
 // `slide` moves a slider as a finger would: the event runs on a change, and a slider that cannot be touched
@@ -329,4 +344,24 @@ TEST_F(Console, APressOnTheFirstFrameMissesAControlTheSceneHidesInThatFrame) {
     ASSERT_TRUE(console.RunLine("press Jump", 1).ok());
     EXPECT_NE(Output().find("[input] press Jump ignored: its control is hidden"), std::string::npos)
         << Output();
+}
+
+// `click` and `slide` first let a freshly loaded scene run its first frame, then look for their widget: one
+// that frame destroys is not there any more, and the command says so.
+TEST_F(Console, AClickOrSlideOnAWidgetTheFirstFrameDestroysFindsNothing) {
+    engine().RegisterScene(5, "GoneAtStart", [](Scene&) {
+        GameObject& button = GameObject::Create("GoneButton");
+        button.AddComponent<engine::Button>();
+        GameObject& slider = GameObject::Create("GoneSlider");
+        slider.AddComponent<engine::Slider>();
+        GameObject::Create("Manager").AddComponent<DestroysAtStart>().doomed = {&button, &slider};
+    });
+    engine().System<engine::InputSystem>();  // there in every game scene, to know a scene's first frame
+    app::ScriptDriver console(engine(), out, hooks);
+    for (const char* line : {"click GoneButton", "slide GoneSlider 1"}) {
+        ASSERT_TRUE(engine().LoadSceneNow(5).ok());
+        auto done = console.RunLine(line, 1);
+        ASSERT_FALSE(done.ok()) << line << "\n" << Output();
+        EXPECT_NE(done.error().find("no object named 'Gone"), std::string::npos) << done.error();
+    }
 }

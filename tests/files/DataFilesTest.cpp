@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempDataFolder.h"
 
 namespace engine {
@@ -95,6 +96,20 @@ TEST_F(DataFilesTest, FoldersAreNotFiles) {
     EXPECT_NE(read.error().find("not a file"), std::string::npos) << read.error();
     EXPECT_FALSE(DataFiles::Delete("folder").ok());
     EXPECT_TRUE(fs::is_directory(Root() / "folder" / "inside"));
+}
+
+TEST_F(DataFilesTest, AppendingAddsWholeTextsAndTakesBackOneCutShort) {
+    ASSERT_TRUE(DataFiles::AppendWhole("log.txt", "one\n").ok());  // made when missing
+    ASSERT_TRUE(DataFiles::AppendWhole("log.txt", "two\n").ok());
+    {
+        testing_support::FileSizeLimit full(10);
+        auto cut = DataFiles::AppendWhole("log.txt", "three\n");
+        ASSERT_FALSE(cut.ok());
+        EXPECT_NE(cut.error().find("\"log.txt\""), std::string::npos) << cut.error();
+    }
+    EXPECT_EQ(DataFiles::ReadAllText("log.txt").value(), "one\ntwo\n");
+    EXPECT_FALSE(DataFiles::AppendWhole("../log.txt", "x").ok());
+    EXPECT_EQ(Listing(Root()), std::vector<std::string>{"log.txt"});
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#include "tests/robustness/ChildGame.h"
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace robustness {
+
+ChildGame::ChildGame(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    std::string binary = NORVASK_BINARY;
+    argv.push_back(binary.data());
+    std::vector<std::string> copies = arguments;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
+    if (pid_ == 0) {
+        if (chdir(NORVASK_SOURCE_DIR) == 0) execv(binary.c_str(), argv.data());
+        _exit(127);
+    }
+    EXPECT_GT(pid_, 0) << "cannot start " << binary;
+}
+
+ChildGame::~ChildGame() {
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        Reap();
+    }
+    if (terminal_ >= 0) close(terminal_);
+}
+
+bool ChildGame::ReadLine() {
+    char c = 0;
+    for (;;) {
+        const ssize_t got = read(terminal_, &c, 1);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;  // EIO once the child has closed its side
+        if (c == '\r') continue;
+        output_ += c;
+        if (c == '\n') {
+            ++lines_;
+            return true;
+        }
+    }
+}
+
+int ChildGame::Reap() {
+    int status = 0;
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool ChildGame::KillAfterLines(long lines) {
+    while (lines_ < lines)
+        if (!ReadLine()) {
+            Reap();
+            return false;
+        }
+    kill(pid_, SIGKILL);
+    Reap();
+    return true;
+}
+
+int ChildGame::WaitForExit() {
+    while (ReadLine()) {
+    }
+    return pid_ > 0 ? Reap() : -1;
+}
+
+}  // namespace robustness
