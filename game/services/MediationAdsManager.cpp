@@ -71,6 +71,8 @@ const std::vector<MediationAdsManager::MetaDataEntry>& MediationAdsManager::Regu
 
 void MediationAdsManager::Awake() {
     if (!engine::MakeSingleton(*this, instance)) return;
+    // The kept manager is made once per run of the application: the cool-down starts from the run's start.
+    s_lastInterstitialTime = 0;
     SubscribeEvents();
 }
 
