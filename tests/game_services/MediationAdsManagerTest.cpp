@@ -270,3 +270,46 @@ TEST_F(MediationAds, TheApplicationsPauseReachesTheSdk) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped profiles: nothing ever fills, or the first loads fail and the retries' back-off brings the ads.
+TEST_F(MediationAds, TheShippedAdProfilesDriveTheFillAndFailurePaths) {
+    struct Case {
+        const char* profile;
+        double seconds;  // how long the test waits after the start
+        bool interstitialReady;
+        bool rewardedReady;
+        int interstitialLoads;
+    };
+    const Case cases[] = {
+        // No fill: the interstitial is retried after 2, 4 and 8 s; the rewarded video waits for its next use.
+        {"ads-no-fill", 16, false, false, 4},
+        // Three failures, then a fill after the 8 s retry (the first show of it fails); the rewarded video's
+        // one
+        // failure waits for its next use.
+        {"ads-flaky", 17, true, false, 4},
+        {"rewarded-skipped", 2, true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile);
+        UseProfile(c.profile);
+        auto& m = Make();
+        m.SetInterstitialsCooldown(0);
+        m.InitMediationAds();
+        ASSERT_TRUE(StepUntil([&] { return m.AreAdsInitialized(); }));
+        RunFor(c.seconds);
+        EXPECT_EQ(m.IsInterstitialAdAvailable(), c.interstitialReady);
+        EXPECT_EQ(m.IsRewardedVideoAdReady(), c.rewardedReady);
+        EXPECT_EQ(sdk().interstitialLoads(), c.interstitialLoads);
+        int done = 0;
+        m.ShowInterstitialsAds([&done] { ++done; });
+        EXPECT_EQ(done, c.interstitialReady ? 0 : 1);  // without an ad the caller goes on at once
+        RunFor(6);
+        EXPECT_EQ(done, 1);
+        engine::Destroy(m.gameObject());
+        Step();
+    }
+}
+
+}  // namespace
