@@ -13,8 +13,8 @@ namespace {
 
 using game::AutoInterstiPanelUI;
 
-// Each chapter scene registers its own countdown panel, hidden, over every control of the chapter; the tutorial
-// never counts down.
+// Each chapter scene registers its own countdown panel, hidden, over every control of the chapter; the
+// tutorial never counts down.
 TEST_F(SceneTest, ChapterScenesCarryTheirOwnHiddenCountdownPanel) {
     struct Case {
         int buildIndex;
