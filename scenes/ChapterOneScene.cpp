@@ -32,6 +32,7 @@
 #include "game/items/ScrewDriverManaging.h"
 #include "game/player/InteractionManager.h"
 #include "game/player/PlayerController.h"
+#include "scenes/AdPanels.h"
 #include "scenes/Babies.h"
 #include "scenes/BigBedroom.h"
 #include "scenes/CarriedThing.h"
@@ -300,6 +301,7 @@ void BuildChapterOneScene(engine::Scene& scene) {
     const ChapterPanels panels = BuildChapterPanels(
         canvas, {"Chapter One", "The neighbours are coming over tonight.", "Well done! Everyone is safe."});
     panels.instructionsPanel->SetActive(false);  // shown when the intro ends
+    BuildAdPanels();
     Props props;
     BuildKitchenProps(house, props);
     BuildLivingRoomProps(house, props);

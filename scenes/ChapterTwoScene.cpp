@@ -30,6 +30,7 @@
 #include "game/items/SteakManaging.h"
 #include "game/player/PlayerController.h"
 #include "game/shared/Layers.h"
+#include "scenes/AdPanels.h"
 #include "scenes/Babies.h"
 #include "scenes/BigBedroom.h"
 #include "scenes/CarriedThing.h"
@@ -298,6 +299,7 @@ void BuildChapterTwoScene(engine::Scene& scene) {
         BuildChapterPanels(canvas, {"Chapter Two", "Someone laughs outside. The babies are asleep upstairs.",
                                     "Well done! The babies are safe for tonight."});
     panels.instructionsPanel->SetActive(false);  // shown when the player stands up
+    BuildAdPanels();
     Props props;
     BuildKitchenProps(scene, house, props);
     BuildLivingRoomProps(house, props);

@@ -1,6 +1,9 @@
 #include "game/services/AdsStateManager.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/Engine.h"
@@ -26,10 +29,32 @@ bool SavedBannerIsOn(const std::string& text) {
     return text == "true" || text == "True" || text == "TRUE";
 }
 
+bool UsableCooldown(std::optional<float> seconds) {
+    return seconds && std::isfinite(*seconds) && *seconds > 0;
+}
+
+// The providers' own position codes: the mediation SDK's 1 top and 2 bottom, the mobile ads SDK's seven.
+constexpr int kMediationBannerPositions[] = {1, 2};
+constexpr int kAdbomBannerPositionCount = 7;
+
+bool IsMediationBannerPosition(int code) {
+    return std::ranges::find(kMediationBannerPositions, code) != std::end(kMediationBannerPositions);
+}
+
+bool IsAdbomBannerPosition(int code) {
+    return code >= 0 && code < kAdbomBannerPositionCount;
+}
+
 }  // namespace
 
 void AdsStateManager::Awake() {
     engine::MakeSingleton(*this, instance);
+}
+
+void AdsStateManager::Start() {
+    if (instance.get() != this) return;
+    const bool checkedIn = _initAdsWhenStatePrefSaved && PlayerPrefs::HasKey(PREF_CHECKIN_DONE);
+    if (_activateAdsDirectly || checkedIn) Invoke("ApplySavedAdsState", kSavedStateDelaySeconds);
 }
 
 void AdsStateManager::AfterMetadataGrabbing(bool adsAreON, bool initAdsWhenStatePrefIsSaved,
@@ -40,13 +65,38 @@ void AdsStateManager::AfterMetadataGrabbing(bool adsAreON, bool initAdsWhenState
     _initAdsWhenStatePrefSaved = initAdsWhenStatePrefIsSaved;
     _disableAdsEvenWithStatePrefSaved = disableAdsEvenWithStatePrefSaved;
     _defaultBannerState = bannerStateIsON;
-    _defaultInterstitialCountdown = interstitialCoolDown;
+    TakeRemoteCooldown(interstitialCoolDown);
     _idKeyIsRemote = idKeyIsRemote;
     _remoteIdKey = std::move(remoteIdKey).value_or("");
+    // Any other provider code is kept as it came: it stands for "no banner from either provider".
     _defaultBannerAdProvider = bannerProvider;
-    _defaultMediationBannerPos = mediationBannerPos;
-    _defaultAdbomBannerPos = adbomBannerPos;
+    TakeRemoteBannerPositions(mediationBannerPos, adbomBannerPos);
     SaveOrDisableAdsState(adsAreON);
+}
+
+void AdsStateManager::TakeRemoteCooldown(float seconds) {
+    if (UsableCooldown(seconds)) {
+        _defaultInterstitialCountdown = seconds;
+        return;
+    }
+    engine::Log::Warning(name() +
+                         ": the remote interstitial cool-down is not a positive number of seconds; " +
+                         CooldownText(_defaultInterstitialCountdown) + " s is kept");
+}
+
+void AdsStateManager::TakeRemoteBannerPositions(int mediationBannerPos, int adbomBannerPos) {
+    TakeRemotePosition("LevelPlayBannerPos", mediationBannerPos, IsMediationBannerPosition,
+                       _defaultMediationBannerPos);
+    TakeRemotePosition("AdbomBannerPos", adbomBannerPos, IsAdbomBannerPosition, _defaultAdbomBannerPos);
+}
+
+void AdsStateManager::TakeRemotePosition(const char* key, int code, bool (*isPosition)(int), int& position) {
+    if (isPosition(code)) {
+        position = code;
+        return;
+    }
+    engine::Log::Warning(name() + ": " + key + " " + std::to_string(code) + " is not a banner position; " +
+                         std::to_string(position) + " is kept");
 }
 
 void AdsStateManager::OnMetaDataGrabFail() {
@@ -81,7 +131,7 @@ void AdsStateManager::ApplySavedAdsState() {
     const auto saved = PlayerPrefs::HasKey(PREF_COOLDOWN_VALUE)
                            ? DecimalText::Parse(PlayerPrefs::GetString(PREF_COOLDOWN_VALUE))
                            : std::nullopt;
-    mediation->SetInterstitialsCooldown(saved.value_or(_defaultInterstitialCountdown));
+    mediation->SetInterstitialsCooldown(UsableCooldown(saved) ? *saved : _defaultInterstitialCountdown);
     if (!_adsDisabled) mediation->InitMediationAds();
 }
 
@@ -96,7 +146,8 @@ void AdsStateManager::ApplySavedBanner() {
     mediation.SetShowMediationBanner(bannerOn && provider == static_cast<int>(BannerAdProvider::Mediation));
     AdbomAdsManager* adbom = AdbomAdsManager::Instance.get();
     if (!bannerOn || provider != static_cast<int>(BannerAdProvider::Adbom) || !adbom) return;
-    adbom->AdbomBannerPosition = PlayerPrefs::GetInt(PREF_LAST_SVD_ADBOM_BNNR_POS, 0);
+    const int position = PlayerPrefs::GetInt(PREF_LAST_SVD_ADBOM_BNNR_POS, 0);
+    adbom->AdbomBannerPosition = IsAdbomBannerPosition(position) ? position : 0;
     adbom->InitializeAndShowBannerAd();
 }
 

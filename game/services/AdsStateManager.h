@@ -5,9 +5,13 @@
 // for 10 s of real time and removes the check-in; a failed fetch applies the snapshot (or the defaults).
 //
 // The same record again writes the same snapshot and applies it again, which starts nothing twice: the
-// mediation manager starts once, and a running take-down is not started a second time.
+// mediation manager starts once, and a running take-down is not started a second time. With a check-in the
+// snapshot is applied 5 s of game time after start, without waiting for the network.
 //
-// The 5-second start from the check-in joins it with the mediation SDK's start.
+// A remote cool-down that is not a positive number (a record that leaves it out reads 0) keeps the current
+// one, and a banner position outside its provider's codes keeps the current position, both logged: neither
+// may turn every action into an interstitial or put a banner nowhere. A saved cool-down that does not read
+// back as a positive number counts as absent.
 #include <optional>
 #include <string>
 
@@ -20,12 +24,18 @@ class AdsStateManager : public engine::Component {
 
 protected:
     void Awake() override;
+    void Start() override;
 
 public:
+    static void RegisterMethods(engine::MethodRegistrar<AdsStateManager>& m) {
+        m.Bind(NV_METHOD(ApplySavedAdsState));
+    }
+
     // The cool-down when nothing is saved and no remote record says otherwise.
     static constexpr float kDefaultInterstitialCountdown = 90.0f;
     static constexpr double kDisableAdsSeconds = 10;
     static constexpr double kDisableAdsStepSeconds = 0.5;
+    static constexpr float kSavedStateDelaySeconds = 5;
 
     static constexpr const char* PREF_CHECKIN_DONE = "CHECKIN_DONE";
     static constexpr const char* PREF_COOLDOWN_VALUE = "CoolingDowno";
@@ -55,12 +65,18 @@ public:
     // The live manager.
     static inline engine::Ref<AdsStateManager> instance;
 
+    // Scene setting: apply the saved state 5 s after start even without a check-in.
+    bool _activateAdsDirectly = false;
+
 private:
     void SaveOrDisableAdsState(bool adsOn);
     void SaveAdsState();
     void ApplySavedBanner();
     engine::Routine DisableAdsRoutine();
     void TakeAdsDown();
+    void TakeRemoteCooldown(float seconds);
+    void TakeRemoteBannerPositions(int mediationBannerPos, int adbomBannerPos);
+    void TakeRemotePosition(const char* key, int code, bool (*isPosition)(int), int& position);
 
     bool _initAdsWhenStatePrefSaved = true;
     bool _disableAdsEvenWithStatePrefSaved = true;

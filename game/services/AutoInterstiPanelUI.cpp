@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
@@ -27,7 +28,14 @@ void AutoInterstiPanelUI::LaunchAutoAdsSystem() {
         _autoShowAdsInterval =
             adsState ? adsState->InterstitialCountDown() : AdsStateManager::kDefaultInterstitialCountdown;
     }
-    if (_autoAdsRoutine) StopRoutine(_autoAdsRoutine);
+    if (IsRoutineRunning(_autoAdsRoutine)) {
+        StopRoutine(_autoAdsRoutine);
+        // A countdown cut short gives the game back.
+        if (_pausedTheGame) {
+            ResumeGame();
+            HideCountdownPanel();
+        }
+    }
     _autoAdsRoutine = StartRoutine(AutoAdsTimerRoutine());
 }
 
@@ -35,23 +43,33 @@ void AutoInterstiPanelUI::RestartAutoAdsSystem() {
     LaunchAutoAdsSystem();
 }
 
+bool AutoInterstiPanelUI::AdsSwitchedOff() {
+    const AdsStateManager* adsState = AdsStateManager::instance.get();
+    return adsState && adsState->AdsDisabled();
+}
+
 engine::Routine AutoInterstiPanelUI::AutoAdsTimerRoutine() {
     // Whole seconds: an interval of 45.5 waits 46.
     for (float timer = 0; timer < _autoShowAdsInterval; timer += 1) co_await engine::Seconds(1);
     while (true) {
+        if (AdsSwitchedOff()) co_return;
         auto* ads = MediationAdsManager::instance.get();
         if (ads && ads->CanShowForcedInterstitialsAdsNow()) break;
         co_await engine::Seconds(1);
     }
     while (_holdAutoAds) co_await engine::Seconds(1);
-    _autoAdsRoutine = {};
-    StartRoutine(AdCountdownRoutine());
+    // A pause that began within this frame still holds the countdown back.
+    if (engine::Time::timeScale == 0) co_await engine::Until([] { return engine::Time::timeScale > 0; });
+    _autoAdsRoutine = StartRoutine(AdCountdownRoutine());
 }
 
 engine::Routine AutoInterstiPanelUI::AdCountdownRoutine() {
+    _timeScaleBeforeCountdown = engine::Time::timeScale;
+    _pausedTheGame = true;
     engine::Time::timeScale = 0;
     if (auto* panel = _AutoAdsCountdownPanelObj.get()) panel->SetActive(true);
     ShowCountdown(1, static_cast<int>(kCountdownSeconds));
+    Raise(OnAutoAdsPanelShownEvent);
     float timer = 0;
     while (true) {
         co_await engine::NextFrame();
@@ -65,13 +83,8 @@ engine::Routine AutoInterstiPanelUI::AdCountdownRoutine() {
 
 void AutoInterstiPanelUI::ShowForcedInterstitial() {
     engine::Time::timeScale = 0;
-    // The game resumes when the interstitial is over even if this panel has gone with its scene meanwhile.
     auto onDone = [self = engine::Ref<AutoInterstiPanelUI>(*this)] {
-        engine::Time::timeScale = 1;
-        if (auto* panel = self.get()) {
-            panel->HideCountdownPanel();
-            panel->RestartAutoAdsSystem();
-        }
+        if (auto* panel = self.get()) panel->OnForcedInterstitialDone();
     };
     if (auto* ads = MediationAdsManager::instance.get())
         ads->ForceShowInterstitialAds(onDone);
@@ -79,9 +92,32 @@ void AutoInterstiPanelUI::ShowForcedInterstitial() {
         onDone();
 }
 
+void AutoInterstiPanelUI::OnForcedInterstitialDone() {
+    ResumeGame();
+    HideCountdownPanel();
+    RestartAutoAdsSystem();
+}
+
+void AutoInterstiPanelUI::ResumeGame() {
+    if (!std::exchange(_pausedTheGame, false)) return;
+    if (engine::Time::timeScale == 0) engine::Time::timeScale = _timeScaleBeforeCountdown;
+}
+
+// A panel that goes with its scene while the game is paused behind it lets the game go on.
+void AutoInterstiPanelUI::OnDestroy() {
+    ResumeGame();
+}
+
+void AutoInterstiPanelUI::Raise(const PanelEvent& event) {
+    const PanelEvent handlers = event;
+    for (const auto& handler : handlers)
+        if (handler) engine::Engine::Guard(*this, "countdown panel event", [&] { handler(*this); });
+}
+
 void AutoInterstiPanelUI::HideCountdownPanel() {
     if (auto* panel = _AutoAdsCountdownPanelObj.get()) panel->SetActive(false);
     ShowCountdown(0, static_cast<int>(kCountdownSeconds));
+    Raise(OnAutoAdsPanelClosedEvent);
 }
 
 void AutoInterstiPanelUI::ShowCountdown(float fill, int seconds) {

@@ -5,7 +5,14 @@
 //
 // The component sits on the canvas, not on the panel it shows and hides: hiding its own object would end
 // its routines.
+//
+// The cycle counts on game time, so a game paused by anyone else (a pop-up, the pause panel) holds it, and a
+// countdown never opens over a paused game. The countdown pauses the game itself and, when the interstitial
+// is over (or the panel goes with its scene), gives back the time scale it found, unless another owner has
+// changed it meanwhile. Once the saved ad state has switched ads off the cycle ends for the run.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -21,6 +28,7 @@ class AutoInterstiPanelUI : public engine::Component {
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 public:
     static void RegisterMethods(engine::MethodRegistrar<AutoInterstiPanelUI>& m) {
@@ -44,6 +52,13 @@ public:
     // "   AD IN n SECONDS", three leading blanks.
     static std::string CountdownLabel(int seconds);
 
+    // Raised when the countdown panel opens and when it closes, with the panel as sender.
+    using PanelEvent = std::vector<std::function<void(AutoInterstiPanelUI& sender)>>;
+    PanelEvent OnAutoAdsPanelShownEvent;
+    PanelEvent OnAutoAdsPanelClosedEvent;
+
+    bool IsCycleRunning() const { return IsRoutineRunning(_autoAdsRoutine); }
+
     // The registered panel of the chapter scene.
     static inline engine::Ref<AutoInterstiPanelUI> Instance;
 
@@ -60,10 +75,17 @@ private:
     void HideCountdownPanel();
     void ShowCountdown(float fill, int seconds);
     void RestartAutoAdsSystem();
+    void OnForcedInterstitialDone();
+    // Gives back the time scale the countdown found, if it still holds the game paused.
+    void ResumeGame();
+    void Raise(const PanelEvent& event);
+    static bool AdsSwitchedOff();
 
     bool _holdAutoAds = false;
     float _autoShowAdsInterval = 0;
     engine::RoutineHandle _autoAdsRoutine;
+    bool _pausedTheGame = false;
+    float _timeScaleBeforeCountdown = 1;
 };
 
 }  // namespace game

@@ -241,3 +241,28 @@ TEST(StartWalkthroughs, ASecondRunOnTheSameDataAsksNothingAgain) {
     EXPECT_EQ(played[1].find("[event] AppIdentifier"), std::string::npos) << played[1];
     EXPECT_EQ(played[1].find("GDPR_MyPopUp_SHOWN"), std::string::npos) << played[1];
 }
+
+// The ads walkthroughs continue chapter one: each sequence starts with the tutorial on a fresh data folder,
+// and every later run of it plays on the data the one before left.
+TEST(AdsWalkthroughs, PlayInChapterOneOnTheDataOfTheRunsBefore) {
+    const std::vector<std::vector<const char*>> kSequences = {
+        {"walkthroughs/auto-interstitials.txt"},
+        {"walkthroughs/interstitials.txt", "walkthroughs/ads-checkin.txt"},
+    };
+    for (const auto& sequence : kSequences) {
+        testing_support::TempFolder data;
+        app::PlayOptions tutorial = OptionsOf("walkthroughs/tutorial.txt");
+        tutorial.scene = scenes::kTutorialScene.buildIndex;
+        std::vector<app::PlayOptions> runs = {tutorial};
+        for (const char* script : sequence) runs.push_back(OptionsOf(script));
+        for (app::PlayOptions& options : runs) {
+            options.data = data.path().string();
+            std::istringstream in;
+            std::ostringstream out;
+            EXPECT_EQ(app::RunPlay(options, in, out), 0) << options.script << "\n" << out.str();
+            EXPECT_EQ(out.str().find("[error]"), std::string::npos)
+                << options.script << " plays without a logged error\n"
+                << out.str();
+        }
+    }
+}
