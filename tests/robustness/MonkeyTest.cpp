@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "app/RemoteRunSettings.h"
+#include "app/RemoteServer.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +26,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "game/services/Settings.h"
 #include "game/shared/Layers.h"
 #include "tests/support/EngineFixture.h"
 
@@ -125,6 +130,17 @@ protected:
         engine::PlayerPrefs::Reopen();
         app::RegisterScenes(engine());
     }
+    // The game as the console runs it: the shipped settings, pointed at the loopback server.
+    void SetUp() override {
+        const std::filesystem::path shipped = game::Settings::DefaultFile(NORVASK_SOURCE_DIR);
+        ASSERT_TRUE(game::Settings::Load(shipped).ok());
+        auto started = app::RemoteServer::Start(std::filesystem::path(NORVASK_SOURCE_DIR) / "assets/remote");
+        ASSERT_TRUE(started.ok()) << started.error();
+        server_ = std::move(started).value();
+        auto file = app::WriteRemoteRunSettings(shipped, server_->BaseUrl(), settingsFolder_.path());
+        ASSERT_TRUE(file.ok()) << file.error();
+        ASSERT_TRUE(game::Settings::Load(*file).ok());
+    }
     ~MonkeyTest() override { engine::PlayerPrefs::Close(); }
 
     // Nothing has a position that is not a number, and no body or character is below the ground.
@@ -142,6 +158,10 @@ protected:
     }
 
     std::ostringstream out;
+
+private:
+    testing_support::TempFolder settingsFolder_;
+    std::unique_ptr<app::RemoteServer> server_;
 };
 
 TEST_P(MonkeyTest, ACarelessPlayerBreaksNothingAndTheWalkthroughStillPlays) {
