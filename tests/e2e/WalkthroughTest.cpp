@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -156,6 +157,12 @@ TEST(RemoteWalkthroughs, PlayAgainstTheLoopbackServer) {
           "[remote] called NewRatingManager.OnMetaDataGrabFail",
           "[remote] called CrossPromoManager.OnMetaDataGrabFail"},
          "[remote] failed for good"},
+        {"walkthroughs/promotion.txt",
+         {"[picture OneGamePromIcon 8x8]", "[picture moregames-one.png 8x8]",
+          "[picture moregames-two.png 8x8]", "[link] market://details?id=com.example.gameone",
+          "[link] market://details?id=com.example.othergame", "[scene] loaded 2 Tuto_Scene",
+          "[picture NextChapterSpecPromo 8x8]", "[link] market://details?id=com.example.norvask4"},
+         "[remote] request sent"},
         {"walkthroughs/offline.txt",
          {"[remote] offline check 7,", "[remote] still offline: the internet monitor is told",
           "[monitor] on, threshold 50 s", "[event] Internet_Monitor = Pop_Up_Shown",
@@ -264,5 +271,20 @@ TEST(AdsWalkthroughs, PlayInChapterOneOnTheDataOfTheRunsBefore) {
                 << options.script << " plays without a logged error\n"
                 << out.str();
         }
+    }
+}
+
+// A walkthrough that no test plays is a walkthrough nobody notices breaking: every one in the folder is named
+// by a test.
+TEST(EveryWalkthrough, IsPlayedByATest) {
+    std::string tests;
+    const std::filesystem::path root(NORVASK_SOURCE_DIR);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "tests"))
+        if (entry.path().extension() == ".cpp")
+            tests += ReadSourceFile(entry.path().lexically_relative(root));
+    for (const auto& entry : std::filesystem::directory_iterator(root / "walkthroughs")) {
+        if (entry.path().extension() != ".txt") continue;
+        const std::string named = "walkthroughs/" + entry.path().filename().string() + "\"";
+        EXPECT_NE(tests.find(named), std::string::npos) << named << " is played by no test";
     }
 }
