@@ -11,6 +11,7 @@
 #include "scenes/ChapterTwoScene.h"
 #include "scenes/ConsentScene.h"
 #include "scenes/GameAudio.h"
+#include "scenes/MenuServices.h"
 #include "scenes/RemoteServices.h"
 #include "scenes/SceneWiring.h"
 #include "scenes/StartFlowStandIn.h"
@@ -33,7 +34,7 @@ void RegisterGameScenes(engine::Engine& engine) {
                          SceneWiring::Checked(BuildChapterThreePlaceholder));
 }
 
-void BuildMainMenuPlaceholder(engine::Scene& /*scene*/) {
+void BuildMainMenuPlaceholder(engine::Scene& scene) {
     // A run started here (a walkthrough of the remote services) has not passed through the consent scene.
     if (!game::EventsSystemManager::instance) BuildRemoteServices();
     auto& menu = engine::GameObject::Create("StartFlow").AddComponent<StartFlowStandIn>();
@@ -42,6 +43,7 @@ void BuildMainMenuPlaceholder(engine::Scene& /*scene*/) {
     startUp.startMainMenuFlow = [flow = engine::Ref<StartFlowStandIn>(menu)] {
         if (auto* live = flow.get()) live->StartMainMenuFlow();
     };
+    BuildMenuServices(scene);
 }
 
 void BuildChapterThreePlaceholder(engine::Scene& /*scene*/) {

@@ -22,6 +22,7 @@
 #include "scenes/GreyBox.h"
 #include "scenes/GreyBoxHouse.h"
 #include "scenes/ObjectiveList.h"
+#include "scenes/PauseServiceButtons.h"
 #include "scenes/PlayerRig.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneWiring.h"
@@ -96,6 +97,7 @@ void BuildTutorialScene(engine::Scene& scene) {
     manager.touchControlsRig = canvas.touchControlsRig;
     BuildBabiesAtHome(house, manager);
     manager.tutorialTimeLine = &BuildTimeline(scene, canvas, manager);
+    BuildPauseServiceButtons(scene, canvas.pausePanel);
     Validate(scene, manager);
 }
 

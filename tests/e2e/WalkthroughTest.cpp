@@ -161,6 +161,22 @@ TEST(RemoteWalkthroughs, PlayAgainstTheLoopbackServer) {
           "[event] Internet_Monitor = Player_Activated_Internet", "[remote] request sent",
           "[remote] applied"},
          "[remote] still offline: the internet monitor is told"},
+        {"walkthroughs/rating.txt",
+         {"[remote] called NewRatingManager.AfterMetadataGrabbing", "[scene] loaded 3 Level_1",
+          "[link] market://details?id=com.norvask.horror3", "[scene] loaded 4 Level_2"},
+         "[link] market://details?id=com.norvask.horror3"},
+        {"walkthroughs/social-links.txt",
+         {"[remote] called SocialMediaManager.AfterMetadataGrabbing",
+          "[link] https://example.invalid/norvask3/video-channel",
+          "[link] https://example.invalid/norvask3/chat-server",
+          "[link] https://example.invalid/norvask3/profile"},
+         "[link] https://example.invalid/norvask3/video-channel"},
+        {"walkthroughs/game-services.txt",
+         {"[event] GameServicesLogin = Success"},
+         "[event] GameServicesLogin"},
+        {"walkthroughs/game-services-failing.txt",
+         {"[scene] loaded 2 Tuto_Scene", "[event] GameServicesLogin = Failed"},
+         "[event] GameServicesLogin"},
     };
     for (const Case& c : kCases) {
         const app::PlayOptions options = OptionsOf(c.script);
