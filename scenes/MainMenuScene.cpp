@@ -16,6 +16,7 @@
 #include "game/services/EventsSystemManager.h"
 #include "game/services/GDPROptionsBtnController.h"
 #include "game/services/PrivacyPolicyBtn.h"
+#include "scenes/MenuServices.h"
 #include "scenes/PromotionPanels.h"
 #include "scenes/RemoteServices.h"
 
@@ -91,9 +92,10 @@ game::AndroidPPBoxManager& BuildPrivacyNotice(engine::Scene& scene) {
     return notice;
 }
 
-// The more-games panel, the promo card and the social buttons join the main panel here.
+// The more-games panel, the promo card, the rate-us and social buttons join the main panel here.
 void BuildMainPanelServiceCards(engine::Scene& scene, GameObject& mainPanel) {
     BuildMainMenuPromotions(scene, &mainPanel.transform());
+    BuildMenuServices(scene, &mainPanel);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "scenes/GreyBox.h"
 #include "scenes/GreyBoxHouse.h"
 #include "scenes/ObjectiveList.h"
+#include "scenes/PauseServiceButtons.h"
 #include "scenes/PlayerRig.h"
 #include "scenes/PromotionPanels.h"
 #include "scenes/SceneLayers.h"
@@ -98,6 +99,7 @@ void BuildTutorialScene(engine::Scene& scene) {
     BuildBabiesAtHome(house, manager);
     manager.tutorialTimeLine = &BuildTimeline(scene, canvas, manager);
     BuildNextChapterTV(scene, *house.root);
+    BuildPauseServiceButtons(scene, canvas.pausePanel);
     Validate(scene, manager);
 }
 

@@ -43,9 +43,10 @@ struct MonkeyScene {
 };
 
 const MonkeyScene kScenes[] = {
-    // After the menu's 13-second opening, play continues the saved progress (the tutorial on a fresh folder).
+    // After the menu's 13-second opening, play continues the saved progress (the tutorial on a fresh folder),
+    // behind the interstitial that the minutes of the monkey have let through the cool-down.
     {"MainMenu", 1, 1,
-     "wait 13.1\nexpect active MainPanel\nclick PlayBtn\nwait 5.1\nexpect scene Tuto_Scene\n", 101},
+     "wait 13.1\nexpect active MainPanel\nclick PlayBtn\nwait 10\nexpect scene Tuto_Scene\n", 101},
     {"Tuto_Scene", 2, 2, "walkthroughs/tutorial.txt", 202},
     {"Level_1", 3, 3, "walkthroughs/chapter-one.txt", 303},
     {"Level_2", 4, 4, "walkthroughs/chapter-two.txt", 404},
