@@ -160,13 +160,26 @@ void NewRatingManager::ShowStarPopUp() {
         if (auto* image = star.get()) image->spriteName = _emptyStarSprite;
     // The stars shown are empty, so what counts is what the player presses this time.
     selectedStars = 0;
-    engine::Time::timeScale = 0;
+    HoldTheGame();
     Show(_ratingUICanvasObj, true);
 }
 
 void NewRatingManager::ShowBeggingPopUp(const engine::Ref<engine::GameObject>& popUp) {
-    engine::Time::timeScale = 0;
+    HoldTheGame();
     Show(popUp, true);
+}
+
+void NewRatingManager::HoldTheGame() {
+    // A second pop-up over the first keeps the scale found by the first.
+    if (!_holdingTheGame) _timeScaleBeforePopUp = engine::Time::timeScale;
+    _holdingTheGame = true;
+    engine::Time::timeScale = 0;
+}
+
+void NewRatingManager::ReleaseTheGame() {
+    // Only the pause this pop-up made is lifted: a rate-us button on the pause panel leaves the game paused.
+    if (_holdingTheGame && engine::Time::timeScale == 0) engine::Time::timeScale = _timeScaleBeforePopUp;
+    _holdingTheGame = false;
 }
 
 void NewRatingManager::ShowRateAlert() {
@@ -252,7 +265,7 @@ void NewRatingManager::OnSubmitRatingBtnClicked() {
         OpenAppStoresRatingDirectly();
         ResetPlaytimeIfAsked();
     }
-    engine::Time::timeScale = 1;
+    ReleaseTheGame();
     Show(_ratingUICanvasObj, false);
 }
 
@@ -274,13 +287,13 @@ void NewRatingManager::AfterInterstitial(void (NewRatingManager::*close)()) {
 void NewRatingManager::CloseRatingPopUp() {
     PlayClick();
     ResetPlaytimeIfAsked();
-    engine::Time::timeScale = 1;
+    ReleaseTheGame();
     Show(_ratingUICanvasObj, false);
 }
 
 void NewRatingManager::OnBegRateUsBtnClicked() {
     ResetPlaytimeIfAsked();
-    engine::Time::timeScale = 1;
+    ReleaseTheGame();
     Show(_beggingUICanvasObj, false);
     Show(_gpBeggingUICanvasObj, false);
     OpenAppStoresRatingDirectly();
@@ -293,7 +306,7 @@ void NewRatingManager::OnNoBegNowBtnClicked() {
 void NewRatingManager::CloseBeggingPopUps() {
     PlayClick();
     ResetPlaytimeIfAsked();
-    engine::Time::timeScale = 1;
+    ReleaseTheGame();
     Show(_beggingUICanvasObj, false);
     Show(_gpBeggingUICanvasObj, false);
 }

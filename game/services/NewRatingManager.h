@@ -112,6 +112,9 @@ private:
     void ShowStarPopUp();
     void ShowBeggingPopUp(const engine::Ref<engine::GameObject>& popUp);
     void ShowRateAlert();
+    // A pop-up stops the game and gives back the time scale it found, only while the game is still stopped.
+    void HoldTheGame();
+    void ReleaseTheGame();
     void RequestInAppReview();
     void ResetPlaytimeIfAsked();
     // Runs `close` once the mediation manager's interstitial, if one is due, has closed.
@@ -138,6 +141,8 @@ private:
     bool rateUsBtnActionIsForced = false;
     RateUsBtnActionType forcedRateUsBtnActionType = RateUsBtnActionType::Open_Store_Page;
     int selectedStars = 0;
+    bool _holdingTheGame = false;
+    float _timeScaleBeforePopUp = 1;
     engine::RoutineHandle playtimeCounterRoutine;
     int sessionCountedPlaytime = 0;  // whole seconds credited in this run
     std::optional<engine::ReviewInfo> playReviewInfo;

@@ -190,6 +190,32 @@ TEST_F(RatingPrompt, TheStorePageIsThePlatformsOwnAndABadIdentifierOpensNothing)
     }
 }
 
+// The rate-us button sits on the pause panel too: closing the pop-up must not start a game the panel holds.
+TEST_F(RatingPrompt, ClosingAPopUpGivesBackTheTimeScaleItFound) {
+    struct Case {
+        float before;
+        void (NewRatingManager::*close)();
+    };
+    const Case kCases[] = {{0, &NewRatingManager::OnSubmitRatingBtnClicked},
+                           {0, &NewRatingManager::OnNotNowBtnClicked},
+                           {0.5f, &NewRatingManager::OnSubmitRatingBtnClicked},
+                           {1, &NewRatingManager::OnNotNowBtnClicked}};
+    for (const Case& c : kCases) {
+        engine::Time::timeScale = c.before;
+        manager_->RequestGameRating(game::RateUsBtnActionSettings{RateUsBtnActionType::Open_Standard_PopUp});
+        EXPECT_EQ(engine::Time::timeScale, 0);
+        (manager_->*c.close)();
+        EXPECT_FALSE(StarsShown());
+        EXPECT_EQ(engine::Time::timeScale, c.before);
+    }
+    // The begging pop-ups likewise.
+    manager_->AfterMetadataGrabbing(Record(2, 2));
+    engine::Time::timeScale = 0;
+    manager_->RequestGameRating(game::RateUsBtnActionSettings{RateUsBtnActionType::Open_Begging_PopUp});
+    manager_->OnNoBegNowBtnClicked();
+    EXPECT_EQ(engine::Time::timeScale, 0);
+}
+
 TEST_F(RatingPrompt, TheBeggingPopUpOfThePlatformOpensAndItsRateButtonGoesToTheStore) {
     manager_->AfterMetadataGrabbing(Record(2, 2));
     manager_->RequestGameRating(game::RateUsBtnActionSettings{RateUsBtnActionType::Open_Begging_PopUp});
