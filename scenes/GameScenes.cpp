@@ -8,6 +8,7 @@
 #include "game/services/AfterConsentsSystemsInitializers.h"
 #include "game/services/EventsSystemManager.h"
 #include "scenes/ChapterOneScene.h"
+#include "scenes/ChapterThreeScene.h"
 #include "scenes/ChapterTwoScene.h"
 #include "scenes/ConsentScene.h"
 #include "scenes/GameAudio.h"
@@ -30,7 +31,7 @@ void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene(kChapterTwoScene.buildIndex, std::string(kChapterTwoScene.name),
                          SceneWiring::Checked(BuildChapterTwoScene));
     engine.RegisterScene(kChapterThreeScene.buildIndex, std::string(kChapterThreeScene.name),
-                         SceneWiring::Checked(BuildChapterThreePlaceholder));
+                         SceneWiring::Checked(BuildChapterThreeScene));
 }
 
 void BuildMainMenuPlaceholder(engine::Scene& /*scene*/) {
@@ -42,14 +43,6 @@ void BuildMainMenuPlaceholder(engine::Scene& /*scene*/) {
     startUp.startMainMenuFlow = [flow = engine::Ref<StartFlowStandIn>(menu)] {
         if (auto* live = flow.get()) live->StartMainMenuFlow();
     };
-}
-
-void BuildChapterThreePlaceholder(engine::Scene& /*scene*/) {
-    RegisterGameAudio();
-    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    engine::GameObject::Create("ComingSoon", &canvas.transform())
-        .AddComponent<engine::Text>("Chapter three is coming soon.");
 }
 
 }  // namespace scenes

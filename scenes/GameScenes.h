@@ -16,8 +16,7 @@ struct GameScene {
 };
 
 // The consent scene starts the game and loads the main menu. Until the main menu exists, its scene starts the
-// remote configuration's fetch and goes straight to the tutorial; until chapter three exists, its scene is a
-// card saying it is coming.
+// remote configuration's fetch and goes straight to the tutorial.
 inline constexpr GameScene kFirstScene{0, "Consent_Scene"};
 inline constexpr GameScene kMainMenuScene{1, "MainMenu"};
 inline constexpr GameScene kTutorialScene{2, "Tuto_Scene"};
@@ -28,6 +27,5 @@ inline constexpr GameScene kChapterThreeScene{5, "Level_3"};
 void RegisterGameScenes(engine::Engine& engine);
 
 void BuildMainMenuPlaceholder(engine::Scene& scene);
-void BuildChapterThreePlaceholder(engine::Scene& scene);
 
 }  // namespace scenes
