@@ -171,8 +171,6 @@ void SceneThreeManager::Start() {
         Switch(*object, false);
     Switch(horrorDecorations, true);
     PlaceGirlsOnBed();
-    for (const auto& girl : {blueBabyGirl, clownBabyGirl})
-        if (auto* g = girl.get()) g->ControlBabyInteractibility(false);
     StartRoutine(IntroRoutine(kIntroDelay));
     ArrangeAutoInterstitials();
 }
@@ -304,6 +302,7 @@ void SceneThreeManager::PlaceGirlsOnBed() {
             BabyFurniturePlacement::PlaceUnder(*girl, *bed, kStanding, place.localPosition, place.localEuler);
             girl->ActivateAFaceExpression(FaceExpression::sadFace);
             girl->ControlRigTargetFollower(0);
+            girl->ControlBabyInteractibility(false);
         }
 }
 
