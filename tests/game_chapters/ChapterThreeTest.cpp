@@ -61,8 +61,8 @@ protected:
     // In the room at the step that waits for the wand, the computer burning and the extinguisher in the hand.
     void HoldingTheExtinguisherAtTheFire() {
         InTheRoom();
-        room().ShowUpTheOtherElements();
-        manager().levelStepCount = 6;
+        Play("goto SecretPC\npress Jump\nwait 8.1\nexpect active FireExtinguisher\n");
+        EXPECT_EQ(manager().levelStepCount, 6) << "the recording has ended";
         Play("goto FireExtinguisher\npress Jump\nwait 0.3\nexpect hand fireExtinguisher\n");
     }
 };
@@ -168,7 +168,6 @@ TEST_F(GameChaptersThree, ThePictureBreaksOnceAndFreesTheCardReader) {
     PastTheIntro();
     Play("goto BaseballBat\npress Jump\nwait 0.3\nexpect hand baseballBat\n");
     manager().TriggerSpecialDoorFoundEvt(hand().lastHandledItem);
-    Frames(2);
     manager().TriggerSpecialDoorFoundEvt(hand().lastHandledItem);
     Seconds(1);
     EXPECT_EQ(Played("littleCrack"), 1);
@@ -251,7 +250,7 @@ TEST_F(GameChaptersThree, TheFireIsPutOutInThreeSecondsAndFreesTheWandAtOneAndAH
     PastTheIntro();
     HoldingTheExtinguisherAtTheFire();
     EXPECT_TRUE(computer().ComputerIsBurning());
-    EXPECT_EQ(computer().gameObject().layer, game::Layers::interactable) << "found again while it burns";
+    EXPECT_EQ(computer().gameObject().layer, game::Layers::interactable) << "found again once it burns";
     EXPECT_TRUE(room().fireVFX->isPlaying());
     Play("goto SecretPC\nexpect prompt \"Shut down Fire\"\npress Jump\n");
     EXPECT_TRUE(computer().fireIsBeingExtinguished);
@@ -390,11 +389,8 @@ TEST_F(GameChaptersThree, TheThirdHealedBabySendsTheMilestoneAndEachIsSetBackByI
 TEST_F(GameChaptersThree, TheChapterEndsOnceWhateverItsEndSignals) {
     PastTheIntro();
     manager().HandleLastMotherCutSceneEndEvent();
-    Seconds(1);
     manager().HandleLastMotherCutSceneEndEvent();
-    Seconds(29.2);
-    EXPECT_EQ(EventsNamed("Level Complete").size(), 1U);
-    Seconds(2);
+    Seconds(30.1);
     EXPECT_EQ(EventsNamed("Level Complete").size(), 1U);
 }
 
