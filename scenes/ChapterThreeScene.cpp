@@ -19,6 +19,7 @@
 #include "game/chapters/HintsManagerSCThree.h"
 #include "game/chapters/InvisibleShield.h"
 #include "game/chapters/MagicOrbManaging.h"
+#include "game/chapters/PCScreenRecording.h"
 #include "game/chapters/SceneThreeManager.h"
 #include "game/chapters/SecretRoomController.h"
 #include "game/chapters/TheSecretDoor.h"
@@ -210,6 +211,8 @@ void BuildSecretRoom(engine::Scene& scene, const TouchCanvas& canvas, Manager& m
     pc.secretRoomScript = controller;
     pc.computerUnitObj = Figure("ComputerUnit", &computer.transform(), {0, -0.4f, 0.2f}, "Steel");
     pc.computerCollider = *computer.GetComponent<engine::BoxCollider>();
+    GreyBox::Node("PCScreen", &computer.transform(), {0.26f, 0.1f, 0})
+        .AddComponent<game::PCScreenRecording>();
     controller.computerPcManager = pc;
     GameObject& fire = GreyBox::Node("SecretFire", &computer.transform(), {0, 0.3f, 0});
     controller.fireVFX = fire.AddComponent<engine::ParticleSystem>();
