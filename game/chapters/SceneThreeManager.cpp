@@ -526,12 +526,7 @@ void SceneThreeManager::PlaceScaryBabiesBehindPlayer() {
 void SceneThreeManager::OnLastCutSceneEndEvent() {
     ShowControls(true);
     Switch(blackPanelForAnim, false);
-    InteractionManager* hand = InteractionManager::instance.get();
-    engine::GameObject* wandObject = theMagicWand.get();
-    if (auto* wand = wandObject ? wandObject->GetComponent<MagicOrbManaging>() : nullptr; wand && hand) {
-        wand->PickTheMagicWand(hand->milkBottlePos);
-        hand->ManualPickupDeclaration(*wand);
-    }
+    PutTheWandInTheHand();
     ValidateMilestone(4, 0);
     Switch(specialSceneThreeLight, true);
     engine::Transform* player = PlayerTransform();
@@ -595,7 +590,7 @@ void SceneThreeManager::GetOutOfTheSecretRoom() {
     passageRunning = true;
     Switch(theBlackPanel, true);
     Switch(theSecretEntryDoor, false);
-    TakeTheWandAlong();
+    PutTheWandInTheHand();
     SetControllerEnabled(false);
     SetPlayerBlocked(true);
     engine::TweenSystem::Move(*player, savedPlayerPosition, kPassageMoveSeconds).OnComplete(*this, [this] {
@@ -610,9 +605,10 @@ void SceneThreeManager::GetOutOfTheSecretRoom() {
     ValidateMilestone(3, 2);
 }
 
-// The room's door is hidden for good once the player is out: a wand left lying there would leave the
-// shields and the healing without it, so the wand comes out in the hand (what the hand held falls).
-void SceneThreeManager::TakeTheWandAlong() {
+// Out of the room (whose door is hidden for good once the player is out, so that a wand left lying there
+// would leave the shields and the healing without it) and at the last cut scene's end, the wand comes into
+// the hand; what else the hand held falls first, so that the hand never holds two things.
+void SceneThreeManager::PutTheWandInTheHand() {
     InteractionManager* hand = InteractionManager::instance.get();
     engine::GameObject* wandObject = theMagicWand.get();
     auto* wand = wandObject ? wandObject->GetComponent<MagicOrbManaging>() : nullptr;

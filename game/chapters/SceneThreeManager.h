@@ -179,7 +179,7 @@ private:
                                           engine::Ref<ExtinguisherManaging> extinguisher);
     engine::Routine ReturnHealedBabyRoutine(engine::Ref<BabyController> baby);
     void SetHealedBabyInPlace(BabyController& baby);
-    void TakeTheWandAlong();
+    void PutTheWandInTheHand();
     void EndPassage();
     void ShowControls(bool shown);
     void RecolourLines(int last);
