@@ -3,12 +3,10 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
 #include "scenes/ChapterOneScene.h"
+#include "scenes/ChapterThreeScene.h"
 #include "scenes/ChapterTwoScene.h"
 #include "scenes/ConsentScene.h"
-#include "scenes/GameAudio.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SceneWiring.h"
 #include "scenes/TutorialScene.h"
@@ -27,15 +25,7 @@ void RegisterGameScenes(engine::Engine& engine) {
     engine.RegisterScene(kChapterTwoScene.buildIndex, std::string(kChapterTwoScene.name),
                          SceneWiring::Checked(BuildChapterTwoScene));
     engine.RegisterScene(kChapterThreeScene.buildIndex, std::string(kChapterThreeScene.name),
-                         SceneWiring::Checked(BuildChapterThreePlaceholder));
-}
-
-void BuildChapterThreePlaceholder(engine::Scene& /*scene*/) {
-    RegisterGameAudio();
-    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    engine::GameObject::Create("ComingSoon", &canvas.transform())
-        .AddComponent<engine::Text>("Chapter three is coming soon.");
+                         SceneWiring::Checked(BuildChapterThreeScene));
 }
 
 }  // namespace scenes

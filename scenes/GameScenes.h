@@ -15,8 +15,7 @@ struct GameScene {
     std::string_view name;
 };
 
-// The consent scene starts the game and loads the main menu (scenes/MainMenuScene); until chapter three
-// exists, its scene is a card saying it is coming.
+// The consent scene starts the game and loads the main menu (scenes/MainMenuScene); chapter three ends in it.
 inline constexpr GameScene kFirstScene{0, "Consent_Scene"};
 inline constexpr GameScene kMainMenuScene{1, "MainMenu"};
 inline constexpr GameScene kTutorialScene{2, "Tuto_Scene"};
@@ -25,7 +24,5 @@ inline constexpr GameScene kChapterTwoScene{4, "Level_2"};
 inline constexpr GameScene kChapterThreeScene{5, "Level_3"};
 
 void RegisterGameScenes(engine::Engine& engine);
-
-void BuildChapterThreePlaceholder(engine::Scene& scene);
 
 }  // namespace scenes

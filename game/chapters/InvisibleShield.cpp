@@ -22,7 +22,15 @@ constexpr float kShieldDestroyDelay = 3;
 constexpr float kCutSceneDelay = 0.5f;
 }  // namespace
 
+// A broken shield whose collider sits on a part of it could still be struck: it breaks once. The shield
+// that carries the milestone breaks only at its step; broken earlier or later it would stay in place,
+// invisible, and the last cut scene could never start.
 void InvisibleShield::DestroyTheShields() {
+    if (isBroken) return;
+    auto* chapter = SceneThreeManager::instance.get();
+    const bool atItsStep = RunningChapter::Is(3) && chapter && chapter->levelStepCount == kLastShieldStep;
+    if (triggerAMileStone && !atItsStep) return;
+    isBroken = true;
     for (const auto& piece : otherShieldsToDestroy) {
         const float delay = engine::Random::Range(0.15f, 0.5f);
         if (auto* p = piece.get())
@@ -39,9 +47,7 @@ void InvisibleShield::DestroyTheShields() {
         engine::Destroy(gameObject(), kShieldDestroyDelay);
         return;
     }
-    auto* chapter = SceneThreeManager::instance.get();
-    if (RunningChapter::Is(3) && chapter && chapter->levelStepCount == kLastShieldStep)
-        Invoke("AfterShieldsBroken", kCutSceneDelay);
+    Invoke("AfterShieldsBroken", kCutSceneDelay);
 }
 
 engine::Routine InvisibleShield::HideShieldAfterDelay(engine::Ref<engine::GameObject> piece, float delay) {

@@ -1,7 +1,8 @@
 #pragma once
 // A breakable invisible shield around the house in chapter three. The player breaks it with the carried wand:
 // glass sounds, and the shield and its companion pieces vanish. The shield that carries the chapter's
-// milestone starts the last cut scene when it breaks at its step, and stays in place, invisible.
+// milestone starts the last cut scene when it breaks at its step, and stays in place, invisible; at any
+// other step it does not break.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -34,11 +35,14 @@ public:
     std::vector<engine::Ref<engine::MeshRenderer>> meshesToDisable;
     std::vector<engine::Ref<engine::SkinnedMeshRenderer>> skinnedToDisable;
     bool triggerAMileStone = false;
+    bool IsBroken() const { return isBroken; }
 
 private:
     engine::Routine HideShieldAfterDelay(engine::Ref<engine::GameObject> piece, float delay);
     // Delayed call after the milestone shield: the last cut scene, and the wand falls from the hand.
     void AfterShieldsBroken();
+
+    bool isBroken = false;
 };
 
 }  // namespace game

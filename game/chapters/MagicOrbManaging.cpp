@@ -7,7 +7,6 @@
 #include "game/chapters/RunningChapter.h"
 #include "game/chapters/SceneThreeManager.h"
 #include "game/chapters/SecretRoomController.h"
-#include "game/chapters/TheSecretDoor.h"
 #include "game/player/HandCarry.h"
 #include "game/shared/HandGlide.h"
 
@@ -34,10 +33,7 @@ void MagicOrbManaging::CheckProgressAfterPickUp() {
     if (!RunningChapter::Is(3)) return;
     auto* chapter = SceneThreeManager::instance.get();
     if (!chapter || chapter->levelStepCount != kWandStep) return;
-    if (auto* room = SecretRoomController::instance.get(); room && !room->exitDoorUnlocked) {
-        room->exitDoorUnlocked = true;
-        if (auto* exit = room->exitDoor.get()) exit->accessIsON = true;
-    }
+    if (auto* room = SecretRoomController::instance.get()) room->TriggerWhenMagicWandIsPicked();
     chapter->ValidateMilestone(3, 1);
 }
 

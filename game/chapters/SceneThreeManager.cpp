@@ -1,6 +1,30 @@
 #include "game/chapters/SceneThreeManager.h"
 
+#include <array>
+
+#include "engine/audio/AudioToolkit.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/presentation/Light.h"
+#include "engine/presentation/PlayableDirector.h"
+#include "engine/presentation/TweenSystem.h"
+#include "game/babies/BabyController.h"
 #include "game/chapters/HintsManagerSCThree.h"
+#include "game/chapters/MagicOrbManaging.h"
+#include "game/chapters/SecretRoomController.h"
+#include "game/chapters/TheSecretDoor.h"
+#include "game/creatures/MonsterManaging.h"
+#include "game/house/BabyFurniturePlacement.h"
+#include "game/house/DoorManaging.h"
+#include "game/house/SecretPCManager.h"
+#include "game/house/SofaManaging.h"
+#include "game/items/BaseBatManaging.h"
+#include "game/items/ExtinguisherManaging.h"
+#include "game/player/InteractionManager.h"
+#include "game/player/PlayerController.h"
+#include "game/shared/Layers.h"
 
 namespace game {
 
@@ -14,50 +38,600 @@ constexpr ChapterProfile kChapterThree{
     .nextSceneIndex = 1,
 };
 constexpr float kIntroDelay = 5;
+constexpr float kLeaveSofaDelay = 8;
+constexpr int kWandStep = 6;
+constexpr const char* kBabyCry = "BabyCry";
+constexpr const char* kHorrorSurprise = "HorrorSurprise";
+constexpr const char* kHouseBell = "HouseBell";
+constexpr const char* kSpray = "fireExtinguisho";
+constexpr const char* kStanding = "StayOnGround";
+constexpr const char* kTPose = "theTPose";
+
+constexpr engine::Vector3 kInCageLocalPosition{-0.127f, 0.155f, -0.475f};
+constexpr engine::Vector3 kInCageLocalEuler{0, -110, 0};
+
+// The girls' places on the bed, under `babiesOnBedParentTR`.
+struct BedPlace {
+    engine::Ref<BabyController> SceneThreeManager::*baby;
+    engine::Vector3 localPosition;
+    engine::Vector3 localEuler;
+};
+constexpr BedPlace kBedPlaces[] = {
+    {&SceneThreeManager::clownBabyGirl, {-2.82f, 2.788f, 0.39f}, {0, 162, 0}},
+    {&SceneThreeManager::blueBabyGirl, {-2.46f, 2.775f, 0.48f}, {0, 165, 0}},
+};
+
+// The horror surprise: where the player is turned to, where the girls stand (still under the bed) and the
+// tigers round the player.
+constexpr engine::Vector3 kScaredPlayerPosition{-1.27f, 3.3f, 1.44f};
+constexpr engine::Vector3 kScaredPlayerEuler{0, -85, 0};
+constexpr engine::Vector3 kClownGirlScaryLocal{-1.55f, 3.43f, 1.22f};
+constexpr engine::Vector3 kBlueGirlScaryLocal{-1.53f, 3.38f, 1.78f};
+constexpr engine::Vector3 kTigersCentreRise{0, 0.2f, 0};
+struct TigerPlace {
+    engine::Vector3 localPosition;
+    engine::Vector3 localEuler;
+};
+constexpr TigerPlace kTigerPlaces[] = {
+    {{-0.95f, 0, 0}, {0, -90, 0}},
+    {{0, 0, 0.95f}, {0, 0, 0}},
+    {{0, 0, -0.95f}, {0, 180, 0}},
+    {{0.95f, 0, 0}, {0, 90, 0}},
+};
+constexpr float kTigerBurstWait = 0.35f;
+constexpr float kTigerDestroyDelay = 0.5f;
+constexpr std::array<float, 3> kWayPointLegSeconds = {4, 1.5f, 3};
+
+constexpr engine::Vector3 kFarAway{100, 100, 100};
+constexpr float kFarAwaySeconds = 2;
+
+// The secret room's passages.
+constexpr float kPassageMoveSeconds = 1.5f;
+constexpr float kEntryTurnSeconds = 0.25f;
+constexpr float kExitTurnSeconds = 0.5f;
+constexpr engine::Vector3 kInRoomEuler{0, -90, 0};
+
+// Where each healed baby is set back, by its model.
+struct HealedPlace {
+    engine::Vector3 position;
+    engine::Vector3 euler;
+    const char* state;
+};
+constexpr HealedPlace kClownBoyHealed{{-1.05f, 0.095f, 3.203f}, {0, 180, 0}, kStanding};
+constexpr HealedPlace kClownGirlHealed{{1.87f, 0.535f, 0.92f}, {0, 0, 0}, "SitOnTable"};
+constexpr HealedPlace kBlueGirlHealed{{-1.867f, 0.1f, 3.197f}, {0, 180, 0}, kStanding};
+constexpr int kBabiesToHeal = 3;
+constexpr float kHealFirstLegSeconds = 1;
+constexpr float kHealSecondLegSeconds = 0.15f;
+
+// The behind-the-player places of the last cut scene.
+constexpr engine::Vector3 kBoyBehindPlayer{9.44f, 0.94f, -0.54f};
+constexpr engine::Vector3 kClownGirlBehindPlayer{10.02f, 1.05f, -0.16f};
+constexpr engine::Vector3 kBlueGirlBehindPlayer{8.85f, 0.95f, -0.83f};
+
+engine::Transform* PlayerTransform() {
+    auto* player = PlayerController::instance.get();
+    return player ? &player->transform() : nullptr;
+}
+
+void SetControllerEnabled(bool on) {
+    auto* player = PlayerController::instance.get();
+    if (!player) return;
+    if (auto* controller = player->characterController.get()) controller->SetEnabled(on);
+}
+
+// Whether the hand records `object` as what it holds.
+bool HandHolds(const engine::GameObject& object) {
+    const InteractionManager* hand = InteractionManager::instance.get();
+    return hand && hand->lastHandledItem.get() == &object;
+}
+
+void SwitchLights(const std::vector<engine::Ref<engine::Light>>& lights, bool on) {
+    for (const auto& light : lights)
+        if (auto* l = light.get()) l->gameObject().SetActive(on);
+}
 }  // namespace
 
 SceneThreeManager::SceneThreeManager() : ChapterManager(kChapterThree) {}
+
+const std::vector<SceneThreeManager::Row>& SceneThreeManager::Rows() {
+    using M = SceneThreeManager;
+    static const std::vector<Row> rows = {
+        {.group = 0, .stone = 0, .step = 1, .effects = &M::WentOutFront},
+        {.group = 0, .stone = 1, .step = 2, .effects = &M::ScarySceneEnded, .hint = true},
+        {.group = 1, .stone = 0, .step = 3, .effects = &M::CardPassed, .hint = true},
+        {.group = 2, .stone = 0, .step = 4, .effects = &M::EnteredTheRoom},
+        {.group = 3,
+         .stone = 0,
+         .step = 5,
+         .effects = &M::RecordingEnded,
+         .hint = true,
+         .afterEvent = &M::RecolourFirstLines},
+        {.group = 3, .stone = 1, .step = 6, .effects = &M::WandPicked, .hint = true},
+        {.group = 3, .stone = 2, .step = 7, .effects = &M::LeftTheRoom},
+        {.group = 4, .stone = 0, .step = 8, .effects = &M::LastCutSceneEnded},
+        {.group = 5, .stone = 0, .step = 9, .effects = &M::BabiesHealed},
+        {.group = 6, .stone = 0, .step = 10, .effects = &M::DoorUsed, .hint = true},
+        {.group = 6, .stone = 1, .step = 11, .effects = &M::BellRang, .hint = true},
+        {.group = 6, .stone = 2, .step = 12, .effects = &M::MotherArrives},
+    };
+    return rows;
+}
 
 void SceneThreeManager::Awake() {
     if (!instance) instance = this;
 }
 
 void SceneThreeManager::Start() {
-    // The sofa, the cage and the girls on the bed are set up here with the chapter's chain.
+    if (auto* sofa = sofaScript.get())
+        if (auto* player = PlayerTransform()) sofa->WatchTVOnSofa(*player);
+    CageTheClownBoy();
+    for (const auto* object : {&prisonShield, &theSecretEntryDoor, &secretKeyCard, &theSecretRoom,
+                               &theBlackPanel, &specialSceneThreeLight})
+        Switch(*object, false);
+    Switch(horrorDecorations, true);
+    PlaceGirlsOnBed();
     StartRoutine(IntroRoutine(kIntroDelay));
     ArrangeAutoInterstitials();
 }
 
-void SceneThreeManager::ValidateMilestone(int /*groupIndex*/, int /*stoneIndex*/) {}
-
-void SceneThreeManager::TriggerSpecialScaryScene() {}
-
-void SceneThreeManager::TriggerSpecialDoorFoundEvt(engine::Ref<engine::GameObject> /*bat*/) {}
-
-void SceneThreeManager::TriggerFireShutDownEvt(engine::Ref<SecretPCManager> /*pc*/,
-                                               engine::Ref<ExtinguisherManaging> /*extinguisher*/) {}
-
-void SceneThreeManager::BabyHealedLastStep(engine::Ref<BabyController> /*baby*/) {}
-
-void SceneThreeManager::TriggerLastCutScene() {
-    // The last cut scene comes with the chapter's chain.
-}
-
-void SceneThreeManager::ActivateTheSecretDoor() {
-    // The secret door and its room come with the chapter's chain.
-}
-
-void SceneThreeManager::HandleLastMotherCutSceneEndEvent() {
-    StartRoutine(LevelEndRoutine());
+void SceneThreeManager::Update() {
+    if (!rotateTigers) return;
+    if (auto* centre = tigersRotationCenter.get())
+        centre->Rotate(engine::Vectors::up, tigersRotationSpeed * engine::Time::deltaTime(),
+                       engine::Space::Self);
 }
 
 void SceneThreeManager::OnIntroEnded() {
-    // The awakening, the crying and the leave from the sofa come with the chapter's chain.
+    Switch(awakeningAnim, true);
+    Invoke("EndIntroAndLeaveSofa", kLeaveSofaDelay);
+    if (BabyController* girl = blueBabyGirl.get(); girl && girl->headRigTR)
+        engine::AudioToolkit::PlayAttached(kBabyCry, *girl->headRigTR);
+}
+
+void SceneThreeManager::EndIntroAndLeaveSofa() {
+    if (auto* sofa = sofaScript.get())
+        if (auto* player = PlayerTransform()) sofa->GetOutOfSofa(*player);
+    SetOnDuty(Line(0));
+    ShowControls(true);
 }
 
 void SceneThreeManager::RequestHint(int groupIndex, int stoneIndex) {
     if (auto* hints = HintsManagerSCThree::instance.get())
         hints->CheckIfHintAvailable(groupIndex, stoneIndex);
+}
+
+void SceneThreeManager::ValidateMilestone(int groupIndex, int stoneIndex) {
+    AcceptMilestone<SceneThreeManager>(*this, Rows(), groupIndex, stoneIndex);
+}
+
+// ---- The rows ----
+
+void SceneThreeManager::WentOutFront() {
+    AdvanceSubLine(0, 0);
+}
+
+void SceneThreeManager::ScarySceneEnded() {
+    HideSubLines(0, 1);
+    CompleteLine(Line(0));
+    ActivateLine(Line(1));
+}
+
+void SceneThreeManager::CardPassed() {
+    CompleteLine(Line(1));
+    ActivateLine(Line(2));
+}
+
+void SceneThreeManager::EnteredTheRoom() {
+    CompleteLine(Line(2));
+    ActivateLineAtFirstSubLine(3);
+}
+
+void SceneThreeManager::RecordingEnded() {
+    AdvanceSubLine(3, 0);
+}
+
+void SceneThreeManager::RecolourFirstLines() {
+    RecolourLines(2);
+}
+
+void SceneThreeManager::WandPicked() {
+    AdvanceSubLine(3, 1);
+}
+
+// The babies are taken far away until the last cut scene; the boy leaves the cage first, so that the cage,
+// a shield from now on, can be broken without taking him along.
+void SceneThreeManager::LeftTheRoom() {
+    HideSubLines(3, 2);
+    CompleteLine(Line(3));
+    ActivateLine(Line(4));
+    for (const auto& wall : roomShieldsWalls)
+        if (auto* w = wall.get()) w->layer = Layers::interactable;
+    if (auto* cage = CageWithNeighbors.get()) cage->layer = Layers::interactable;
+    if (auto* boy = clownBabyBoy.get()) boy->transform().SetParent(nullptr);
+    for (const auto& baby : {blueBabyGirl, clownBabyGirl, clownBabyBoy})
+        if (auto* b = baby.get()) engine::TweenSystem::Move(b->transform(), kFarAway, kFarAwaySeconds);
+}
+
+void SceneThreeManager::LastCutSceneEnded() {
+    CompleteLine(Line(4));
+    ActivateLine(Line(5));
+}
+
+void SceneThreeManager::BabiesHealed() {
+    CompleteLine(Line(5));
+    ActivateLineAtFirstSubLine(6);
+}
+
+void SceneThreeManager::DoorUsed() {
+    AdvanceSubLine(6, 0);
+}
+
+void SceneThreeManager::BellRang() {
+    if (auto* door = homeEntryDoor.get()) engine::AudioToolkit::PlayAttached(kHouseBell, door->transform());
+    AdvanceSubLine(6, 1);
+}
+
+void SceneThreeManager::MotherArrives() {
+    engine::AudioToolkit::Stop(kHouseBell);
+    SetPlayerBlocked(true);
+    HideSubLines(6, 2);
+    CompleteLine(Line(6));
+    Switch(touchControlsRig, false);
+    if (auto* director = lastMotherCutScene.get()) director->Play();
+}
+
+// ---- The start ----
+
+void SceneThreeManager::CageTheClownBoy() {
+    BabyController* boy = clownBabyBoy.get();
+    const engine::GameObject* cage = CageWithNeighbors.get();
+    if (!boy || !cage) return;
+    BabyFurniturePlacement::PlaceUnder(*boy, cage->transform(), kStanding, kInCageLocalPosition,
+                                       kInCageLocalEuler);
+    boy->gameObject().SetActive(true);
+    boy->ActivateAFaceExpression(FaceExpression::sadFace);
+    boy->ControlBabyInteractibility(false);
+}
+
+void SceneThreeManager::PlaceGirlsOnBed() {
+    engine::Transform* bed = babiesOnBedParentTR.get();
+    if (!bed) return;
+    for (const BedPlace& place : kBedPlaces)
+        if (BabyController* girl = (this->*place.baby).get()) {
+            BabyFurniturePlacement::PlaceUnder(*girl, *bed, kStanding, place.localPosition, place.localEuler);
+            girl->ActivateAFaceExpression(FaceExpression::sadFace);
+            girl->ControlRigTargetFollower(0);
+            girl->ControlBabyInteractibility(false);
+        }
+}
+
+// ---- The horror surprise ----
+
+// The bear toy may be taken again while the surprise runs (the step waits for its end): one surprise only.
+void SceneThreeManager::TriggerSpecialScaryScene() {
+    if (IsRoutineRunning(scaryScene)) return;
+    scaryScene = StartRoutine(ScarySceneRoutine());
+}
+
+engine::Routine SceneThreeManager::ScarySceneRoutine() {
+    engine::AudioToolkit::Stop(kBabyCry);
+    SetPlayerBlocked(true);
+    ShowControls(false);
+    TurnTheGirls();
+    SwitchLights(normalRoofLights, false);
+    SwitchLights(redRoofLights, true);
+    if (auto* player = PlayerTransform()) engine::AudioToolkit::PlayAttached(kHorrorSurprise, *player);
+    co_await engine::Seconds(0.1f);
+    if (auto* player = PlayerTransform()) {
+        engine::TweenSystem::Move(*player, kScaredPlayerPosition, 0.1f);
+        engine::TweenSystem::Rotate(*player, kScaredPlayerEuler, 0.75f);
+    }
+    engine::GameObject& centre = engine::GameObject::Create("TigersRotationCenter");
+    centre.transform().SetPosition(kScaredPlayerPosition + kTigersCentreRise);
+    tigersRotationCenter = centre.transform();
+    co_await engine::Seconds(0.8f);
+    CircleTheTigers();
+    co_await engine::Seconds(5);
+    Switch(prisonShield, true);
+    if (auto* girl = clownBabyGirl.get()) MoveBabyAlongWayPoints(girl->transform());
+    co_await engine::Seconds(2);
+    if (auto* girl = blueBabyGirl.get()) MoveBabyAlongWayPoints(girl->transform());
+    co_await engine::Seconds(3.5f);
+    for (const auto& tiger : tigers) {
+        if (auto* t = tiger.get())
+            if (auto* monster = t->GetComponentInChildren<MonsterManaging>()) monster->RePlayBothVFXs();
+        co_await engine::Seconds(kTigerBurstWait);
+        if (auto* t = tiger.get()) {
+            t->SetActive(false);
+            engine::Destroy(*t, kTigerDestroyDelay);
+        }
+    }
+    co_await engine::Seconds(2);
+    rotateTigers = false;
+    Switch(secretKeyCard, true);
+    SetPlayerBlocked(false);
+    ShowControls(true);
+    ValidateMilestone(0, 1);
+}
+
+void SceneThreeManager::TurnTheGirls() {
+    BabyController* clown = clownBabyGirl.get();
+    BabyController* blue = blueBabyGirl.get();
+    if (!clown || !blue) return;
+    clown->ActivateAnAnimState(kTPose);
+    blue->ActivateAnAnimState(kTPose);
+    blue->ActivateAFaceExpression(FaceExpression::horror);
+    clown->ActivateAFaceExpression(FaceExpression::horror);
+    clown->transform().SetLocalPosition(kClownGirlScaryLocal);
+    blue->transform().SetLocalPosition(kBlueGirlScaryLocal);
+    for (BabyController* girl : {clown, blue}) {
+        girl->transform().LookAt(kScaredPlayerPosition);
+        girl->ControlHorrorMode(true);
+    }
+}
+
+void SceneThreeManager::CircleTheTigers() {
+    engine::Transform* centre = tigersRotationCenter.get();
+    if (!centre || !horrorTigerPrefab) return;
+    for (const TigerPlace& place : kTigerPlaces) {
+        engine::GameObject& tiger = engine::Instantiate(horrorTigerPrefab, centre);
+        tiger.transform().SetLocalPosition(place.localPosition);
+        tiger.transform().SetLocalEulerAngles(place.localEuler);
+        if (auto* monster = tiger.GetComponentInChildren<MonsterManaging>()) monster->PlayerBothVFXs();
+        tigers.emplace_back(tiger);
+    }
+    rotateTigers = true;
+}
+
+void SceneThreeManager::MoveBabyAlongWayPoints(engine::Ref<engine::Transform> target) {
+    MoveAlong(target, 0);
+}
+
+// Each leg reads its way point when it starts.
+void SceneThreeManager::MoveAlong(engine::Ref<engine::Transform> target, std::size_t leg) {
+    engine::Transform* moved = target.get();
+    if (!moved || leg >= wayPointsForBabies.size() || leg >= kWayPointLegSeconds.size()) return;
+    const engine::Transform* point = wayPointsForBabies[leg].get();
+    if (!point) return;
+    engine::TweenSystem::Move(*moved, point->position(), kWayPointLegSeconds[leg])
+        .OnComplete(*this, [this, target, leg] { MoveAlong(target, leg + 1); });
+}
+
+// ---- The picture, the fire ----
+
+// The picture breaks once: a second blow while the first still falls would play its crack again.
+void SceneThreeManager::TriggerSpecialDoorFoundEvt(engine::Ref<engine::GameObject> bat) {
+    if (IsRoutineRunning(pictureBreak) || !secretPicture) return;
+    engine::GameObject* held = bat.get();
+    auto* swing = held ? held->GetComponent<BaseBatManaging>() : nullptr;
+    if (!swing) return;
+    pictureBreak = StartRoutine(BreakSecretPictureRoutine(*swing));
+}
+
+engine::Routine SceneThreeManager::BreakSecretPictureRoutine(engine::Ref<BaseBatManaging> bat) {
+    if (auto* swing = bat.get()) swing->SimulateTaping();
+    co_await engine::Seconds(0.15f);
+    if (auto* picture = secretPicture.get())
+        engine::AudioToolkit::PlayAt("littleCrack", picture->transform().position());
+    co_await engine::Seconds(0.05f);
+    if (auto* picture = secretPicture.get()) engine::Destroy(*picture);
+    if (auto* slider = cardSliderMachine.get()) slider->layer = Layers::interactable;
+}
+
+// Put out only at the step that waits for the wand (the recording has ended), and once: earlier, the wand
+// would become free before the chapter asks for it.
+void SceneThreeManager::TriggerFireShutDownEvt(engine::Ref<SecretPCManager> pc,
+                                               engine::Ref<ExtinguisherManaging> extinguisher) {
+    if (levelStepCount != kWandStep || IsRoutineRunning(fireShutDown) || !pc || !extinguisher) return;
+    pc->gameObject().layer = Layers::defaultLayer;
+    fireShutDown = StartRoutine(ExtinguishFireRoutine(pc, extinguisher));
+}
+
+engine::Routine SceneThreeManager::ExtinguishFireRoutine(engine::Ref<SecretPCManager> pc,
+                                                         engine::Ref<ExtinguisherManaging> extinguisher) {
+    if (auto* computer = pc.get()) computer->fireIsBeingExtinguished = true;
+    if (auto* player = PlayerTransform()) engine::AudioToolkit::PlayAt(kSpray, player->position());
+    if (auto* spray = extinguisher.get()) spray->ControlIceThrowVFX(true);
+    co_await engine::Seconds(3);
+    if (auto* room = theSecretRoom.get())
+        if (auto* controller = room->GetComponent<SecretRoomController>()) controller->TriggerFireEnded();
+    co_await engine::Seconds(1.5f);
+    engine::AudioToolkit::Stop(kSpray);
+    if (auto* spray = extinguisher.get()) {
+        spray->ControlIceThrowVFX(false);
+        // Dropped by the player meanwhile, it is on the floor already: the hand may hold something else.
+        if (HandHolds(spray->gameObject())) spray->DropTheExtinguisher();
+    }
+    if (auto* wand = theMagicWand.get()) wand->layer = Layers::interactable;
+    if (auto* computer = pc.get()) computer->fireIsBeingExtinguished = false;
+}
+
+// ---- The healing ----
+
+void SceneThreeManager::BabyHealedLastStep(engine::Ref<BabyController> baby) {
+    BabyController* healed = baby.get();
+    if (!healed || babyHealWayPoints.size() < 2 || !babyHealWayPoints[0] || !babyHealWayPoints[1]) return;
+    engine::TweenSystem::Move(healed->transform(), babyHealWayPoints[0]->position(), kHealFirstLegSeconds)
+        .OnComplete(*this, [this, baby] {
+            BabyController* b = baby.get();
+            if (!b || !babyHealWayPoints[1]) return;
+            engine::TweenSystem::Move(b->transform(), babyHealWayPoints[1]->position(),
+                                      kHealSecondLegSeconds);
+            StartRoutine(ReturnHealedBabyRoutine(baby));
+        });
+}
+
+engine::Routine SceneThreeManager::ReturnHealedBabyRoutine(engine::Ref<BabyController> baby) {
+    co_await engine::Seconds(0.2f);
+    if (auto* b = baby.get()) SetHealedBabyInPlace(*b);
+    ++healedBabiesCount;
+    if (healedBabiesCount != kBabiesToHeal) co_return;
+    ValidateMilestone(5, 0);
+    Switch(horrorDecorations, false);
+    co_await engine::Seconds(1);
+    engine::GameObject* wandObject = theMagicWand.get();
+    if (!wandObject) co_return;
+    // Only a wand still in the hand is dropped: the drop empties the hand, whatever the hand holds.
+    if (auto* wand = wandObject->GetComponent<MagicOrbManaging>(); wand && HandHolds(*wandObject))
+        wand->DropTheMagicOrb();
+    wandObject->SetActive(false);
+}
+
+// The carrying legs are ended first: in a long frame the last one could land after the placement, whatever
+// the order of the frame's phases.
+void SceneThreeManager::SetHealedBabyInPlace(BabyController& baby) {
+    engine::TweenSystem::KillTweens(baby.transform());
+    const HealedPlace& place = baby.useClownBoyModel    ? kClownBoyHealed
+                               : baby.useClownGirlModel ? kClownGirlHealed
+                                                        : kBlueGirlHealed;
+    baby.transform().SetPosition(place.position);
+    baby.transform().SetEulerAngles(place.euler);
+    baby.ActivateAnAnimState(place.state);
+}
+
+// ---- The last cut scenes ----
+
+void SceneThreeManager::TriggerLastCutScene() {
+    Switch(blackPanelForAnim, true);
+    Switch(CageWithNeighbors, false);
+    ShowControls(false);
+    if (auto* director = lastCutScene.get()) director->Play();
+}
+
+void SceneThreeManager::PlaceScaryBabiesBehindPlayer() {
+    BabyController* boy = clownBabyBoy.get();
+    BabyController* clown = clownBabyGirl.get();
+    BabyController* blue = blueBabyGirl.get();
+    if (!boy || !clown || !blue) return;
+    boy->transform().SetParent(nullptr);
+    boy->ActivateAnAnimState(kTPose);
+    boy->ActivateAFaceExpression(FaceExpression::horror);
+    boy->ControlHorrorMode(true);
+    clown->transform().SetParent(nullptr);
+    blue->transform().SetParent(nullptr);
+    engine::TweenSystem::KillTweens(boy->transform());
+    engine::TweenSystem::KillTweens(clown->transform());
+    engine::TweenSystem::KillTweens(blue->transform());
+    boy->transform().SetPosition(kBoyBehindPlayer);
+    clown->transform().SetPosition(kClownGirlBehindPlayer);
+    blue->transform().SetPosition(kBlueGirlBehindPlayer);
+    for (BabyController* baby : {boy, clown, blue}) baby->ControlRigTargetFollower(1);
+    if (const engine::Transform* player = PlayerTransform())
+        for (BabyController* baby : {boy, clown, blue}) baby->transform().LookAt(*player);
+    for (BabyController* baby : {boy, clown, blue}) baby->ControlBabyInteractibility(true);
+    Switch(fakeDeadDog, false);
+}
+
+void SceneThreeManager::OnLastCutSceneEndEvent() {
+    ShowControls(true);
+    Switch(blackPanelForAnim, false);
+    PutTheWandInTheHand();
+    ValidateMilestone(4, 0);
+    Switch(specialSceneThreeLight, true);
+    engine::Transform* player = PlayerTransform();
+    if (!player) {
+        RecolourLines(4);
+        return;
+    }
+    engine::AudioToolkit::PlayAttached(kHorrorSurprise, *player);
+    if (const BabyController* boy = clownBabyBoy.get()) {
+        player->LookAt(boy->transform());
+        player->SetEulerAngles({0, player->eulerAngles().y, 0});
+    }
+    RecolourLines(4);
+}
+
+// The end signal may come again (a replayed timeline): the chapter ends once.
+void SceneThreeManager::HandleLastMotherCutSceneEndEvent() {
+    if (levelEnding) return;
+    levelEnding = true;
+    StartRoutine(LevelEndRoutine());
+}
+
+// ---- The secret room ----
+
+void SceneThreeManager::ActivateTheSecretDoor() {
+    Switch(theSecretEntryDoor, true);
+    if (auto* door = theSecretEntryDoor.get())
+        if (auto* secret = door->GetComponent<TheSecretDoor>()) secret->accessIsON = true;
+}
+
+// The player is held for the whole passage: with its controller off, a walk or a look would fight the
+// tweens that carry it.
+void SceneThreeManager::AccessTheSecretRoom() {
+    engine::Transform* player = PlayerTransform();
+    const engine::Transform* target = secretRoomTargetTR.get();
+    if (passageRunning || !player || !target) return;
+    passageRunning = true;
+    Switch(theSecretRoom, true);
+    if (auto* room = theSecretRoom.get())
+        if (auto* controller = room->GetComponent<SecretRoomController>()) controller->InitiateRoomSetup();
+    Switch(theBlackPanel, true);
+    savedPlayerPosition = player->position();
+    savedPlayerEuler = player->eulerAngles();
+    SetControllerEnabled(false);
+    SetPlayerBlocked(true);
+    engine::TweenSystem::Move(*player, target->position(), kPassageMoveSeconds).OnComplete(*this, [this] {
+        SetControllerEnabled(true);
+        engine::Transform* moved = PlayerTransform();
+        if (!moved) return;
+        engine::TweenSystem::Rotate(*moved, kInRoomEuler, kEntryTurnSeconds).OnComplete(*this, [this] {
+            Switch(theBlackPanel, false);
+            EndPassage();
+            ValidateMilestone(2, 0);
+        });
+    });
+}
+
+void SceneThreeManager::GetOutOfTheSecretRoom() {
+    engine::Transform* player = PlayerTransform();
+    if (passageRunning || !player) return;
+    passageRunning = true;
+    Switch(theBlackPanel, true);
+    Switch(theSecretEntryDoor, false);
+    PutTheWandInTheHand();
+    SetControllerEnabled(false);
+    SetPlayerBlocked(true);
+    engine::TweenSystem::Move(*player, savedPlayerPosition, kPassageMoveSeconds).OnComplete(*this, [this] {
+        engine::Transform* moved = PlayerTransform();
+        if (!moved) return;
+        engine::TweenSystem::Rotate(*moved, savedPlayerEuler, kExitTurnSeconds).OnComplete(*this, [this] {
+            Switch(theBlackPanel, false);
+            SetControllerEnabled(true);
+            EndPassage();
+        });
+    });
+    ValidateMilestone(3, 2);
+}
+
+// Out of the room (whose door is hidden for good once the player is out, so that a wand left lying there
+// would leave the shields and the healing without it) and at the last cut scene's end, the wand comes into
+// the hand; what else the hand held falls first, so that the hand never holds two things.
+void SceneThreeManager::PutTheWandInTheHand() {
+    InteractionManager* hand = InteractionManager::instance.get();
+    engine::GameObject* wandObject = theMagicWand.get();
+    auto* wand = wandObject ? wandObject->GetComponent<MagicOrbManaging>() : nullptr;
+    if (!hand || !wand || HandHolds(*wandObject)) return;
+    if (hand->handlingAnItem) hand->DropHeldObject();
+    wand->PickTheMagicWand(hand->milkBottlePos);
+    hand->ManualPickupDeclaration(*wand);
+}
+
+void SceneThreeManager::EndPassage() {
+    SetPlayerBlocked(false);
+    passageRunning = false;
+}
+
+// ---- Helpers ----
+
+void SceneThreeManager::ShowControls(bool shown) {
+    Switch(instructionsPanel, shown);
+    Switch(touchControlsRig, shown);
+}
+
+void SceneThreeManager::RecolourLines(int last) {
+    for (int k = 0; k <= last; ++k) RecolourLine(Line(k));
 }
 
 }  // namespace game

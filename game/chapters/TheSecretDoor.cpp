@@ -1,7 +1,18 @@
 #include "game/chapters/TheSecretDoor.h"
 
+#include "game/chapters/RunningChapter.h"
+#include "game/chapters/SceneThreeManager.h"
+
 namespace game {
 
-void TheSecretDoor::GoToTheSecretRoom() {}
+void TheSecretDoor::GoToTheSecretRoom() {
+    if (!RunningChapter::Is(3) || !accessIsON) return;
+    SceneThreeManager* chapter = SceneThreeManager::instance.get();
+    if (!chapter) return;
+    if (isEntryDoor)
+        chapter->AccessTheSecretRoom();
+    else
+        chapter->GetOutOfTheSecretRoom();
+}
 
 }  // namespace game

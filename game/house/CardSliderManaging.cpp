@@ -5,7 +5,7 @@
 #include "engine/presentation/TweenSystem.h"
 #include "game/chapters/SceneThreeManager.h"
 #include "game/house/DrawerManaging.h"
-#include "game/player/InteractionManager.h"
+#include "game/player/HandCarry.h"
 #include "game/shared/Layers.h"
 
 namespace game {
@@ -25,9 +25,13 @@ void CardSliderManaging::PlayTheCardOpenEvent(engine::Ref<engine::Transform> key
     StartRoutine(CardOpenRoutine(keyCard));
 }
 
+// The card leaves the hand as it goes into the reader: a hand that still named it for the 1.65 s of its
+// slide would drop it out of the reader, and the hand emptied at the end would lose whatever it had taken
+// up meanwhile.
 engine::Routine CardSliderManaging::CardOpenRoutine(engine::Ref<engine::Transform> keyCard) {
     gameObject().layer = Layers::defaultLayer;
     if (engine::Transform* card = keyCard.get()) {
+        HandCarry::EmptyHandIfHolding(card->gameObject());
         card->SetParent(&transform());
         engine::TweenSystem::Move(*card, kInsertedPosition, kInsertSeconds, engine::TweenSpace::Local);
         engine::TweenSystem::Rotate(*card, kInsertedEuler, kInsertSeconds, engine::TweenSpace::Local);
@@ -41,7 +45,6 @@ engine::Routine CardSliderManaging::CardOpenRoutine(engine::Ref<engine::Transfor
     co_await engine::Seconds(kSwipeWait);
     engine::AudioToolkit::Play("PickingItem");
     if (auto* buttons = colorBtns.get()) buttons->transform().SetLocalPosition(kPressedButtons);
-    if (auto* interaction = InteractionManager::instance.get()) interaction->DeclareDropingObjectEvent();
     // The reader always reports to chapter three, whatever chapter the scene says it is.
     if (auto* chapter = SceneThreeManager::instance.get()) {
         chapter->ActivateTheSecretDoor();

@@ -24,8 +24,11 @@ void SecretPCManager::OnAudioCutsceneFinished() {
     cantPlayRecordingAnymore = true;
 }
 
+// The recording took the computer off the interactable layer; burning, it must be found again, or the fire
+// could never be put out.
 void SecretPCManager::SetComputerOnFire() {
     computerIsBurning = true;
+    gameObject().layer = Layers::interactable;
     SetColliderEnabled(monitorCollider, false);
     SetColliderEnabled(computerCollider, true);
     cantPlayRecordingAnymore = true;

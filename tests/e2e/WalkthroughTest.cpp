@@ -75,6 +75,7 @@ TEST(ChapterWalkthroughs, PlayFromTheFirstLineTheyNameToTheirLastLoad) {
         {"walkthroughs/chapter-one-caught.txt", 3, "[scene] loaded 3 Level_1"},
         {"walkthroughs/chapter-one-hints.txt", 3, "[scene] loaded 3 Level_1"},
         {"walkthroughs/chapter-two.txt", 4, "[scene] loaded 5 Level_3"},
+        {"walkthroughs/chapter-three.txt", 5, "[scene] loaded 1 MainMenu"},
     };
     for (const PlayedWalkthrough& c : kCases) {
         const app::PlayOptions options = OptionsOf(c.script);
@@ -100,14 +101,16 @@ TEST_F(TutorialWalkthrough, PlaysFromTheTutorialsStartToChapterOne) {
     EXPECT_FALSE(LoggedError("")) << "the tutorial plays without a logged error\n" << out.str();
 }
 
-// `make run` plays the whole game so far from the first scene: the tutorial's, chapter one's and chapter
-// two's own lines after the stand-in for the consent step and the main menu.
-TEST(GameWalkthrough, PlaysFromTheFirstSceneThroughChapterTwo) {
+// `make run` plays the whole game from the first scene: the tutorial's and the three chapters' own lines
+// after the consent step and the main menu, back to the main menu.
+TEST(GameWalkthrough, PlaysFromTheFirstSceneThroughChapterThreeBackToTheMenu) {
     const std::string game = ReadSourceFile("walkthroughs/game.txt");
     const std::string tutorial = ReadSourceFile("walkthroughs/tutorial.txt");
     const std::string chapterOne = ReadSourceFile("walkthroughs/chapter-one.txt");
     const std::string chapterTwo = ReadSourceFile("walkthroughs/chapter-two.txt");
+    const std::string chapterThree = ReadSourceFile("walkthroughs/chapter-three.txt");
     ASSERT_FALSE(tutorial.empty());
+    ASSERT_FALSE(chapterThree.empty());
     ASSERT_FALSE(chapterOne.empty());
     ASSERT_FALSE(chapterTwo.empty());
     EXPECT_NE(game.find(tutorial), std::string::npos) << "game.txt holds the tutorial's walkthrough as it is";
@@ -115,6 +118,8 @@ TEST(GameWalkthrough, PlaysFromTheFirstSceneThroughChapterTwo) {
         << "game.txt holds chapter one's walkthrough as it is";
     EXPECT_NE(game.find(chapterTwo), std::string::npos)
         << "game.txt holds chapter two's walkthrough as it is";
+    EXPECT_NE(game.find(chapterThree), std::string::npos)
+        << "game.txt holds chapter three's walkthrough as it is";
     app::PlayOptions options;
     options.script = std::string(NORVASK_SOURCE_DIR) + "/walkthroughs/game.txt";
     std::istringstream in;
@@ -123,6 +128,10 @@ TEST(GameWalkthrough, PlaysFromTheFirstSceneThroughChapterTwo) {
     EXPECT_NE(out.str().find("[scene] loaded 3 Level_1"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("[scene] loaded 4 Level_2"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("[scene] loaded 5 Level_3"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("[scene] loaded 1 MainMenu", out.str().find("[scene] loaded 5 Level_3")),
+              std::string::npos)
+        << "chapter three ends in the main menu\n"
+        << out.str();
 }
 
 // Played against the loopback remote server, as their first lines say; each names what its run must print.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioCatalogue.h"
 #include "engine/sdk/SimulatedCrossPromotion.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/chapters/SceneOneManager.h"
@@ -96,6 +97,7 @@ class ChapterWithServices : public ChapterTest {
 protected:
     ChapterWithServices() {
         for (int index : {1, 3, 4, 5}) engine::SceneManager::Register(index, "Scene", [](engine::Scene&) {});
+        engine::AudioCatalogue::Register("BabyCry", 6, true);  // chapter three's intro
     }
     // A panel with the saved cool-down behind it and an interstitial ready, so that a launch shows.
     engine::Ref<GameObject> MakeAutoAdsPanel() {

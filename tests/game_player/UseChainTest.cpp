@@ -370,8 +370,8 @@ std::vector<UseCase> Cases() {
                Reports({{2, 6, 2}})})},
         // chapter three's objects: their operations leave the hand alone
         {"SecretPictureWithTheBat", 3, Named("Picture_02-SECRET"), Hand::Item(H::baseballBat), Unchanged()},
-        {"CardSliderWithTheCard", 3, With<game::CardSliderManaging>(), Hand::Item(H::secretCard),
-         Unchanged()},
+        // the card leaves the hand as it goes into the reader
+        {"CardSliderWithTheCard", 3, With<game::CardSliderManaging>(), Hand::Item(H::secretCard), Emptied()},
         {"OpenSecretDoor", 3, With<game::TheSecretDoor>(), Hand::Empty(), Unchanged()},
         {"SilentComputerPlaysItsRecording", 3, With<game::SecretPCManager>(), Hand::Empty(), Unchanged()},
         {"ShieldWithTheWand", 3, With<game::InvisibleShield>(), Hand::Item(H::magicWand), Unchanged()},

@@ -96,11 +96,15 @@ TEST_F(SceneTest, TheFirstSceneReachesTheTutorialThroughTheConsentFlowAndTheMain
     EXPECT_EQ(engine().activeScene().name(), "Tuto_Scene");
 }
 
-TEST_F(SceneTest, TheChapterThreePlaceholderSaysTheChapterIsComing) {
+TEST_F(SceneTest, ChapterThreesSceneHidesItsSecretsAtTheStart) {
     ASSERT_TRUE(engine().LoadSceneNow(scenes::kChapterThreeScene.buildIndex).ok());
-    engine::GameObject* card = Find("ComingSoon");
-    ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->GetComponent<engine::Text>()->text(), "Chapter three is coming soon.");
+    RunFor(0.1);
+    for (const char* hidden : {"TheSecretRoom", "TheSecretEntryDoor", "SecretKeyCard", "PrisonShield"}) {
+        engine::GameObject* object = Find(hidden);
+        ASSERT_NE(object, nullptr) << hidden;
+        EXPECT_FALSE(object->activeSelf()) << hidden;
+    }
+    EXPECT_NE(Find("Picture_02-SECRET"), nullptr);
 }
 
 TEST_F(SceneTest, AnUnwiredSceneIsRefusedWithEveryGapListed) {
