@@ -32,6 +32,7 @@
 #include "game/items/ExtinguisherManaging.h"
 #include "game/items/SecretCardManaging.h"
 #include "game/player/PlayerController.h"
+#include "scenes/AdPanels.h"
 #include "scenes/Babies.h"
 #include "scenes/BigBedroom.h"
 #include "scenes/CarriedThing.h"
@@ -39,6 +40,7 @@
 #include "scenes/GameAudio.h"
 #include "scenes/GreyBox.h"
 #include "scenes/GreyBoxHouse.h"
+#include "scenes/HintPanels.h"
 #include "scenes/ObjectiveList.h"
 #include "scenes/PlayerRig.h"
 #include "scenes/SceneLayers.h"
@@ -326,6 +328,7 @@ void BuildChapterThreeScene(engine::Scene& scene) {
                  "Well done! Mother is home and the babies are safe."});
     panels.instructionsPanel->SetActive(false);  // shown when the player stands up
     canvas.touchControlsRig->SetActive(false);
+    BuildAdPanels();
 
     auto& manager = GameObject::Create("SceneThreeManager").AddComponent<Manager>();
     manager.allGroups = BuildObjectiveList(panels.instructionsPanel->transform(), kObjectives);
@@ -337,7 +340,7 @@ void BuildChapterThreeScene(engine::Scene& scene) {
     manager.homeEntryDoor = house.fixtures.homeEntryDoor;
     manager.sofaScript = house.sofa;
     manager.theBlackPanel = BuildBlackPanel(canvas);
-    GameObject::Create("HintsManagerSCThree").AddComponent<game::HintsManagerSCThree>();
+    BuildHintPanels<game::HintsManagerSCThree>(scene, canvas, "HintsManagerSCThree");
     BuildHouseProps(house, manager);
     BuildHorror(house, manager);
     BuildSecretRoom(scene, canvas, manager);

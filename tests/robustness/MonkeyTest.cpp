@@ -50,6 +50,7 @@ const MonkeyScene kScenes[] = {
     {"Tuto_Scene", 2, 2, "walkthroughs/tutorial.txt", 202},
     {"Level_1", 3, 3, "walkthroughs/chapter-one.txt", 303},
     {"Level_2", 4, 4, "walkthroughs/chapter-two.txt", 404},
+    {"Level_3", 5, 5, "walkthroughs/chapter-three.txt", 505},
 };
 
 constexpr double kMonkeySeconds = 4 * 60;  // of game time in the scene
