@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of build/fuzz/fuzz for SECONDS (default 30), all at once, each on a copy of its seed
-# corpus in a temporary folder (the repository is never written), and prints each target's executions.
+# corpus in a temporary folder (the repository is never written) with its word list from fuzz/dict/ if it has
+# one, and prints each target's executions.
 # A crash fails the run; its input stays in the temporary folder, named in the output, to be added to
 # fuzz/corpus/<target>/ as a regression case once mended.
 set -euo pipefail
@@ -16,9 +17,12 @@ for corpus in fuzz/corpus/*/; do
   [ -x "$build/fuzz_$name" ] || { echo "fuzz: no program $build/fuzz_$name for fuzz/corpus/$name" >&2; exit 1; }
   mkdir -p "$work/$name/corpus" "$work/$name/crashes"
   cp -r "$corpus"/. "$work/$name/corpus/"
+  # The words its input is made of, where the target has a list of them.
+  dict=()
+  [ -f "fuzz/dict/$name.dict" ] && dict=(-dict="$PWD/fuzz/dict/$name.dict")
   # -timeout: an input that runs this long counts as a hang; the log lines are kept out of the output.
   (cd "$work/$name" && "$OLDPWD/$build/fuzz_$name" -max_total_time="$seconds" -timeout=20 -print_final_stats=1 \
-     -artifact_prefix="$work/$name/crashes/" corpus >"$work/$name/log" 2>&1) &
+     "${dict[@]}" -artifact_prefix="$work/$name/crashes/" corpus >"$work/$name/log" 2>&1) &
   targets+=("$name:$!")
 done
 failed=0
