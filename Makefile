@@ -3,8 +3,9 @@ PRESET ?= default
 JOBS   ?= $(shell nproc)
 BUILD   = build/$(PRESET)
 SCRIPT ?= walkthroughs/game.txt
+FUZZ_SECONDS ?= 300
 
-.PHONY: deps configure build run play test bench asan-test format format-check clean
+.PHONY: deps configure build run play test bench asan-test fuzz fuzz-build tsan format format-check clean
 
 deps:
 	@bash .ci/deps
@@ -29,6 +30,18 @@ bench: build
 
 asan-test:
 	@$(MAKE) --no-print-directory test PRESET=asan
+
+# Every fuzz target for FUZZ_SECONDS each (all at once), on copies of their corpora in fuzz/corpus/.
+fuzz-build: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	@bash fuzz/run.sh $(FUZZ_SECONDS)
+
+# The tests labelled "threads" under ThreadSanitizer.
+tsan:
+	@$(MAKE) --no-print-directory test PRESET=tsan
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
