@@ -161,7 +161,7 @@ void BuildHorror(const GreyBoxHouse& house, Manager& manager) {
         GameObject& lamp =
             GreyBox::Node("Red" + light->gameObject().name, &red, light->transform().position());
         auto& bulb = lamp.AddComponent<engine::Light>();
-        bulb.color = engine::Color(1, 0, 0, 1);
+        bulb.color = engine::Color{1, 0, 0, 1};
         lamp.SetActive(false);
         manager.redRoofLights.emplace_back(bulb);
     }
@@ -183,7 +183,7 @@ void BuildHorror(const GreyBoxHouse& house, Manager& manager) {
         Shield("InvisibleShield_Front", &shields, {-10.0f, 1.5f, -3.0f}, {2, 3.0f, 0.1f}).gameObject(),
         Shield("InvisibleShield_Back", &shields, {10.0f, 1.5f, 6.0f}, {0.1f, 3.0f, 2}).gameObject()};
     GameObject& light = GreyBox::Node("SpecialSceneThreeLight", &root, {9.4f, 2.5f, -0.5f});
-    light.AddComponent<engine::Light>().color = engine::Color(0.6f, 0.2f, 1, 1);
+    light.AddComponent<engine::Light>().color = engine::Color{0.6f, 0.2f, 1, 1};
     manager.specialSceneThreeLight = light;
     manager.fakeDeadDog = Figure("FakeDeadDog", &root, {8.2f, 0.2f, -0.6f}, "DogFur");
     manager.awakeningAnim = GreyBox::Node("AwakeningAnim", &root, {-1.65f, 0.6f, 3.4f});

@@ -4,16 +4,16 @@
 
 namespace game {
 
-void SpecialRemoteData::SetSpecialRemoteData(bool activateAutoAdsMode, bool chapterFourIsReleased,
-                                             std::optional<std::string> chapterFourImageUrl,
-                                             std::optional<std::string> chapterFourAppStoreLink,
-                                             std::optional<std::string> chapterFourInteractionTxt) {
+void SpecialRemoteData::SetSpecialRemoteData(bool autoAdsMode, bool chapterFourReleased,
+                                             std::optional<std::string> imageUrl,
+                                             std::optional<std::string> appStoreLink,
+                                             std::optional<std::string> interactionTxt) {
     dataReceived = true;
-    SpecialRemoteData::activateAutoAdsMode = activateAutoAdsMode;
-    SpecialRemoteData::chapterFourIsReleased = chapterFourIsReleased;
-    SpecialRemoteData::chapterFourImageUrl = std::move(chapterFourImageUrl);
-    SpecialRemoteData::chapterFourAppStoreLink = std::move(chapterFourAppStoreLink);
-    SpecialRemoteData::chapterFourInteractionTxt = std::move(chapterFourInteractionTxt);
+    activateAutoAdsMode = autoAdsMode;
+    chapterFourIsReleased = chapterFourReleased;
+    chapterFourImageUrl = std::move(imageUrl);
+    chapterFourAppStoreLink = std::move(appStoreLink);
+    chapterFourInteractionTxt = std::move(interactionTxt);
 }
 
 void SpecialRemoteData::OnSpecialRemoteDataFail() {}

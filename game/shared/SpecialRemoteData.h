@@ -24,10 +24,10 @@ public:
     static inline std::optional<std::string> chapterFourInteractionTxt = kInitialInteractionTxt;
 
     // The special record has arrived: copies its values and sets dataReceived.
-    static void SetSpecialRemoteData(bool activateAutoAdsMode, bool chapterFourIsReleased,
-                                     std::optional<std::string> chapterFourImageUrl,
-                                     std::optional<std::string> chapterFourAppStoreLink,
-                                     std::optional<std::string> chapterFourInteractionTxt);
+    static void SetSpecialRemoteData(bool autoAdsMode, bool chapterFourReleased,
+                                     std::optional<std::string> imageUrl,
+                                     std::optional<std::string> appStoreLink,
+                                     std::optional<std::string> interactionTxt);
     // The fetch has failed for good: the store keeps what it has.
     static void OnSpecialRemoteDataFail();
 
