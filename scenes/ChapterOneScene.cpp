@@ -315,7 +315,7 @@ void BuildChapterOneScene(engine::Scene& scene) {
     manager.blackPanelForAnim = panels.blackPanelForAnim;
     manager.touchControlsRig = canvas.touchControlsRig;
     // Free until a run of this scene can start the mediation SDK (the saved ad state's check-in).
-    BuildHintPanels<game::HintsManagerSCOne>(scene, canvas, "HintsManagerSCOne", {.hintsAreFree = true});
+    BuildHintPanels<game::HintsManagerSCOne>(scene, canvas, "HintsManagerSCOne");
     BuildBabiesAtHome(house, manager);
     BuildPhoneMessages(canvas, manager);
     WireHouse(house, props, manager);

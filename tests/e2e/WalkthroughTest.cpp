@@ -73,7 +73,6 @@ TEST(ChapterWalkthroughs, PlayFromTheFirstLineTheyNameToTheirLastLoad) {
     const PlayedWalkthrough kCases[] = {
         {"walkthroughs/chapter-one.txt", 3, "[scene] loaded 4 Level_2"},
         {"walkthroughs/chapter-one-caught.txt", 3, "[scene] loaded 3 Level_1"},
-        {"walkthroughs/chapter-one-hints.txt", 3, "[scene] loaded 3 Level_1"},
         {"walkthroughs/chapter-two.txt", 4, "[scene] loaded 5 Level_3"},
         {"walkthroughs/chapter-three.txt", 5, "[scene] loaded 1 MainMenu"},
     };
@@ -277,12 +276,13 @@ TEST(StartWalkthroughs, ASecondRunOnTheSameDataAsksNothingAgain) {
     EXPECT_EQ(played[1].find("GDPR_MyPopUp_SHOWN"), std::string::npos) << played[1];
 }
 
-// The ads walkthroughs continue chapter one: each sequence starts with the tutorial on a fresh data folder,
-// and every later run of it plays on the data the one before left.
+// The ads walkthroughs, and chapter one's paid hints, continue chapter one: each sequence starts with the
+// tutorial on a fresh data folder, and every later run of it plays on the data the one before left.
 TEST(AdsWalkthroughs, PlayInChapterOneOnTheDataOfTheRunsBefore) {
     const std::vector<std::vector<const char*>> kSequences = {
         {"walkthroughs/auto-interstitials.txt"},
         {"walkthroughs/interstitials.txt", "walkthroughs/ads-checkin.txt"},
+        {"walkthroughs/chapter-one-hints.txt"},
     };
     for (const auto& sequence : kSequences) {
         testing_support::TempFolder data;

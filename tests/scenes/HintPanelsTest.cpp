@@ -69,11 +69,11 @@ TEST_F(HintPanels, AHintOfChapterTwoIsPaidWithAVideoBehindAPausedGame) {
     EXPECT_EQ(Time::timeScale, 1);
 }
 
-TEST_F(HintPanels, ChapterOnesHintsAreFreeAndItsPopUpHasEveryPiece) {
+TEST_F(HintPanels, ChapterOnesHintsArePaidAndItsPopUpHasEveryPiece) {
     ASSERT_TRUE(engine().LoadSceneNow(scenes::kChapterOneScene.buildIndex).ok());
     Step();
     const game::HintsManagerSCOne& hints = *game::HintsManagerSCOne::instance;
-    EXPECT_TRUE(hints.activateHintsDirectly);
+    EXPECT_FALSE(hints.activateHintsDirectly);
     for (const char* hidden : {"HintButton", "HintPopUpPanel", "HintContentSpot", "NoInternetErrorMsg"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
     EXPECT_EQ(hints.hintButton.get(), Find("HintButton"));
