@@ -22,6 +22,8 @@ enum class Verb {
     Network,
     Pause,
     Resume,
+    VideosWatched,
+    VideosSkipped,
     ServerDown,
     ServerUp,
     ServerStatus,

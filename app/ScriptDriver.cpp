@@ -17,6 +17,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/TouchInput.h"
 #include "engine/net/HttpSystem.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/sdk/SimulatedAdMediation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenOverlay.h"
 #include "engine/ui/Slider.h"
@@ -117,6 +119,9 @@ Result<void> ScriptDriver::Act(const ScriptCommand& c) {
         case Verb::Resume:
             ApplicationPaused(c.verb == Verb::Pause);
             return {};
+        case Verb::VideosWatched:
+        case Verb::VideosSkipped:
+            return VideosWatched(c.verb == Verb::VideosWatched);
         case Verb::ServerDown:
         case Verb::ServerUp:
         case Verb::ServerStatus:
@@ -285,6 +290,15 @@ Result<void> ScriptDriver::Server(const ScriptCommand& c) {
     }
     if (done) out_ << "[server] " << Trimmed(c.source) << '\n';
     return done;
+}
+
+// The player's way with rewarded videos from now on: watched to their reward, or closed early.
+engine::Result<void> ScriptDriver::VideosWatched(bool watched) {
+    auto* simulated = dynamic_cast<engine::SimulatedAdMediation*>(&engine::Sdk::mediation());
+    if (!simulated) return Fail("the mediation SDK is not the simulated one: its videos cannot be told");
+    simulated->SetRewardedVideoWatched(watched);
+    out_ << "[videos] " << (watched ? "watched" : "skipped") << '\n';
+    return {};
 }
 
 void ScriptDriver::Help() {

@@ -62,6 +62,7 @@ private:
     void ShowFirstFrame();
     engine::Result<void> Goto(const std::string& name);
     void Network(bool on);
+    engine::Result<void> VideosWatched(bool watched);
     engine::Result<void> Server(const ScriptCommand& c);
     void SettleRequests();
     void Help();

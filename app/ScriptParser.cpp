@@ -42,6 +42,8 @@ const std::vector<Form>& Grammar() {
         {"network", "", Verb::Network, {{Arg::OnOff, "on|off"}}},
         {"pause", "", Verb::Pause, {}},
         {"resume", "", Verb::Resume, {}},
+        {"videos", "watched", Verb::VideosWatched, {}},
+        {"videos", "skipped", Verb::VideosSkipped, {}},
         {"server", "down", Verb::ServerDown, {}},
         {"server", "up", Verb::ServerUp, {}},
         {"server", "status", Verb::ServerStatus, {{Arg::Status, "N"}}},
@@ -141,6 +143,7 @@ std::string UnknownCommandMessage(const std::vector<std::string>& words) {
         if (words.size() < 2) return "server what? (down, up, status, delay, truncate, serve)";
         return "unknown server command '" + Echoed(words[1]) + "' (down, up, status, delay, truncate, serve)";
     }
+    if (words[0] == "videos") return "videos what? (watched, skipped)";
     if (words[0] != "expect") return "unknown command '" + Echoed(words[0]) + "' (type help for the list)";
     if (words.size() < 2)
         return "expect what? (scene, event, pref, prompt, hand, active, inactive, text, audio, link, "

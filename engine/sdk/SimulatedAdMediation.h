@@ -42,6 +42,8 @@ public:
     void DestroyBanner() override;
 
     void OnApplicationPause(bool paused) override { paused_ = paused; }
+    // Whether the player watches the next rewarded videos to their reward (the profile's start value).
+    void SetRewardedVideoWatched(bool watched) { profile_.rewardedVideoWatched = watched; }
 
     // What the game did, in order where order matters.
     const std::vector<std::pair<std::string, std::string>>& metaData() const { return metaData_; }
