@@ -163,8 +163,9 @@ TEST_F(Promotions, PromoIconIsRetriedAfterAFailureButABadAddressIsRefusedOnce) {
     ServePicture("pictures/late.png", 2, 2);
     Play(2);
     EXPECT_TRUE(manager.HasGrabbedTexture());
+    // A second run's manager: the first one no longer holds the place (a second copy would remove itself).
+    game::OneGamePromoManager::instance = {};
     auto& other = GameObject::Create("Other").AddComponent<game::OneGamePromoManager>();
-    game::OneGamePromoManager::instance = other;
     other.AfterMetadataGrabbing(true, "file:///etc/hostname", "market://x", "t");
     Play(16);
     EXPECT_FALSE(other.HasGrabbedTexture());

@@ -194,17 +194,17 @@ TEST_F(RatingPrompt, TheStorePageIsThePlatformsOwnAndABadIdentifierOpensNothing)
 TEST_F(RatingPrompt, ClosingAPopUpGivesBackTheTimeScaleItFound) {
     struct Case {
         float before;
-        void (NewRatingManager::*close)();
+        bool submit;  // or "not now"
     };
-    const Case kCases[] = {{0, &NewRatingManager::OnSubmitRatingBtnClicked},
-                           {0, &NewRatingManager::OnNotNowBtnClicked},
-                           {0.5f, &NewRatingManager::OnSubmitRatingBtnClicked},
-                           {1, &NewRatingManager::OnNotNowBtnClicked}};
+    const Case kCases[] = {{0, true}, {0, false}, {0.5f, true}, {1, false}};
     for (const Case& c : kCases) {
         engine::Time::timeScale = c.before;
         manager_->RequestGameRating(game::RateUsBtnActionSettings{RateUsBtnActionType::Open_Standard_PopUp});
         EXPECT_EQ(engine::Time::timeScale, 0);
-        (manager_->*c.close)();
+        if (c.submit)
+            manager_->OnSubmitRatingBtnClicked();
+        else
+            manager_->OnNotNowBtnClicked();
         EXPECT_FALSE(StarsShown());
         EXPECT_EQ(engine::Time::timeScale, c.before);
     }
