@@ -56,10 +56,15 @@ engine::Routine OneGamePromoManager::DownloadTexture() {
     co_await request;
     // An answer that is no picture counts as a failed download, as the platform's picture request has it.
     if (auto stored = PromoPictures::StoreDownloadedPicture(request, promotedGameTextureName); !stored) {
-        engine::Log::Warning("OneGamePromoManager: the promo icon is not stored: " + stored.error());
+        // The download is tried again every few seconds for as long as the game runs: the same failure is
+        // told once, not at every attempt.
+        if (stored.error() != _lastIconProblem)
+            engine::Log::Warning("OneGamePromoManager: the promo icon is not stored: " + stored.error());
+        _lastIconProblem = stored.error();
         Invoke("RetryGrabPromoIcon", kRetrySeconds);
         co_return;
     }
+    _lastIconProblem.clear();
     hasGrabbedTexture = true;
     _promoteChapterTwoIsON = true;
 }

@@ -57,6 +57,7 @@ private:
     bool hasGrabbedTexture = false;
     std::string promotedGameTextureName = "OneGamePromIcon";
     bool _chainStarted = false;
+    std::string _lastIconProblem;  // the failure of the icon's last download, told once
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "app/PlayCommand.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/shared/SpecialRemoteData.h"
 #include "scenes/GameScenes.h"
@@ -314,5 +317,119 @@ TEST(EveryWalkthrough, IsPlayedByATest) {
         if (entry.path().extension() != ".txt") continue;
         const std::string named = "walkthroughs/" + entry.path().filename().string() + "\"";
         EXPECT_NE(tests.find(named), std::string::npos) << named << " is played by no test";
+    }
+}
+
+namespace {
+
+// Every file and folder under `root`, as paths relative to it.
+std::vector<std::string> FilesUnder(const std::filesystem::path& root) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        files.push_back(entry.path().lexically_relative(root).string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// The warnings and errors logged more than once: a refusal is told once, not at every frame or visit. Each
+// failed HTTP attempt is an event of its own, and the tutorial presses a hidden control on purpose.
+std::vector<std::string> RepeatedProblems() {
+    static constexpr std::string_view kEachTime[] = {"HTTP request failed: ",
+                                                     "Press of button 'Jump' ignored"};
+    std::map<std::string, int> told;
+    for (const engine::LogEntry& entry : engine::Log::Entries())
+        if (entry.level != engine::LogLevel::Info &&
+            std::none_of(std::begin(kEachTime), std::end(kEachTime),
+                         [&](std::string_view each) { return entry.message.starts_with(each); }))
+            ++told[entry.message];
+    std::vector<std::string> repeated;
+    for (const auto& [message, times] : told)
+        if (times > 1) repeated.push_back(std::to_string(times) + "x " + message);
+    return repeated;
+}
+
+}  // namespace
+
+// The whole game's road, from the first scene back to the main menu, whatever the remote server does: down
+// from the start, answering badly, or serving hostile documents. Each holds the tutorial's and the chapters'
+// walkthroughs as they are, plays on a data folder of its own and writes nothing beside it.
+TEST(WholeGameWalkthroughs, PlayEveryChapterWhateverTheRemoteServerDoes) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> inOrder;  // lines printed, in this order
+        std::vector<std::string> once;     // lines printed exactly once
+        std::vector<std::string> never;    // never printed
+        std::vector<std::string> logged;   // in the engine log
+    };
+    const std::vector<std::string> kRefusedLinks = {
+        "[link] javascript:", "[link] file:", "[link] intent:", "[link] data:", "[link] \n"};
+    const Case kCases[] = {
+        {"walkthroughs/game-offline-server.txt",
+         {"[server] server down", "[scene] loaded 1 MainMenu", "ConnectionError",
+          "[scene] loaded 2 Tuto_Scene", "[remote] failed for good",
+          "[remote] called CrossPromoManager.OnMetaDataGrabFail"},
+         {"[remote] failed for good", "[remote] called AdbomAdsManager.OnMetaDataGrabFail",
+          "[remote] called CrossPromoManager.OnMetaDataGrabFail"},
+         {"[remote] applied", "[error]"},
+         {}},
+        {"walkthroughs/game-remote-errors.txt",
+         {"ProtocolError: HTTP status 500", "ConnectionError: transfer closed",
+          "ConnectionError: Operation timed out", "[remote] applied", "[scene] loaded 2 Tuto_Scene"},
+         {"[remote] applied"},
+         {"[remote] failed for good", "[error]"},
+         {}},
+        {"walkthroughs/game-hostile-remote.txt",
+         {"socialMetaData.SocialPromotionIsON: expected true or false", "[remote] applied",
+          "[picture moregames-one.png 8x8]", "[scene] loaded 2 Tuto_Scene"},
+         {"[remote] applied", "\"climbs-out\" is skipped", "\"into-a-folder\" is skipped",
+          "\"back-slash\" is skipped", "\"parent\" is skipped", "\"a-local-file\" is skipped",
+          "\"retired-outside\" is skipped"},
+         kRefusedLinks,
+         {"Refused to open a link that is not an http(s), market or itms-apps address: javascript:alert(1)",
+          "Refused to open a link that is not an http(s), market or itms-apps address: data:"}},
+    };
+    const std::vector<std::string> kRoad = {"[scene] loaded 2 Tuto_Scene", "[scene] loaded 3 Level_1",
+                                            "[scene] loaded 4 Level_2", "[scene] loaded 5 Level_3",
+                                            "[scene] loaded 1 MainMenu"};
+    const std::string game = ReadSourceFile("walkthroughs/game.txt");
+    const std::string played = game.substr(game.find("\n# The tutorial, from the first frame"));
+    for (const Case& c : kCases) {
+        EXPECT_NE(ReadSourceFile(c.script).find(played), std::string::npos)
+            << c.script << " holds the tutorial's and the chapters' walkthroughs as game.txt does";
+        testing_support::TempFolder parent;
+        app::PlayOptions options = OptionsOf(c.script);
+        options.data = (parent.path() / "data").string();
+        std::filesystem::create_directories(options.data);
+        engine::Log::Clear();
+        std::istringstream in;
+        std::ostringstream out;
+        EXPECT_EQ(app::RunPlay(options, in, out), 0) << c.script << "\n" << out.str();
+        const std::string printed = out.str();
+        std::size_t at = 0;
+        for (const std::string& line : c.inOrder) {
+            at = printed.find(line, at);
+            ASSERT_NE(at, std::string::npos) << c.script << " prints " << line << " in its place\n"
+                                             << printed;
+        }
+        at = 0;
+        for (const std::string& line : kRoad) {
+            at = printed.find(line, at);
+            ASSERT_NE(at, std::string::npos) << c.script << " plays on to " << line << "\n" << printed;
+        }
+        for (const std::string& line : c.once) {
+            const std::size_t first = printed.find(line);
+            EXPECT_NE(first, std::string::npos) << c.script << ": " << line;
+            EXPECT_EQ(printed.find(line, first + 1), std::string::npos)
+                << c.script << " prints once: " << line;
+        }
+        for (const std::string& line : c.never)
+            EXPECT_EQ(printed.find(line), std::string::npos) << c.script << " never prints " << line;
+        for (const std::string& line : c.logged)
+            EXPECT_TRUE(engine::Log::Contains(line)) << c.script << " logs " << line;
+        EXPECT_EQ(RepeatedProblems(), std::vector<std::string>()) << c.script;
+        EXPECT_EQ(FilesUnder(parent.path()).front(), "data") << c.script;
+        for (const std::string& file : FilesUnder(parent.path()))
+            EXPECT_TRUE(file.starts_with("data"))
+                << c.script << " wrote " << file << " beside its data folder";
     }
 }

@@ -172,6 +172,19 @@ TEST_F(Promotions, PromoIconIsRetriedAfterAFailureButABadAddressIsRefusedOnce) {
     EXPECT_TRUE(LoggedError("the promo icon's address is not an http or https address"));
 }
 
+// A picture the server never has is asked for every 15 s all game long; the log tells its failure once.
+TEST_F(Promotions, PromoIconThatIsNeverThereIsToldOnceHoweverOftenItIsRetried) {
+    auto& manager = GameObject::Create("OneGamePromoManager").AddComponent<game::OneGamePromoManager>();
+    Step();
+    manager.AfterMetadataGrabbing(true, Address("pictures/missing.png"), "market://x", "t");
+    Play(62);
+    EXPECT_EQ(Requests("pictures/missing.png"), 5);
+    int told = 0;
+    for (const engine::LogEntry& entry : engine::Log::Entries())
+        told += entry.message.starts_with("OneGamePromoManager: the promo icon is not stored") ? 1 : 0;
+    EXPECT_EQ(told, 1);
+}
+
 class NextChapterTV : public Promotions {
 protected:
     void Release(const std::string& picture) {
