@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonRecord.h"
@@ -119,7 +120,11 @@ engine::Routine ConsentsManager::FetchGdprPopUpSettingsRoutine() {
         _request.outcome() == engine::HttpOutcome::ProtocolError)
         co_return;
     auto record = engine::json::Parse<CustomGdprPopUpSettings>(_request.text());
-    if (!record) co_return;
+    if (!record) {
+        engine::Log::Warning("ConsentsManager: the consent settings are refused (" + record.error() +
+                             "); the pop-up keeps its defaults");
+        co_return;
+    }
     _grabbedGdprSettings = *record;
     _showCustomPopUp = _grabbedGdprSettings.showCustomPopupUIBeforeCmp;
     _forceAcceptToContinue = _grabbedGdprSettings.forceAcceptPopupToContinue;

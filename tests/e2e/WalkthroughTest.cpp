@@ -385,7 +385,8 @@ TEST(WholeGameWalkthroughs, PlayEveryChapterWhateverTheRemoteServerDoes) {
           "\"back-slash\" is skipped", "\"parent\" is skipped", "\"a-local-file\" is skipped",
           "\"retired-outside\" is skipped"},
          kRefusedLinks,
-         {"Refused to open a link that is not an http(s), market or itms-apps address: javascript:alert(1)",
+         {"ConsentsManager: the consent settings are refused",
+          "Refused to open a link that is not an http(s), market or itms-apps address: javascript:alert(1)",
           "Refused to open a link that is not an http(s), market or itms-apps address: data:"}},
     };
     const std::vector<std::string> kRoad = {"[scene] loaded 2 Tuto_Scene", "[scene] loaded 3 Level_1",
