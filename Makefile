@@ -3,6 +3,8 @@ PRESET ?= default
 JOBS   ?= $(shell nproc)
 BUILD   = build/$(PRESET)
 SCRIPT ?= walkthroughs/game.txt
+# e.g. BENCH_ARGS=--benchmark_min_time=0.01 for a quick pass
+BENCH_ARGS ?=
 FUZZ_SECONDS ?= 300
 
 .PHONY: deps configure build run play test bench asan-test fuzz fuzz-build tsan format format-check clean
@@ -26,7 +28,7 @@ test: build
 	@ctest --preset $(PRESET) -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b || exit 1; done
+	@for b in $(BUILD)/bench_*; do echo "== $$b"; $$b $(BENCH_ARGS) || exit 1; done
 
 asan-test:
 	@$(MAKE) --no-print-directory test PRESET=asan
