@@ -36,6 +36,7 @@ const SceneRow kScenes[] = {
     {scenes::kTutorialScene, 12 * 60, "MilkBottle"},
     {scenes::kChapterOneScene, 6 * 60, "HousePhone"},  // the phone ringing
     {scenes::kChapterTwoScene, 14 * 60, "HomeEntryDoor"},
+    {scenes::kChapterThreeScene, 14 * 60, "HomeEntryDoor"},  // the walk out to the front garden
 };
 
 enum class Pose { Standing, Aiming, Walking };

@@ -50,6 +50,7 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     };
     set(collisionMatrix_[layer1], layer2);
     set(collisionMatrix_[layer2], layer1);
+    ++matrixVersion_;
 }
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
@@ -67,6 +68,7 @@ void Physics::ResetSettings() {
     queriesHitTriggers = true;
     gravity = Vector3(0.0f, -9.81f, 0.0f);
     collisionMatrix_.fill(~std::uint32_t{0});
+    ++matrixVersion_;
 }
 
 }  // namespace engine

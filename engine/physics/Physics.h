@@ -43,6 +43,9 @@ public:
     static void ResetSettings();
 
     // Whether the matrix lets these layers meet (layers outside 0-31 meet everything).
+    // Goes up with every change to the matrix, so a still trigger knows when its remembered answers may no
+    // longer stand.
+    static std::uint64_t matrixVersion() { return matrixVersion_; }
     static bool LayersCollide(int layer1, int layer2) {
         const std::uint32_t bit = LayerMask::Bit(layer2);
         return layer1 < 0 || layer1 >= LayerMask::kLayerCount || bit == 0 ||
@@ -50,6 +53,7 @@ public:
     }
 
 private:
+    static inline std::uint64_t matrixVersion_ = 0;
     static inline std::array<std::uint32_t, LayerMask::kLayerCount> collisionMatrix_ = [] {
         std::array<std::uint32_t, LayerMask::kLayerCount> m{};
         m.fill(~std::uint32_t{0});

@@ -174,15 +174,12 @@ engine::Ref<engine::GameObject> InteractionManager::GetLookedAtObject() {
 }
 
 void InteractionManager::UpdateInteractionPrompt(engine::Ref<engine::GameObject> target) {
-    Show(interactButton, true);
-    Show(handImageObj, true);
-    Show(cursorTargetSprite, false);
+    // Each control is switched once, to where it ends: showing it first and hiding it again for an unusable
+    // target would disable and enable it anew every frame.
     const InteractionRules::Prompt prompt = PromptFor(*this, *target);
-    if (!prompt.usable) {
-        Show(interactButton, false);
-        Show(handImageObj, false);
-        Show(cursorTargetSprite, true);
-    }
+    Show(interactButton, prompt.usable);
+    Show(handImageObj, prompt.usable);
+    Show(cursorTargetSprite, !prompt.usable);
     if (prompt.keepsText) return;
     auto* desc = interactionDesc.get();
     if (desc && desc->text() != prompt.text()) desc->SetText(std::string(prompt.text()));

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/chapters/InvisibleShield.h"
@@ -304,6 +305,35 @@ TEST_F(GamePlayerLookAt, TargetOutOfReachOrOffTheLayersIsNotLookedAt) {
         Frames(1);
         EXPECT_EQ(hand->GetLookedAtObject().get() == &t, c.found);
         EXPECT_EQ(prompt->text(), c.found ? "Open the Door" : "");
+    }
+}
+
+// A prompt that stays as it is leaves its controls alone: none of them is disabled and enabled again from
+// frame to frame (their own OnEnable would run every frame).
+TEST_F(GamePlayerLookAt, ASteadyPromptSwitchesNoControlAgain) {
+    class Switches : public engine::Component {
+        NV_COMPONENT(Switches, engine::Component)
+
+    public:
+        int count = 0;
+
+    protected:
+        void OnEnable() override { ++count; }
+        void OnDisable() override { ++count; }
+    };
+    const std::pair<const char*, bool> cases[] = {{"usable: a closed door", false},
+                                                  {"unusable: locked", true}};
+    for (const auto& [what, locked] : cases) {
+        SCOPED_TRACE(what);
+        LoadChapter(1);
+        Target().AddComponent<game::DoorManaging>().isLocked = locked;
+        Frames(1);
+        GameObject* controls[] = {interactButton, handImage, cursor};
+        std::vector<Switches*> probes;
+        for (GameObject* control : controls) probes.push_back(&control->AddComponent<Switches>());
+        for (Switches* probe : probes) probe->count = 0;
+        Frames(5);
+        for (const Switches* probe : probes) EXPECT_EQ(probe->count, 0) << probe->gameObject().name;
     }
 }
 

@@ -205,3 +205,40 @@ TEST_F(TriggerScene, AHandlerThatDisablesColliderStopsNothingElse) {
     Frames(3);
     EXPECT_THAT(journal, ElementsAre("Zone: enter A", "A: enter Zone"));
 }
+
+// A zone where nothing moves keeps its answers from step to step; a change of layer or of body on what sits
+// in it is a change of those answers all the same. The sitter is a trigger of its own.
+TEST_F(TriggerScene, ANewLayerOrANewBodyInAStillZoneCountsAtOnce) {
+    struct Case {
+        const char* name;
+        bool withBody;  // the sitter starts with a kinematic body
+        std::function<void(GameObject&sitter)> change, undo;
+        const char* changed;  // the zone's message after the change; the undo gives the opposite
+        const char* undone;
+    };
+    const Case cases[] = {
+        {"the sitter's layer is one the zone ignores", true, [](GameObject& sitter) { sitter.layer = 6; },
+         [](GameObject& sitter) { sitter.layer = 0; }, "Zone: exit Sitter", "Zone: enter Sitter"},
+        {"the sitter gets a body", false,
+         [](GameObject& sitter) { sitter.AddComponent<Rigidbody>().isKinematic = true; },
+         [](GameObject& sitter) { sitter.GetComponent<Rigidbody>()->SetEnabled(false); },
+         "Zone: enter Sitter", "Zone: exit Sitter"},
+    };
+    zone.layer = 4;
+    Physics::IgnoreLayerCollision(4, 6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& sitter = Box("Sitter", {0, 1, 3}, {0.5f, 0.5f, 0.5f}, 0, true);
+        if (c.withBody) sitter.AddComponent<Rigidbody>().isKinematic = true;
+        Frames(3);
+        journal.clear();
+        c.change(sitter);
+        Frames(3);
+        EXPECT_THAT(journal, ElementsAre(c.changed));
+        c.undo(sitter);
+        Frames(3);
+        EXPECT_THAT(journal, ElementsAre(c.changed, c.undone));
+        Destroy(sitter);
+        Frames(1);
+    }
+}

@@ -54,8 +54,9 @@ public:
     RigidbodyState* attached = nullptr;  // the nearest body in this world, as of the last synchronisation
     bool inWorld = false;
     std::uint64_t poseReadAt = 0;  // Transform::lastChange() when builtMatrix was read
-    std::uint64_t movedAt = 0;  // the world's gather count when the standalone object last moved or changed
-    OverlapMemory overlaps;     // a trigger's tests of its last gather
+    std::uint64_t movedAt = 0;    // the world's gather count when the standalone object last moved or changed
+    std::uint64_t listedFor = 0;  // the gather (plus one) whose list of moved things holds it
+    OverlapMemory overlaps;       // a trigger's tests of its last gather
 
     // What the Bullet side was last built from.
     ColliderShape builtShape;
@@ -64,6 +65,7 @@ public:
     glm::mat4 builtMatrix{0.0f};
     Pose builtPose;
     bool builtTrigger = false;
+    int builtLayer = 0;
     float builtFriction = -1;
     float builtBounciness = -1;
 };

@@ -41,11 +41,19 @@ bool OverlapCallback::MovedSinceLastGather(const btCollisionObject& other) const
 }
 
 bool OverlapCallback::needsCollision(btBroadphaseProxy* proxy) const {
-    const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return Consider(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+bool OverlapCallback::Consider(const btCollisionObject& other) const {
     if (!MayMeet(other)) return false;
     if (!selfMoved_ && !MovedSinceLastGather(other) && trigger_.overlaps.Recall(other, found_)) return false;
     trigger_.overlaps.Tested(other);
     return true;
+}
+
+void OverlapCallback::KeepAnswer(const btCollisionObject& other) const {
+    if (!selfMoved_ && MayMeet(other) && !MovedSinceLastGather(other))
+        trigger_.overlaps.Recall(other, found_);
 }
 
 btScalar OverlapCallback::addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,

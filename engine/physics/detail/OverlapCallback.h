@@ -18,6 +18,11 @@ public:
     OverlapCallback(ColliderState& trigger, std::uint64_t lastGather, std::vector<ColliderState*>& found);
 
     bool needsCollision(btBroadphaseProxy* proxy) const override;
+    // Whether the narrow phase must run for that object now (else its answer, if any, is taken from the
+    // trigger's memory).
+    bool Consider(const btCollisionObject& other) const;
+    // Takes the memory's answer for an object the last gather tested, if neither has moved since.
+    void KeepAnswer(const btCollisionObject& other) const;
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int partA, int indexA,
                              const btCollisionObjectWrapper* b, int partB, int indexB) override;
 

@@ -16,6 +16,10 @@ class OverlapMemory {
 public:
     // Starts gather number `gather`; the answers of the previous one are kept only if it was the one before.
     void Begin(std::uint64_t gather);
+    // Whether the answers of gather number `gather` are the ones kept.
+    bool Remembers(std::uint64_t gather) const { return gather != 0 && gather_ == gather; }
+    // After Begin: the objects the previous gather tested.
+    const std::vector<const btCollisionObject*>& previouslyTested() const { return previousTested_; }
     // Appends the colliders of `object` the trigger was inside at the last gather, if it tested that object
     // then, and keeps them for the next gather.
     bool Recall(const btCollisionObject& object, std::vector<ColliderState*>& found);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <LinearMath/btAabbUtil2.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -125,6 +127,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
         }
     }
     RemoveFromWorld(*s);
+    ++departures_;
     bodyByObject_.erase(&body.gameObject());
     bodiesChanged_ = true;
     body.state_ = nullptr;
@@ -172,6 +175,7 @@ void PhysicsWorld::Place(ColliderState& c, RigidbodyState* part) {
 }
 
 void PhysicsWorld::Unplace(ColliderState& c) {
+    ++departures_;
     if (c.standalone) {
         dynamics_->removeCollisionObject(c.standalone.get());
         c.standalone.reset();
@@ -184,7 +188,9 @@ void PhysicsWorld::Unplace(ColliderState& c) {
 }
 
 void PhysicsWorld::MoveStandalone(ColliderState& c, const btTransform& shapeWorld) {
-    if (!c.standalone) return;
+    // A character standing still is put back where it stands every frame: that is no move, so the still
+    // triggers around it keep their answers and the broadphase is not touched.
+    if (!c.standalone || c.standalone->getWorldTransform() == shapeWorld) return;
     c.standalone->setWorldTransform(shapeWorld);
     dynamics_->updateSingleAabb(c.standalone.get());
     Moved(c);
@@ -222,7 +228,18 @@ ColliderState* PhysicsWorld::Resolve(const btCollisionObject* object, int childI
 
 void PhysicsWorld::Moved(ColliderState& c) {
     c.movedAt = gathers_;
+    if (c.listedFor != gathers_ + 1) {
+        c.listedFor = gathers_ + 1;
+        movedColliders_.push_back(&c);
+    }
     if (c.part) Moved(*c.part);
+}
+
+void PhysicsWorld::Moved(RigidbodyState& b) {
+    b.movedAt = gathers_;
+    if (b.listedFor == gathers_ + 1) return;
+    b.listedFor = gathers_ + 1;
+    movedBodies_.push_back(&b);
 }
 
 void PhysicsWorld::Sync() {
@@ -296,7 +313,15 @@ void PhysicsWorld::SyncBodyMotion(RigidbodyState& b) {
 void PhysicsWorld::SyncCollider(ColliderState& c, bool always, bool anyWritten) {
     Collider& collider = c.owner;
     const bool written = always || (anyWritten && collider.transform().ChangedSince(c.poseReadAt));
-    if (written) c.attached = FindBody(collider);
+    if (written) {
+        RigidbodyState* body = FindBody(collider);
+        if (body != c.attached) Moved(c);  // it may make trigger contacts now, or no longer
+        c.attached = body;
+    }
+    if (collider.gameObject().layer != c.builtLayer) {
+        c.builtLayer = collider.gameObject().layer;
+        Moved(c);
+    }
     RigidbodyState* part = !collider.isTrigger && !c.isController ? c.attached : nullptr;
     const bool moved = written && ReadPose(c);
     const bool reshaped = c.ShapeChanged(c.builtPose.scale);
@@ -418,8 +443,19 @@ bool PhysicsWorld::ReadPose(ColliderState& c) {
 
 void PhysicsWorld::GatherContacts() {
     const std::uint64_t lastGather = gathers_++;
-    for (auto& c : colliders_)
-        if (c->standalone && c->builtTrigger && c->owner.isTrigger) GatherOverlaps(*c, lastGather);
+    const bool settled = departures_ == gatheredDepartures_ && Physics::matrixVersion() == gatheredMatrix_;
+    if (settled) ListMovedObjects();
+    for (auto& c : colliders_) {
+        if (!c->standalone || !c->builtTrigger || !c->owner.isTrigger) continue;
+        if (KeepsAnswers(*c, lastGather, settled))
+            GatherStillOverlaps(*c, lastGather);
+        else
+            GatherOverlaps(*c, lastGather);
+    }
+    movedColliders_.clear();
+    movedBodies_.clear();
+    gatheredDepartures_ = departures_;
+    gatheredMatrix_ = Physics::matrixVersion();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -442,6 +478,38 @@ void PhysicsWorld::GatherOverlaps(ColliderState& trigger, std::uint64_t lastGath
     trigger.overlaps.Begin(gathers_);
     OverlapCallback callback(trigger, lastGather, overlapScratch_);
     dynamics_->contactTest(trigger.standalone.get(), callback);
+    for (ColliderState* other : overlapScratch_)
+        if (MayTrigger(trigger, *other)) contacts_.AddOverlap(trigger, *other);
+}
+
+void PhysicsWorld::ListMovedObjects() {
+    movedObjects_.clear();
+    for (ColliderState* c : movedColliders_)
+        if (c->standalone) movedObjects_.push_back(c->standalone.get());
+    for (RigidbodyState* b : movedBodies_)
+        if (b->inWorld) movedObjects_.push_back(b->body.get());
+}
+
+bool PhysicsWorld::KeepsAnswers(const ColliderState& trigger, std::uint64_t lastGather,
+                                bool worldSettled) const {
+    return worldSettled && trigger.movedAt < lastGather && trigger.overlaps.Remembers(lastGather);
+}
+
+// The same answers as GatherOverlaps gives, without asking the broadphase: what did not move overlaps as it
+// did, and what moved is tested if it now touches the trigger's box (anything the trigger is inside does).
+void PhysicsWorld::GatherStillOverlaps(ColliderState& trigger, std::uint64_t lastGather) {
+    overlapScratch_.clear();
+    trigger.overlaps.Begin(gathers_);
+    OverlapCallback callback(trigger, lastGather, overlapScratch_);
+    for (const btCollisionObject* tested : trigger.overlaps.previouslyTested()) callback.KeepAnswer(*tested);
+    btCollisionObject& self = *trigger.standalone;
+    btVector3 lo, hi, otherLo, otherHi;
+    self.getCollisionShape()->getAabb(self.getWorldTransform(), lo, hi);
+    for (btCollisionObject* other : movedObjects_) {
+        other->getCollisionShape()->getAabb(other->getWorldTransform(), otherLo, otherHi);
+        if (!TestAabbAgainstAabb2(lo, hi, otherLo, otherHi) || !callback.Consider(*other)) continue;
+        dynamics_->contactPairTest(&self, other, callback);
+    }
     for (ColliderState* other : overlapScratch_)
         if (MayTrigger(trigger, *other)) contacts_.AddOverlap(trigger, *other);
 }

@@ -11,7 +11,11 @@
 // A sync reads the world pose only of what was written since it last read it (Transform::ChangedSince), and
 // looks for a collider's body again only when its hierarchy or this world's set of bodies changed. Whatever
 // moves on the Bullet side notes the gather count (`movedAt`), so that a trigger tests again only the pairs
-// in which something moved.
+// in which something moved; it also goes on the list of what moved before the next gather. A still trigger
+// without a body then asks Bullet nothing about the rest of the world: it keeps the answers of its last test
+// for what did not move and tests only what moved and now touches its box. It tests the whole world again
+// when it moves, appears or missed a gather, and every trigger does so after anything left the world or the
+// layer matrix changed (a change of layer or of body counts as a move).
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -76,7 +80,7 @@ private:
     void SyncBodyMotion(RigidbodyState& body);
     bool ReadPose(ColliderState& collider);  // whether the pose differs from the one last read
     void Moved(ColliderState& collider);
-    void Moved(RigidbodyState& body) { body.movedAt = gathers_; }
+    void Moved(RigidbodyState& body);
     void SyncMaterial(ColliderState& collider);
     void Place(ColliderState& collider, RigidbodyState* part);
     void Unplace(ColliderState& collider);
@@ -88,6 +92,9 @@ private:
     void FollowBodies();
     void GatherContacts();
     void GatherOverlaps(ColliderState& trigger, std::uint64_t lastGather);
+    bool KeepsAnswers(const ColliderState& trigger, std::uint64_t lastGather, bool worldSettled) const;
+    void GatherStillOverlaps(ColliderState& trigger, std::uint64_t lastGather);
+    void ListMovedObjects();
     bool MayTrigger(const ColliderState& a, const ColliderState& b) const;
 
     const Scene& scene_;
@@ -102,9 +109,16 @@ private:
     std::unordered_map<const GameObject*, RigidbodyState*> bodyByObject_;
     ContactTracker contacts_;
     std::vector<ColliderState*> overlapScratch_;
-    bool bodiesChanged_ = false;      // since the last sync: colliders look for their body again
-    std::uint64_t gathers_ = 0;       // contact gathers so far
-    std::uint64_t syncedChange_ = 0;  // Transform::lastChange() at the start of the last sync
+    // What moved since the last gather (valid only while nothing left the world), and its collision objects.
+    std::vector<ColliderState*> movedColliders_;
+    std::vector<RigidbodyState*> movedBodies_;
+    std::vector<btCollisionObject*> movedObjects_;
+    std::uint64_t departures_ = 0;          // colliders taken out of Bullet and bodies removed, so far
+    std::uint64_t gatheredDepartures_ = 0;  // departures_ at the last gather
+    std::uint64_t gatheredMatrix_ = 0;      // Physics::matrixVersion() at the last gather
+    bool bodiesChanged_ = false;            // since the last sync: colliders look for their body again
+    std::uint64_t gathers_ = 0;             // contact gathers so far
+    std::uint64_t syncedChange_ = 0;        // Transform::lastChange() at the start of the last sync
 };
 
 }  // namespace engine::detail

@@ -46,6 +46,7 @@ public:
     int depth = 0;                 // in the hierarchy: parents write their pose back before their children
     std::uint64_t poseReadAt = 0;  // Transform::lastChange() when builtMatrix was read
     std::uint64_t movedAt = 0;     // the world's gather count when the body or one of its parts last moved
+    std::uint64_t listedFor = 0;   // the gather (plus one) whose list of moved things holds it
     bool activeBeforeStep = false;
 
     // What the Bullet side was last built from.
