@@ -52,9 +52,12 @@ engine::Button& MenuButton(engine::Scene& scene, const std::string& name, GameOb
     return button;
 }
 
-void BuildChapterPromoGroup(engine::Scene& scene, GameObject& mainPanel) {
+// The controller sits on the canvas, awake from the scene's start, so its looks at the switch keep their
+// 5 s beat from then on while its elements wait on the main panel.
+void BuildChapterPromoGroup(engine::Scene& scene, GameObject& canvas, GameObject& mainPanel) {
     GameObject& group = Panel("ChapterPromoGroup", mainPanel, true);
-    auto& promo = group.AddComponent<game::ButtonStateController>();
+    auto& promo = GameObject::Create("ChapterPromoController", &canvas.transform())
+                      .AddComponent<game::ButtonStateController>();
     promo._promoLink = kChapterPromoLink;
     promo._imagesList.push_back(
         GameObject::Create("PromoImage", &group.transform()).AddComponent<engine::Image>());
@@ -118,7 +121,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     MenuButton(scene, "PlayBtn", mainPanel, "Play", &menu, "OnPlayBtnClicked");
     MenuButton(scene, "ChapterOneBtn", mainPanel, "Chapter 1", &menu, "OnOpenNVKChapterOneClick");
     MenuButton(scene, "ChapterTwoBtn", mainPanel, "Chapter 2", &menu, "OnOpenNVKChapterTwoClick");
-    BuildChapterPromoGroup(scene, mainPanel);
+    BuildChapterPromoGroup(scene, canvas, mainPanel);
     BuildPrivacyButtons(scene, mainPanel, notice);
     BuildMainPanelServiceCards(scene, mainPanel);
 

@@ -10,9 +10,11 @@
 #include "engine/sdk/SimulatedAnalytics.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/chapters/MainMenuUIController.h"
 #include "game/services/AfterConsentsSystemsInitializers.h"
 #include "game/services/MediationAdsManager.h"
+#include "game/services/MoreGManager.h"
 #include "tests/scenes/SceneFixture.h"
 
 using engine::PlayerPrefs;
@@ -151,4 +153,26 @@ TEST_F(MainMenu, ChapterButtonsOpenTheirStorePages) {
     const auto& links = engine::Application::openedLinks();
     ASSERT_EQ(links.size(), 2u);
     EXPECT_NE(links[0], links[1]);
+}
+
+// The chapter promo elements look at the cross-promotion switch from the scene's start, and again every 5 s
+// while it is off: a switch that comes on at 12 s shows them at the look of 15 s, and they stay on.
+TEST_F(MainMenu, ChapterPromoElementsFollowTheCrossPromotionSwitchAtTheirNextCheck) {
+    ASSERT_TRUE(engine().LoadSceneNow(scenes::kMainMenuScene.buildIndex).ok());
+    ASSERT_NE(game::MoreGManager::instance.get(), nullptr);
+    game::MoreGManager::instance->SetCrossPromotionON(false);
+    auto promoEnabled = [&] {
+        return Find("PromoChapterOneBtn")->GetComponent<engine::Button>()->enabled() &&
+               Find("PromoText")->GetComponent<engine::Text>()->enabled();
+    };
+    RunFor(12);
+    EXPECT_FALSE(promoEnabled());
+    game::MoreGManager::instance->SetCrossPromotionON(true);
+    RunFor(2.9);
+    EXPECT_FALSE(promoEnabled()) << "not before the look at 15 s";
+    RunFor(0.2);
+    EXPECT_TRUE(promoEnabled());
+    game::MoreGManager::instance->SetCrossPromotionON(false);
+    RunFor(10);
+    EXPECT_TRUE(promoEnabled()) << "once on, never disabled again in the scene";
 }
