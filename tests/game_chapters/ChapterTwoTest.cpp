@@ -103,13 +103,8 @@ TEST_F(GameChaptersTwo, EachRowIsTakenAtItsStepOnlyAndSendsItsEventOnce) {
     PastTheIntro();
     for (const RowCase& row : kRows) {
         SCOPED_TRACE("(" + std::to_string(row.group) + ", " + std::to_string(row.stone) + ")");
-        manager().levelStepCount = row.step - 1;
-        const std::string before = ObjectivesNow();
-        const std::size_t sent = Milestones().size();
-        manager().ValidateMilestone(row.group, row.stone);
-        EXPECT_EQ(manager().levelStepCount, row.step - 1) << "refused a step early";
-        EXPECT_EQ(ObjectivesNow(), before);
-        EXPECT_EQ(Milestones().size(), sent);
+        const std::size_t sent =
+            ExpectRefusedAStepEarly(manager(), "Milestones_02", row.group, row.stone, row.step);
 
         manager().levelStepCount = row.step;
         manager().ValidateMilestone(row.group, row.stone);

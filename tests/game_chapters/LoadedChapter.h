@@ -3,6 +3,7 @@
 // list as text, and the console's driver for the uses that need a look and a press.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,6 +46,19 @@ protected:
                     << (t->color == engine::Color::Green() ? " green" : "") << "\n";
         }
         return out.str();
+    }
+    // A pair one step before its row's step is dropped without a trace: the counter, the lines and the
+    // milestone events stay as they were. Leaves the counter there and returns the events sent so far.
+    std::size_t ExpectRefusedAStepEarly(game::ChapterManager& manager, const std::string& milestones,
+                                        int group, int stone, int step) {
+        manager.levelStepCount = step - 1;
+        const std::string before = ObjectivesOf(manager);
+        const std::size_t sent = EventsNamed(milestones).size();
+        manager.ValidateMilestone(group, stone);
+        EXPECT_EQ(manager.levelStepCount, step - 1) << "refused a step early";
+        EXPECT_EQ(ObjectivesOf(manager), before) << "a refused pair changes no line";
+        EXPECT_EQ(EventsNamed(milestones).size(), sent);
+        return sent;
     }
     // Runs console lines; a failed expectation fails the test with the console's words.
     void Play(const std::string& script) {
