@@ -1,6 +1,7 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <cmath>
@@ -92,6 +93,15 @@ std::optional<Failure> CheckIntegrity(sqlite3* db) {
     });
     if (failure && failure->outcome == Outcome::NotAStore) failure->damaged = true;
     return failure;
+}
+
+// A header that asks for a newer writer leaves the file readable but never writable: no store to keep, though
+// its rows can still be read out. A file the file system itself keeps from us is left as it is.
+std::optional<Failure> CheckWritable(sqlite3* db) {
+    if (sqlite3_db_readonly(db, "main") != 1) return std::nullopt;
+    const char* file = sqlite3_db_filename(db, "main");
+    if (!file || *file == '\0' || access(file, W_OK) != 0) return std::nullopt;
+    return Failure{Outcome::NotAStore, "its header lets it be read but never written", true};
 }
 
 // A store holds exactly our table, or nothing yet (a new or empty file).
@@ -230,6 +240,7 @@ std::optional<Failure> KeyValueStore::Impl::Open(const std::string& file) {
     bool empty = false;
     if (auto failure = CheckIntegrity(db.get())) return failure;
     if (auto failure = CheckSchema(db.get(), empty)) return failure;
+    if (auto failure = CheckWritable(db.get())) return failure;
     // Every write is one statement in its own transaction; FULL makes the commit survive a power cut too.
     int exec = sqlite3_exec(db.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     if (exec == SQLITE_OK && empty) exec = sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr);

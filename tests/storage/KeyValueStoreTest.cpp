@@ -404,6 +404,26 @@ std::string MarkedValue(int i) {
     return "<value " + std::to_string(i) + ">" + std::string(200, 'v');
 }
 
+// A damaged header can ask for a newer writer: the file still reads, but no write would ever be kept. Its
+// keys go into a fresh store that takes writes again.
+TEST_F(KeyValueStoreTest, StoreWhoseHeaderForbidsWritesIsReplacedWithItsKeysKept) {
+    {
+        KeyValueStore store(StorePath());
+        ASSERT_TRUE(store.SetInt("Last_LevelPROG", 4).ok());
+    }
+    std::string bytes = ReadFile(StorePath());
+    bytes[18] = '\x03';  // the file format's write version: 3 is one this SQLite may not write
+    WriteFile(StorePath(), bytes);
+    {
+        auto store = Open();
+        EXPECT_TRUE(store->IsPersistent());
+        EXPECT_TRUE(Log::Contains("is damaged (its header lets it be read but never written)"));
+        EXPECT_EQ(store->GetInt("Last_LevelPROG", 0), 4);
+        ASSERT_TRUE(store->SetInt("Last_LevelPROG", 5).ok());
+    }
+    EXPECT_EQ(Open()->GetInt("Last_LevelPROG", 0), 5);
+}
+
 TEST_F(KeyValueStoreTest, DamagedStoreCarriesEveryReadableKeyIntoTheFreshOne) {
     constexpr int kKeys = 60;
     {
