@@ -156,6 +156,11 @@ void ScriptDriver::StepSeconds(double seconds) {
 }
 
 void ScriptDriver::HoldAxis(const std::string& axis, double value, double seconds) {
+    if (engine::Application::isPaused()) {
+        out_ << "[input] axis " << axis << " held, but the application is paused\n";
+        StepSeconds(seconds);
+        return;
+    }
     if (!engine::TouchInput::SetAxis(axis, static_cast<float>(value)))
         out_ << "[input] axis " << axis << " held, but "
              << engine_.System<engine::InputSystem>().AxisRefusal(axis) << '\n';
@@ -184,7 +189,16 @@ void ScriptDriver::ShowFirstFrame() {
     if (!engine_.System<engine::InputSystem>().sceneShown()) StepFrames(1);
 }
 
+// Nobody touches an application in the background: the touch is refused and its frame passes real time only.
+bool ScriptDriver::TouchRefusedWhilePaused(const char* verb, const std::string& name) {
+    if (!engine::Application::isPaused()) return false;
+    out_ << "[input] " << verb << ' ' << name << " ignored: the application is paused\n";
+    StepFrames(1);
+    return true;
+}
+
 Result<void> ScriptDriver::Press(const std::string& button) {
+    if (TouchRefusedWhilePaused("press", button)) return {};
     ShowFirstFrame();
     if (!engine::TouchInput::PressButton(button))
         out_ << "[input] press " << button
@@ -194,6 +208,7 @@ Result<void> ScriptDriver::Press(const std::string& button) {
 }
 
 Result<void> ScriptDriver::Click(const std::string& name) {
+    if (TouchRefusedWhilePaused("click", name)) return {};
     ShowFirstFrame();  // first: that frame may destroy the widget
     auto object = ObjectFinder::Find(engine_, name);
     if (!object) return Fail("click: " + object.error());
@@ -215,6 +230,7 @@ Result<void> ScriptDriver::Click(const std::string& name) {
 
 // Moves a slider as a finger would: only while it can be touched, and its event runs when the value changes.
 Result<void> ScriptDriver::Slide(const std::string& name, float value) {
+    if (TouchRefusedWhilePaused("slide", name)) return {};
     ShowFirstFrame();  // first: that frame may destroy the slider
     auto object = ObjectFinder::Find(engine_, name);
     if (!object) return Fail("slide: " + object.error());
@@ -249,7 +265,8 @@ void ScriptDriver::Network(bool on) {
 }
 
 // The application leaves the screen or comes back to it, as a phone's home button and return would: the
-// engine tells the components and the SDKs in the next frame.
+// components hear it at once; while it is away its frames pass real time only, and the SDKs hear of both
+// moves in the first frame after the return.
 void ScriptDriver::ApplicationPaused(bool paused) {
     engine_.SetApplicationPaused(paused);
     out_ << "[app] " << (paused ? "paused" : "resumed") << '\n';

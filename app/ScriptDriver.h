@@ -60,6 +60,7 @@ private:
     engine::Result<void> Click(const std::string& name);
     engine::Result<void> Slide(const std::string& name, float value);
     void ShowFirstFrame();
+    bool TouchRefusedWhilePaused(const char* verb, const std::string& name);
     engine::Result<void> Goto(const std::string& name);
     void Network(bool on);
     engine::Result<void> VideosWatched(bool watched);

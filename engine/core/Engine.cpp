@@ -53,6 +53,10 @@ void Engine::ReportCurrentFault(const Component& component, const char* what) {
 
 void Engine::Step(float dt) {
     if (systemsUnsorted_) SortSystems();
+    if (Application::isPaused()) {
+        PassInBackground(dt);
+        return;
+    }
     Time::Advance(dt);  // 1
     core_->clock().Advance(dt);
     ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });                                    // 2
@@ -65,10 +69,23 @@ void Engine::Step(float dt) {
     ForEachSystem([](EngineSystem& s) { s.Animate(); });  // 8
     ForEachSystem([](EngineSystem& s) { s.Pump(); });     // 9
     core_->RunDestroys();                                 // 10
-    if (Application::quitRequested() && !quitSent_) {
-        quitSent_ = true;
-        core_->Broadcast(nullptr, "OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
-    }
+    SendQuitOnce();
+}
+
+// A paused application runs no frame, as a phone's app in the background: no input, start, physics, update,
+// routine, delayed call, tween or pump, and game time stands still. Real time and the wall clock go on, so
+// the real-time waits that fell due meanwhile run in the first frame after the resume, and the HTTP answers
+// and SDK events that came in are delivered by that frame's pump. A quit still reaches the components.
+void Engine::PassInBackground(float dt) {
+    Time::PassInBackground(dt);
+    core_->clock().Advance(dt);
+    SendQuitOnce();
+}
+
+void Engine::SendQuitOnce() {
+    if (!Application::quitRequested() || quitSent_) return;
+    quitSent_ = true;
+    core_->Broadcast(nullptr, "OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
 }
 
 void Engine::Step(int frames, float dt) {
@@ -151,9 +168,11 @@ void Engine::SortSystems() {
                      [](const auto& a, const auto& b) { return a.second->order() < b.second->order(); });
 }
 
+// Sent at once, outside the frame, as the platform sends it: the components first, then the systems.
 void Engine::SetApplicationPaused(bool paused) {
     Application::SetPaused(paused);
     core_->Broadcast(nullptr, "OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachSystem([paused](EngineSystem& s) { s.OnApplicationPause(paused); });
 }
 
 void Engine::SetApplicationFocus(bool focused) {

@@ -13,6 +13,8 @@
 //   9. platform pump: HTTP completions, SDK events (systems' Pump)
 //  10. end of frame: objects marked by Destroy are destroyed
 //
+// While the application is paused, Step runs none of these: only real time and the wall clock pass.
+//
 // There is one engine at a time; the static services (Time, SceneManager, Destroy, ...) reach it through
 // Current().
 #include <cstdint>
@@ -82,7 +84,7 @@ public:
     template <class S>
     S* FindSystem() const;
 
-    // Application events, as the platform would send them.
+    // Application events, as the platform would send them. While paused, frames pass only real time.
     void SetApplicationPaused(bool paused);
     void SetApplicationFocus(bool focused);
     bool quitRequested() const { return quitSent_; }
@@ -112,6 +114,8 @@ public:
 
 private:
     void RunFixedSteps();
+    void PassInBackground(float dt);
+    void SendQuitOnce();
     void SortSystems();
     void AddSystem(std::type_index type, std::unique_ptr<EngineSystem> system);
     template <class F>

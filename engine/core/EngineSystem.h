@@ -23,6 +23,9 @@ public:
     virtual void OnSceneUnloaded(Scene& /*scene*/) {}  // its objects destroyed
     virtual void OnObjectDestroyed(GameObject& /*object*/) {
     }  // after its OnDestroy calls, before it is freed
+    // The application goes to the background or comes back: called at once, outside any frame (no frame runs
+    // while it is away).
+    virtual void OnApplicationPause(bool /*paused*/) {}
 };
 
 }  // namespace engine

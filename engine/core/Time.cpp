@@ -21,4 +21,9 @@ void Time::Advance(float dt) {
     realtime_ += dt;
 }
 
+void Time::PassInBackground(float dt) {
+    unscaledDelta_ = delta_ = 0;
+    realtime_ += dt;
+}
+
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
-// The frame clocks. Game time follows the time scale and stands still at 0; real time never stops.
-// The engine advances them at the start of each frame; game code reads them and sets only the time scale.
+// The frame clocks. Game time follows the time scale and stands still at 0; real time never stops, not even
+// while the application is paused (in the background), when no frame runs and the frame clocks (game time,
+// unscaled time, the frame count) stand still. The engine advances them at the start of each frame; game code
+// reads them and sets only the time scale.
 #include <cstdint>
 
 namespace engine {
@@ -27,6 +29,8 @@ private:
     friend class Engine;
     static void Reset();
     static void Advance(float dt);
+    // Real time that passes while the application is paused: no frame, no deltas.
+    static void PassInBackground(float dt);
 
     static inline float delta_ = 0;
     static inline float unscaledDelta_ = 0;

@@ -2,7 +2,8 @@
 // The mobile ads SDK: its start, app-open ads, banner views and the application-state notifier. Its consent
 // platform is a separate interface (ConsentPlatform). Answers come later than the call, on the main thread in
 // the platform pump; the state notifier reports each move of the application between foreground and
-// background (Engine::SetApplicationPaused) in the pump that follows it.
+// background (Engine::SetApplicationPaused) in the first pump after it: a paused application pumps nothing,
+// so the move to the background and the way back both arrive when it comes back.
 #include <memory>
 #include <optional>
 #include <string_view>

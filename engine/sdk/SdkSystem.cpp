@@ -1,5 +1,7 @@
 #include "engine/sdk/SdkSystem.h"
 
+#include <utility>
+
 #include "engine/core/Application.h"
 #include "engine/sdk/SimulatedAdMediation.h"
 #include "engine/sdk/SimulatedAnalytics.h"
@@ -44,12 +46,17 @@ void SdkSystem::UseProfile(SimulationProfile profile) {
     MakeSimulations();
 }
 
+void SdkSystem::OnApplicationPause(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    appStates_.push_back(paused ? AppState::Background : AppState::Foreground);
+}
+
 void SdkSystem::Pump() {
     pumping_ = true;
-    if (const bool paused = Application::isPaused(); paused != paused_) {
-        paused_ = paused;
-        ads_->appStateChanged.Raise(paused ? AppState::Background : AppState::Foreground);
-    }
+    // A paused application pumps nothing: the move to the background and the way back both arrive here,
+    // in order, in the first frame after the return.
+    for (const AppState state : std::exchange(appStates_, {})) ads_->appStateChanged.Raise(state);
     scheduler_.Pump();
     pumping_ = false;
     if (pendingProfile_) {

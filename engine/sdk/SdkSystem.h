@@ -1,9 +1,10 @@
 #pragma once
 // The engine's holder of the mobile SDKs: one implementation of each interface, the simulated ones by
-// default, made from the simulation profile in force. Its pump (step 9 of the frame) reports
-// application-state changes to the mobile ads SDK's notifier and then delivers the answers and events that
-// are due. A test may install a fake of its own for any interface.
+// default, made from the simulation profile in force. Its pump (step 9 of the frame) reports the
+// application-state changes since the last pump to the mobile ads SDK's notifier and then delivers the
+// answers and events that are due. A test may install a fake of its own for any interface.
 #include <memory>
+#include <vector>
 
 #include "engine/core/EngineSystem.h"
 #include "engine/sdk/AdMediationSdk.h"
@@ -29,6 +30,7 @@ public:
 
     int order() const override { return kOrder; }
     void Pump() override;
+    void OnApplicationPause(bool paused) override;
 
     // Fresh simulated SDKs with this behaviour; answers still pending are dropped. Called from an SDK
     // callback, it takes effect at the end of the pump.
@@ -73,6 +75,7 @@ private:
     std::unique_ptr<SimulationProfile> pendingProfile_;
     bool pumping_ = false;
     bool paused_ = false;
+    std::vector<AppState> appStates_;  // not yet reported
 };
 
 }  // namespace engine

@@ -3,11 +3,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/input/TouchInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/services/MediationAdsManager.h"
+#include "game/shared/PauseKeeper.h"
 
 namespace game {
 
@@ -67,10 +67,12 @@ void HintsManager::SetHint(const HintRow* hint) {
     if (engine::Text* text = hintContentSpot.get()) text->SetText(hint ? std::string(hint->text) : "");
 }
 
+void HintsManager::OnDestroy() {
+    PauseKeeper::Release(*this);
+}
+
 void HintsManager::OnHintBtnClicked() {
-    // Opened twice, the pop-up keeps the time scale it found the first time.
-    if (!hintPanelOpen) _timeScaleBeforePopUp = engine::Time::timeScale;
-    engine::Time::timeScale = 0;
+    PauseKeeper::Take(*this);
     Show(hintPopUpPanel, true);
     hintPanelOpen = true;
     if (hintRevealed) {
@@ -140,8 +142,7 @@ void HintsManager::OnCloseHintPanelBtnClick() {
     Show(hintPopUpPanel, false);
     hintPanelOpen = false;
     Show(hintButton, waitingForConnection || !hintRevealed);
-    // Another owner that changed the time scale meanwhile keeps it.
-    if (engine::Time::timeScale == 0) engine::Time::timeScale = _timeScaleBeforePopUp;
+    PauseKeeper::Release(*this);  // a game another owner holds stays paused
 }
 
 }  // namespace game

@@ -7,9 +7,9 @@
 // A hint is paid for once: only an earned reward unlocks it, and an unlocked hint stays unlocked for every
 // opening until a later check replaces it. A result that comes back for a hint a later check has replaced
 // is dropped; an earned one that comes back after the pop-up closed unlocks its hint for the next opening.
-// The pop-up gives the time scale back as it found it, and only while it is still 0: a game another owner
-// paused stays paused. Each chapter passes its table; the chapter managers reach their own class's static
-// `instance`.
+// The open pop-up holds the game paused (PauseKeeper); closing it releases that hold only, so a game another
+// owner holds stays paused. Each chapter passes its table; the chapter managers reach their own class's
+// static `instance`.
 #include <span>
 #include <string_view>
 
@@ -42,6 +42,7 @@ protected:
     explicit HintsManager(const HintsProfile& profile) : profile_(profile) {}
     // The touch rig's "Hint" button, and the way back from "no video" while the pop-up waits.
     void Update() override;
+    void OnDestroy() override;
 
 public:
     static void RegisterMethods(engine::MethodRegistrar<HintsManager>& m) {
@@ -96,7 +97,6 @@ private:
     HintsProfile profile_;
     // Counts the checks, so that a video's result finds out whether its hint is still the current one.
     int _hintSerial = 0;
-    float _timeScaleBeforePopUp = 1;
 };
 
 }  // namespace game

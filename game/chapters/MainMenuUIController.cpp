@@ -6,7 +6,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/services/AdbomAdsManager.h"
 #include "game/services/AfterConsentsSystemsInitializers.h"
@@ -30,7 +29,6 @@ void AfterInterstitial(MainMenuUIController& menu, void (MainMenuUIController::*
 
 void MainMenuUIController::Awake() {
     if (!instance) instance = *this;
-    engine::Time::timeScale = 1;
     ShowMenuPanel(MenuPanel::firstLaunchLoadingPanel);
     if (!engine::PlayerPrefs::HasKey(kLastLevelKey))
         engine::PlayerPrefs::SetInt(kLastLevelKey, kFirstChapterScene);

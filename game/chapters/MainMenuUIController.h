@@ -7,8 +7,9 @@
 //
 // The start-up initialiser starts the flow on the first visit of a run; every later visit starts it from
 // the menu's own start. Play loads once per visit however often it is pressed, and only a chapter's build
-// index (2 to 5) is continued, so a damaged value never loads another scene. A chapter left with the game
-// paused must not freeze the menu's waits: the menu runs at the normal time scale from its creation.
+// index (2 to 5) is continued, so a damaged value never loads another scene. The menu sets no time scale: a
+// chapter left with the game paused took its pause holds along (PauseKeeper), and a persistent pop-up still
+// up over the menu (the internet or a rating pop-up) keeps the menu's waits standing until it closes.
 #include <string>
 #include <vector>
 

@@ -6,7 +6,6 @@
 
 #include "engine/audio/AudioToolkit.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -22,6 +21,7 @@
 #include "game/shared/HandGlide.h"
 #include "game/shared/HandNames.h"
 #include "game/shared/Layers.h"
+#include "game/shared/PauseKeeper.h"
 #include "game/shared/RemoteSettingsWait.h"
 #include "game/shared/SpecialRemoteData.h"
 
@@ -99,13 +99,14 @@ void InteractionManager::Update() {
         ShowAdsOnInteraction();
     }
     if (engine::TouchInput::GetButtonDown("Pause")) {
-        engine::Time::timeScale = 0;
+        PauseKeeper::Take(*this);
         Show(pausePanel, true);
         ShowAdsOnInteraction();
     }
 }
 
 void InteractionManager::OnDestroy() {
+    PauseKeeper::Release(*this);  // a chapter left paused does not leave the next scene paused
     if (remoteSettingsWaitRoutine) StopRoutine(remoteSettingsWaitRoutine);
     remoteSettingsWaitRoutine = {};
 }
@@ -137,7 +138,7 @@ void InteractionManager::ShowAdsOnInteraction() {
 }
 
 void InteractionManager::OnGoToMainMenuBtnClick() {
-    engine::Time::timeScale = 1;
+    PauseKeeper::Release(*this);
     // The menu loads whether or not an ads manager is there to show an interstitial first.
     if (MediationAdsManager* ads = MediationAdsManager::instance.get())
         ads->ShowInterstitialsAds(LoadMainMenu);
@@ -147,7 +148,7 @@ void InteractionManager::OnGoToMainMenuBtnClick() {
 
 void InteractionManager::OnResumeGameBtnClick() {
     Show(pausePanel, false);
-    engine::Time::timeScale = 1;
+    PauseKeeper::Release(*this);
 }
 
 void InteractionManager::LoadMainMenuScene() {

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/player/PlayerController.h"
 #include "game/shared/DecimalText.h"
+#include "game/shared/PauseKeeper.h"
 
 namespace game {
 
@@ -46,6 +47,16 @@ void SettingsPanelManager::Awake() {
 
 void SettingsPanelManager::Start() {
     gameObject().SetActive(false);
+    _hiddenAtStart = true;
+}
+
+void SettingsPanelManager::OnEnable() {
+    if (_hiddenAtStart) PauseKeeper::Take(*this);
+}
+
+// Also as the panel goes with its scene.
+void SettingsPanelManager::OnDisable() {
+    PauseKeeper::Release(*this);
 }
 
 void SettingsPanelManager::CharacterSpeedSliderChange() {

@@ -3,7 +3,8 @@
 // key/value store ("Char_speedo" with two decimals, "Char_Rot_Sens" as a whole number), creates them with its
 // defaults when missing, and makes a running player take the stored values at once, so the player always runs
 // on what is stored whatever the sliders' own resolution. It fills the sliders when created and then waits
-// hidden until a button of the scene shows it.
+// hidden until a button of the scene shows it. While shown it holds the game paused (PauseKeeper), so the
+// game stays stopped under it whoever else lets go.
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -19,6 +20,8 @@ class SettingsPanelManager : public engine::Component {
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 public:
     static void RegisterMethods(engine::MethodRegistrar<SettingsPanelManager>& m) {
@@ -42,6 +45,10 @@ public:
     engine::Ref<engine::Text> charSpeedTextSpot;
     engine::Ref<engine::Slider> rotSensitivitySlider;
     engine::Ref<engine::Text> rotSensitivityTxtSpot;
+
+private:
+    // Built shown so that it fills its sliders; its hold starts with the first showing after that.
+    bool _hiddenAtStart = false;
 };
 
 }  // namespace game

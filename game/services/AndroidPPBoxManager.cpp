@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/Application.h"
-#include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/services/ConsentsManager.h"
 
@@ -33,7 +32,6 @@ void AndroidPPBoxManager::ShowPpNoticeMessage(std::function<void()> onDone) {
 
 void AndroidPPBoxManager::OnAgreeOrNotBtnClick() {
     _ppNoticeCanvas->SetActive(false);
-    engine::Time::timeScale = 1;
     // Seen before the continuation runs, so a fault in it never brings the box back.
     engine::PlayerPrefs::SetInt(PREF_SAW_BOX, 1);
     if (auto next = std::exchange(_afterBoxCallback, nullptr)) next();

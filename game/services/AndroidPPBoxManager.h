@@ -1,8 +1,9 @@
 #pragma once
 // The one-time privacy-policy notice box: a caller that wants the notice before it goes on hands its
 // continuation to ShowPpNoticeMessage; once the user has closed the box ("PlayerSawBoxBefore"), in this run
-// or an earlier one, the continuation runs at once and the box stays hidden. Either answer closes the box,
-// sets the time scale back to 1 and counts as seen; the answer itself is not recorded.
+// or an earlier one, the continuation runs at once and the box stays hidden. Either answer closes the box and
+// counts as seen; the answer itself is not recorded. The box pauses nothing, so closing it leaves the time
+// scale to its owners (PauseKeeper): it never ends another owner's pause.
 #include <functional>
 #include <string>
 

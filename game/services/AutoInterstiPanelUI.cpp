@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/AdsStateManager.h"
 #include "game/services/MediationAdsManager.h"
+#include "game/shared/PauseKeeper.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ void AutoInterstiPanelUI::LaunchAutoAdsSystem() {
     if (IsRoutineRunning(_autoAdsRoutine)) {
         StopRoutine(_autoAdsRoutine);
         // A countdown cut short gives the game back.
-        if (_pausedTheGame) {
+        if (PauseKeeper::IsHeldBy(*this)) {
             ResumeGame();
             HideCountdownPanel();
         }
@@ -59,14 +59,12 @@ engine::Routine AutoInterstiPanelUI::AutoAdsTimerRoutine() {
     }
     while (_holdAutoAds) co_await engine::Seconds(1);
     // A pause that began within this frame still holds the countdown back.
-    if (engine::Time::timeScale == 0) co_await engine::Until([] { return engine::Time::timeScale > 0; });
+    if (PauseKeeper::IsHeld()) co_await engine::Until([] { return !PauseKeeper::IsHeld(); });
     _autoAdsRoutine = StartRoutine(AdCountdownRoutine());
 }
 
 engine::Routine AutoInterstiPanelUI::AdCountdownRoutine() {
-    _timeScaleBeforeCountdown = engine::Time::timeScale;
-    _pausedTheGame = true;
-    engine::Time::timeScale = 0;
+    PauseKeeper::Take(*this);
     if (auto* panel = _AutoAdsCountdownPanelObj.get()) panel->SetActive(true);
     ShowCountdown(1, static_cast<int>(kCountdownSeconds));
     Raise(OnAutoAdsPanelShownEvent);
@@ -82,7 +80,7 @@ engine::Routine AutoInterstiPanelUI::AdCountdownRoutine() {
 }
 
 void AutoInterstiPanelUI::ShowForcedInterstitial() {
-    engine::Time::timeScale = 0;
+    PauseKeeper::Take(*this);
     auto onDone = [self = engine::Ref<AutoInterstiPanelUI>(*this)] {
         if (auto* panel = self.get()) panel->OnForcedInterstitialDone();
     };
@@ -99,11 +97,10 @@ void AutoInterstiPanelUI::OnForcedInterstitialDone() {
 }
 
 void AutoInterstiPanelUI::ResumeGame() {
-    if (!std::exchange(_pausedTheGame, false)) return;
-    if (engine::Time::timeScale == 0) engine::Time::timeScale = _timeScaleBeforeCountdown;
+    PauseKeeper::Release(*this);
 }
 
-// A panel that goes with its scene while the game is paused behind it lets the game go on.
+// A panel that goes with its scene mid-countdown releases its hold with it.
 void AutoInterstiPanelUI::OnDestroy() {
     ResumeGame();
 }

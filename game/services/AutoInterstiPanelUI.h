@@ -7,9 +7,9 @@
 // its routines.
 //
 // The cycle counts on game time, so a game paused by anyone else (a pop-up, the pause panel) holds it, and a
-// countdown never opens over a paused game. The countdown pauses the game itself and, when the interstitial
-// is over (or the panel goes with its scene), gives back the time scale it found, unless another owner has
-// changed it meanwhile. Once the saved ad state has switched ads off the cycle ends for the run.
+// countdown never opens over a game another owner holds (PauseKeeper). The countdown holds the game itself
+// and releases its hold when the interstitial is over (or the panel goes with its scene); a game another
+// owner holds by then stays paused. Once the saved ad state has switched ads off the cycle ends for the run.
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,7 +76,7 @@ private:
     void ShowCountdown(float fill, int seconds);
     void RestartAutoAdsSystem();
     void OnForcedInterstitialDone();
-    // Gives back the time scale the countdown found, if it still holds the game paused.
+    // Releases the countdown's hold on the game, if it has one.
     void ResumeGame();
     void Raise(const PanelEvent& event);
     static bool AdsSwitchedOff();
@@ -84,8 +84,6 @@ private:
     bool _holdAutoAds = false;
     float _autoShowAdsInterval = 0;
     engine::RoutineHandle _autoAdsRoutine;
-    bool _pausedTheGame = false;
-    float _timeScaleBeforeCountdown = 1;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "game/services/MediationAdsManager.h"
+#include "game/shared/PauseKeeper.h"
 
 namespace game {
 
@@ -170,16 +171,19 @@ void NewRatingManager::ShowBeggingPopUp(const engine::Ref<engine::GameObject>& p
 }
 
 void NewRatingManager::HoldTheGame() {
-    // A second pop-up over the first keeps the scale found by the first.
-    if (!_holdingTheGame) _timeScaleBeforePopUp = engine::Time::timeScale;
-    _holdingTheGame = true;
-    engine::Time::timeScale = 0;
+    PauseKeeper::Take(*this);
 }
 
+// The pop-ups hold the game as one: it goes on once none of them is up, unless another owner holds it (a
+// rate-us button on the pause panel leaves the game paused).
 void NewRatingManager::ReleaseTheGame() {
-    // Only the pause this pop-up made is lifted: a rate-us button on the pause panel leaves the game paused.
-    if (_holdingTheGame && engine::Time::timeScale == 0) engine::Time::timeScale = _timeScaleBeforePopUp;
-    _holdingTheGame = false;
+    for (const auto* popUp : {&_ratingUICanvasObj, &_beggingUICanvasObj, &_gpBeggingUICanvasObj})
+        if (const auto* shown = popUp->get(); shown && shown->activeSelf()) return;
+    PauseKeeper::Release(*this);
+}
+
+void NewRatingManager::OnDestroy() {
+    PauseKeeper::Release(*this);
 }
 
 void NewRatingManager::ShowRateAlert() {
@@ -265,8 +269,8 @@ void NewRatingManager::OnSubmitRatingBtnClicked() {
         OpenAppStoresRatingDirectly();
         ResetPlaytimeIfAsked();
     }
-    ReleaseTheGame();
     Show(_ratingUICanvasObj, false);
+    ReleaseTheGame();
 }
 
 void NewRatingManager::OnNotNowBtnClicked() {
@@ -287,15 +291,15 @@ void NewRatingManager::AfterInterstitial(void (NewRatingManager::*close)()) {
 void NewRatingManager::CloseRatingPopUp() {
     PlayClick();
     ResetPlaytimeIfAsked();
-    ReleaseTheGame();
     Show(_ratingUICanvasObj, false);
+    ReleaseTheGame();
 }
 
 void NewRatingManager::OnBegRateUsBtnClicked() {
     ResetPlaytimeIfAsked();
-    ReleaseTheGame();
     Show(_beggingUICanvasObj, false);
     Show(_gpBeggingUICanvasObj, false);
+    ReleaseTheGame();
     OpenAppStoresRatingDirectly();
 }
 
@@ -306,9 +310,9 @@ void NewRatingManager::OnNoBegNowBtnClicked() {
 void NewRatingManager::CloseBeggingPopUps() {
     PlayClick();
     ResetPlaytimeIfAsked();
-    ReleaseTheGame();
     Show(_beggingUICanvasObj, false);
     Show(_gpBeggingUICanvasObj, false);
+    ReleaseTheGame();
 }
 
 engine::Routine NewRatingManager::PrepareInAppReview(float initialDelay) {

@@ -5,10 +5,10 @@
 // pop-up (3 stars or more go to the store page), the rating dialog's alert, its own begging pop-up, or on
 // Android the store's in-app review. A rate-us button passes its own settings, which bypass the thresholds.
 //
-// The star and begging pop-ups hold the time scale at 0 while they are open. Store links are made only from
-// an identifier of the store's own form; anything else is logged and nothing opens. Playtime is credited in
-// whole seconds every 25 s of real time and the rest when the application pauses or quits, so a run that is
-// killed in the background loses nothing it had played.
+// The star and begging pop-ups hold the game paused (PauseKeeper) while any of them is open. Store links are
+// made only from an identifier of the store's own form; anything else is logged and nothing opens. Playtime
+// is credited in whole seconds every 25 s of real time and the rest when the application pauses or quits, so
+// a run that is killed in the background loses nothing it had played.
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +37,7 @@ protected:
     void Awake() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void OnDestroy() override;
 
 public:
     static void RegisterMethods(engine::MethodRegistrar<NewRatingManager>& m) {
@@ -141,8 +142,6 @@ private:
     bool rateUsBtnActionIsForced = false;
     RateUsBtnActionType forcedRateUsBtnActionType = RateUsBtnActionType::Open_Store_Page;
     int selectedStars = 0;
-    bool _holdingTheGame = false;
-    float _timeScaleBeforePopUp = 1;
     engine::RoutineHandle playtimeCounterRoutine;
     int sessionCountedPlaytime = 0;  // whole seconds credited in this run
     std::optional<engine::ReviewInfo> playReviewInfo;

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/shared/PauseKeeper.h"
 
 namespace game {
 
@@ -33,6 +34,10 @@ std::string Seconds(float value) {
 void ServersSynchronizationManager::Awake() {
     if (_serversMsgUICanvasObj) _serversMsgUICanvasObj->SetActive(false);
     engine::MakeSingleton(*this, instance);
+}
+
+void ServersSynchronizationManager::OnDestroy() {
+    PauseKeeper::Release(*this);
 }
 
 void ServersSynchronizationManager::Start() {
@@ -126,8 +131,7 @@ engine::Routine ServersSynchronizationManager::InternetMonitorRoutine() {
 void ServersSynchronizationManager::ShowServersSyncPopUp() {
     if (!_popUpCanBeShown) return;
     _popUpCanBeShown = false;
-    _timeScaleBeforePopUp = engine::Time::timeScale;
-    engine::Time::timeScale = 0;
+    PauseKeeper::Take(*this);
     SetPopUpShown(true);
     if (PlayerPrefs::HasKey(PREF_SHOWN_COUNT)) {
         PlayerPrefs::SetInt(PREF_SHOWN_COUNT, PlayerPrefs::GetInt(PREF_SHOWN_COUNT) + 1);
@@ -143,9 +147,9 @@ void ServersSynchronizationManager::ShowServersSyncPopUp() {
 
 void ServersSynchronizationManager::HideServersSyncPopUp() {
     SetPopUpShown(false);
-    engine::Time::timeScale = _timeScaleBeforePopUp;
+    PauseKeeper::Release(*this);
     _popUpCanBeShown = true;
-    Note("pop-up hidden, time scale " + Seconds(_timeScaleBeforePopUp));
+    Note("pop-up hidden, time scale " + Seconds(engine::Time::timeScale));
 }
 
 void ServersSynchronizationManager::SetPopUpShown(bool shown) {

@@ -5,9 +5,9 @@
 // remembered across starts, and shrinks with each showing down to a quarter. A persistent service; each
 // showing and hiding is an "Internet_Monitor" analytics event.
 //
-// Its checks wait on real time, so they go on while game time stands still. Closing the pop-up gives the
-// game back the time scale it had when the pop-up came up, and switching the monitor off closes a pop-up
-// that is up, so the game is never left stopped.
+// Its checks wait on real time, so they go on while game time stands still. The pop-up holds the game paused
+// (PauseKeeper) while it is up; closing it releases that hold only, so a game another owner holds stays
+// paused. Switching the monitor off closes a pop-up that is up, so the monitor never leaves the game stopped.
 #include "engine/core/Component.h"
 
 namespace game {
@@ -18,6 +18,7 @@ class ServersSynchronizationManager : public engine::Component {
 protected:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 public:
     static void RegisterFields(engine::FieldRegistrar<ServersSynchronizationManager>& f) {
@@ -66,7 +67,6 @@ private:
     int _maxThresholdDivisorSteps = 3;
     bool _internetIsReachable = false;
     bool _popUpCanBeShown = true;
-    float _timeScaleBeforePopUp = 1;
     engine::RoutineHandle _monitorRoutine;
 };
 

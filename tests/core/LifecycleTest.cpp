@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "tests/core/Probe.h"
 #include "tests/support/EngineFixture.h"
@@ -43,6 +44,28 @@ protected:
 
 class Lifecycle : protected core_tests::WithJournal, public testing_support::EngineTest {};
 
+// A phase probe that also waits 5 s of real time and 1 s of game time, and hears the application's messages.
+class BackgroundProbe : public PhaseProbe {
+    NV_COMPONENT(BackgroundProbe, PhaseProbe)
+
+public:
+    using PhaseProbe::PhaseProbe;
+
+protected:
+    void Start() override {
+        PhaseProbe::Start();
+        StartRoutine(Wait(RealSeconds(5), "5 s real"));
+        StartRoutine(Wait(Seconds(1), "1 s game"));
+    }
+    void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { Note("quit"); }
+    template <class Awaitable>
+    Routine Wait(Awaitable wait, const char* what) {
+        co_await wait;
+        Note(std::string(what) + " over");
+    }
+};
+
 }  // namespace
 
 TEST_F(Lifecycle, FrameRunsItsPhasesInOrder) {
@@ -57,6 +80,41 @@ TEST_F(Lifecycle, FrameRunsItsPhasesInOrder) {
     // An object marked for destruction gets no more Update calls; it goes at the end of the frame.
     EXPECT_THAT(j, ElementsAre("input", "Start", "physics", "Update", "Ping", "tweens", "pump",  //
                                "input", "physics", "routine", "tweens", "pump", "OnDisable", "OnDestroy"));
+}
+
+// A phone runs no frame of an application in the background: nothing of the game moves while it is away, but
+// real time and the wall clock pass, and what fell due on real time meanwhile runs in the first frame back.
+TEST_F(Lifecycle, APausedApplicationRunsNoFrameWhileRealTimeGoesOn) {
+    engine().System<PhaseSystem>().journal = &j;
+    GameObject::Create("A").AddComponent<BackgroundProbe>(&j);
+    Step(1, 0.5f);
+    const double gameTime = Time::time();
+    const double unscaledTime = Time::unscaledTime();
+    const std::uint64_t frames = Time::frameCount();
+    const double wallClock = WallClock::UnixSeconds();
+    j.clear();
+    engine().SetApplicationPaused(true);
+    Step(600, 1.0f / 60);  // ten seconds away
+    EXPECT_THAT(j, ElementsAre("pause")) << "no input, physics, update, routine, delayed call, tween or pump";
+    EXPECT_EQ(Time::time(), gameTime);
+    EXPECT_EQ(Time::unscaledTime(), unscaledTime);
+    EXPECT_EQ(Time::frameCount(), frames);
+    EXPECT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 10.5, 1e-3);
+    EXPECT_NEAR(WallClock::UnixSeconds() - wallClock, 10, 1e-3);
+    j.clear();
+    engine().SetApplicationPaused(false);
+    Step(1, 0.04f);
+    EXPECT_THAT(j, ElementsAre("resume", "input", "physics", "physics", "Update", "routine", "5 s real over",
+                               "tweens", "pump"))
+        << "the real-time wait fell due while away; the game-time wait goes on from where it stood";
+    EXPECT_NEAR(Time::time(), gameTime + 0.04, 1e-6);
+
+    j.clear();
+    engine().SetApplicationPaused(true);
+    Application::Quit();
+    Step();
+    EXPECT_THAT(j, ElementsAre("pause", "quit")) << "a quit still reaches the components";
 }
 
 TEST_F(Lifecycle, LoadedSceneAwakensEverythingBeforeAnyStartAndDefersInactiveObjects) {

@@ -91,6 +91,31 @@ TEST(ChapterWalkthroughs, PlayFromTheFirstLineTheyNameToTheirLastLoad) {
     }
 }
 
+// A phone runs nothing of an application it has sent to the background: chapter one's first call, left for a
+// minute in the middle of its message, goes on from where it was once the player is back, and nothing the
+// player does while away (a press, a click, a turn) reaches the game.
+TEST(LeavingTheApp, StopsTheChapterUntilThePlayerIsBack) {
+    app::PlayOptions options;
+    options.scene = scenes::kChapterOneScene.buildIndex;
+    std::istringstream in(
+        "wait 5.1\ngoto HousePhone\npress Jump\nexpect active PhoneMessage_1\n"
+        "pause\nwait 60\nexpect active PhoneMessage_1\npress Pause\nclick ResumeButton\nturn 30\n"
+        "resume\nexpect inactive PausePanel\nwait 10.9\nexpect active PhoneMessage_1\n"
+        "wait 0.2\nexpect inactive PhoneMessage_1\n");
+    std::ostringstream out;
+    EXPECT_EQ(app::RunPlay(options, in, out), 0) << out.str();
+    const std::string played = out.str();
+    std::size_t at = 0;
+    for (const char* line : {"[app] paused", "[input] press Pause ignored: the application is paused",
+                             "[input] click ResumeButton ignored: the application is paused",
+                             "[input] axis Mouse X held, but the application is paused", "[app] resumed"}) {
+        at = played.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "prints " << line << " in its place\n" << played;
+    }
+    EXPECT_EQ(played.find("[fail]"), std::string::npos) << played;
+    EXPECT_EQ(played.find("[error]"), std::string::npos) << played;
+}
+
 TEST_F(TutorialWalkthrough, PlaysFromTheTutorialsStartToChapterOne) {
     const std::string script = ReadSourceFile("walkthroughs/tutorial.txt");
     ASSERT_FALSE(script.empty());

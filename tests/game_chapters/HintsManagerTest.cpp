@@ -13,6 +13,7 @@
 #include "game/chapters/HintsManagerSCThree.h"
 #include "game/chapters/HintsManagerSCTwo.h"
 #include "tests/game_chapters/ChapterScene.h"
+#include "tests/support/StandInPauseOwner.h"
 
 namespace chapter_tests {
 namespace {
@@ -162,37 +163,43 @@ TEST_F(GameChaptersHints, ACheckWithoutAVideoWithdrawsTheEarlierHint) {
     }
 }
 
-// The pop-up gives back the time scale it found, and only while it is still its own 0.
-TEST_F(GameChaptersHints, ThePopUpPausesTheGameAndGivesBackTheScaleItFound) {
+// The open pop-up holds the game; closing it ends that hold only: another owner's pause, taken before or
+// meanwhile, goes on, and another owner letting go meanwhile does not start the game under the pop-up.
+TEST_F(GameChaptersHints, ThePopUpHoldsTheGameAndClosingItEndsOnlyItsOwnHold) {
+    auto& other = testing_support::MakeStandInPauseOwner();
     struct Case {
         const char* what;
-        float before;
+        std::function<void()> before;
         std::function<void()> meanwhile;
         float after;
     };
     const Case cases[] = {
-        {"running", 1, {}, 1},
-        {"slowed down", 0.5f, {}, 0.5f},
-        {"paused by another owner", 0, {}, 0},
-        {"resumed by another owner meanwhile", 1, [] { Time::timeScale = 0.7f; }, 0.7f},
+        {"running", {}, {}, 1},
+        {"paused by another owner", [&] { other.Take(); }, {}, 0},
+        {"paused by another owner meanwhile", {}, [&] { other.Take(); }, 0},
+        {"another owner lets go meanwhile", [&] { other.Take(); }, [&] { other.Release(); }, 1},
     };
     auto& hints = MakeHints(true);
     hints.CheckIfHintAvailable(5, 2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Time::timeScale = c.before;
+        if (c.before) c.before();
         hints.OnHintBtnClicked();
         EXPECT_EQ(Time::timeScale, 0);
         EXPECT_TRUE(hints.hintPanelOpen);
         EXPECT_TRUE(hints.hintPopUpPanel->activeSelf());
-        hints.OnHintBtnClicked();  // a second opening keeps what the first one found
+        hints.OnHintBtnClicked();  // a second opening is the same hold
         if (c.meanwhile) c.meanwhile();
+        const double gameTime = Time::time();
         Frames(3);
+        EXPECT_EQ(Time::time(), gameTime) << "the open pop-up holds the game";
         hints.OnCloseHintPanelBtnClick();
         EXPECT_FALSE(hints.hintPopUpPanel->activeSelf());
         EXPECT_FLOAT_EQ(Time::timeScale, c.after);
         hints.OnCloseHintPanelBtnClick();  // closing a closed pop-up touches nothing
         EXPECT_FLOAT_EQ(Time::timeScale, c.after);
+        other.Release();
+        EXPECT_FLOAT_EQ(Time::timeScale, 1);
     }
 }
 

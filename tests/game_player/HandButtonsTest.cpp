@@ -11,6 +11,7 @@
 #include "game/house/DoorManaging.h"
 #include "game/house/SofaManaging.h"
 #include "game/shared/HandNames.h"
+#include "game/shared/PauseKeeper.h"
 #include "game/shared/SpecialRemoteData.h"
 #include "tests/game_player/PlayerScene.h"
 
@@ -145,7 +146,7 @@ TEST_F(GamePlayerHand, MainMenuButtonRestoresTimeAndLoadsTheMenuAfterTheIntersti
     RegisterMainMenu();
     LoadChapter(2);
     ReadyAds();
-    Time::timeScale = 0;  // paused
+    game::PauseKeeper::Take(*hand);  // the pause press's hold
     hand->OnGoToMainMenuBtnClick();
     EXPECT_EQ(Time::timeScale, 1);
     EXPECT_EQ(Mediation().interstitialsShown(), 1);

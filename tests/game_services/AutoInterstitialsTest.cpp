@@ -14,8 +14,10 @@
 #include "game/services/AutoInterstiPanelUI.h"
 #include "game/services/MediationAdsManager.h"
 #include "game/services/Settings.h"
+#include "game/shared/PauseKeeper.h"
 #include "scenes/AdPanels.h"
 #include "tests/sdk/SdkFixture.h"
+#include "tests/support/StandInPauseOwner.h"
 
 using engine::GameObject;
 using engine::Time;
@@ -69,43 +71,48 @@ protected:
     std::vector<std::string> events;
 };
 
-// The countdown gives back the time scale it found; the game resumes from what it was, not from 1.
-TEST_F(AdsInAChapter, TheCountdownRestoresTheTimeScaleItFoundAndRaisesEachEventOnce) {
+// The countdown holds the game from its opening to the interstitial's end, then lets it go.
+TEST_F(AdsInAChapter, TheCountdownHoldsTheGameUntilTheInterstitialEndsAndRaisesEachEventOnce) {
     StartAds();
     auto& panel = Panel(10);
     panel.LaunchAutoAdsSystem();
-    Time::timeScale = 0.5f;  // a slowed game: 10 s of game time take 20 s
-    Seconds(19.9);
+    Seconds(9.9);
     EXPECT_FALSE(Shown(panel));
     Seconds(0.2);
     ASSERT_TRUE(Shown(panel));
     EXPECT_EQ(Time::timeScale, 0);
+    EXPECT_TRUE(game::PauseKeeper::IsHeldBy(panel));
     EXPECT_EQ(events, std::vector<std::string>{"shown"});
     Seconds(5 + 3.5);  // the countdown, then the interstitial's 3 s
     EXPECT_FALSE(Shown(panel));
     EXPECT_EQ(sdk().interstitialsShown(), 1);
-    EXPECT_FLOAT_EQ(Time::timeScale, 0.5f);
+    EXPECT_FALSE(game::PauseKeeper::IsHeld());
+    EXPECT_EQ(Time::timeScale, 1);
     EXPECT_EQ(events, (std::vector<std::string>{"shown", "closed"}));
 }
 
-// Another owner's pause (a pop-up) holds the cycle, and the countdown never resumes a game it did not pause.
+// Another owner's pause (a pop-up) holds the cycle, and the countdown's end never starts a game another owner
+// holds.
 TEST_F(AdsInAChapter, AGamePausedByAnotherOwnerHoldsTheCycleAndStaysPaused) {
     StartAds();
+    auto& other = testing_support::MakeStandInPauseOwner("PopUp");
     auto& panel = Panel(10);
     panel.LaunchAutoAdsSystem();
     Seconds(5);
-    Time::timeScale = 0;  // a pop-up pauses the game
+    other.Take();  // a pop-up pauses the game
     Seconds(60);
     EXPECT_FALSE(Shown(panel));
     EXPECT_EQ(sdk().interstitialsShown(), 0);
-    Time::timeScale = 1;
+    other.Release();
     Seconds(5.1);
     ASSERT_TRUE(Shown(panel));
-    Seconds(5.5);             // the interstitial is on screen
-    Time::timeScale = 0.25f;  // someone else takes the time scale meanwhile
+    Seconds(5.5);  // the interstitial is on screen
+    other.Take();  // the pop-up comes up again meanwhile
     Seconds(4);
     EXPECT_FALSE(Shown(panel));
-    EXPECT_FLOAT_EQ(Time::timeScale, 0.25f);
+    EXPECT_EQ(Time::timeScale, 0) << "the pop-up still holds the game";
+    other.Release();
+    EXPECT_EQ(Time::timeScale, 1);
 }
 
 TEST_F(AdsInAChapter, TheCycleEndsOnceTheSavedAdStateHasSwitchedAdsOff) {

@@ -19,6 +19,7 @@
 #include "game/services/Settings.h"
 #include "game/shared/MainThreadDispatcher.h"
 #include "tests/sdk/SdkFixture.h"
+#include "tests/support/StandInPauseOwner.h"
 
 using engine::GameObject;
 using engine::PlayerPrefs;
@@ -143,10 +144,13 @@ TEST_F(PrivacyControls, NoticeBoxIsShownUntilClosedOnceAndThenContinuesAtOnce) {
     box.ShowPpNoticeMessage([&] { ++continued; });
     EXPECT_TRUE(box._ppNoticeCanvas->activeSelf());
     EXPECT_EQ(continued, 0);
-    engine::Time::timeScale = 0;
+    // The box pauses nothing, so its answer ends nobody's pause.
+    auto& pausePanel = testing_support::MakeStandInPauseOwner("PausePanel");
+    pausePanel.Take();
     box.OnAgreeOrNotBtnClick();
     EXPECT_FALSE(box._ppNoticeCanvas->activeSelf());
-    EXPECT_EQ(engine::Time::timeScale, 1);
+    EXPECT_EQ(engine::Time::timeScale, 0);
+    pausePanel.Release();
     EXPECT_EQ(continued, 1);
     EXPECT_EQ(PlayerPrefs::GetInt(game::AndroidPPBoxManager::PREF_SAW_BOX, 0), 1);
     box.OnAgreeOrNotBtnClick();

@@ -18,6 +18,7 @@
 #include "game/services/NewRatingManager.h"
 #include "game/services/RateUsBtnManager.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/StandInPauseOwner.h"
 
 using game::NewRatingManager;
 using game::RateUsBtnActionType;
@@ -191,14 +192,16 @@ TEST_F(RatingPrompt, TheStorePageIsThePlatformsOwnAndABadIdentifierOpensNothing)
 }
 
 // The rate-us button sits on the pause panel too: closing the pop-up must not start a game the panel holds.
-TEST_F(RatingPrompt, ClosingAPopUpGivesBackTheTimeScaleItFound) {
+TEST_F(RatingPrompt, ClosingAPopUpEndsOnlyItsOwnHoldOnTheGame) {
+    auto& pausePanel = testing_support::MakeStandInPauseOwner("PausePanel");
     struct Case {
-        float before;
+        bool paused;
         bool submit;  // or "not now"
     };
-    const Case kCases[] = {{0, true}, {0, false}, {0.5f, true}, {1, false}};
+    const Case kCases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
     for (const Case& c : kCases) {
-        engine::Time::timeScale = c.before;
+        SCOPED_TRACE(testing::Message() << "paused " << c.paused << ", submit " << c.submit);
+        if (c.paused) pausePanel.Take();
         manager_->RequestGameRating(game::RateUsBtnActionSettings{RateUsBtnActionType::Open_Standard_PopUp});
         EXPECT_EQ(engine::Time::timeScale, 0);
         if (c.submit)
@@ -206,14 +209,30 @@ TEST_F(RatingPrompt, ClosingAPopUpGivesBackTheTimeScaleItFound) {
         else
             manager_->OnNotNowBtnClicked();
         EXPECT_FALSE(StarsShown());
-        EXPECT_EQ(engine::Time::timeScale, c.before);
+        EXPECT_EQ(engine::Time::timeScale, c.paused ? 0 : 1);
+        pausePanel.Release();
     }
     // The begging pop-ups likewise.
     manager_->AfterMetadataGrabbing(Record(2, 2));
-    engine::Time::timeScale = 0;
+    pausePanel.Take();
     manager_->RequestGameRating(game::RateUsBtnActionSettings{RateUsBtnActionType::Open_Begging_PopUp});
     manager_->OnNoBegNowBtnClicked();
     EXPECT_EQ(engine::Time::timeScale, 0);
+    pausePanel.Release();
+    EXPECT_EQ(engine::Time::timeScale, 1);
+}
+
+// The pop-ups hold the game as one: closing one of two that are up leaves the game paused under the other.
+TEST_F(RatingPrompt, TheGameGoesOnOnlyOnceNoRatingPopUpIsUp) {
+    manager_->AfterMetadataGrabbing(Record(2, 2));
+    manager_->RequestGameRating(game::RateUsBtnActionSettings{RateUsBtnActionType::Open_Standard_PopUp});
+    manager_->RequestGameRating(game::RateUsBtnActionSettings{RateUsBtnActionType::Open_Begging_PopUp});
+    ASSERT_TRUE(StarsShown());
+    ASSERT_TRUE(manager_->_gpBeggingUICanvasObj->activeSelf());
+    manager_->OnSubmitRatingBtnClicked();
+    EXPECT_EQ(engine::Time::timeScale, 0) << "the begging pop-up is still up";
+    manager_->OnNoBegNowBtnClicked();
+    EXPECT_EQ(engine::Time::timeScale, 1);
 }
 
 TEST_F(RatingPrompt, TheBeggingPopUpOfThePlatformOpensAndItsRateButtonGoesToTheStore) {

@@ -2,10 +2,13 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/services/ServersSynchronizationManager.h"
+#include "game/shared/PauseKeeper.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/StandInPauseOwner.h"
 
 using game::ServersSynchronizationManager;
 
@@ -48,19 +51,28 @@ TEST_F(InternetMonitor, TheThresholdShrinksWithTheShownCountDownToAQuarter) {
     }
 }
 
-TEST_F(InternetMonitor, ThePopUpGivesBackTheTimeScaleItFound) {
-    engine::Time::timeScale = 0.5f;
+// The pop-up holds the game while it is up; its hiding ends that hold only, so a game the pause panel holds
+// stays paused.
+TEST_F(InternetMonitor, ThePopUpHoldsTheGameAndItsHidingEndsOnlyItsOwnHold) {
+    auto& pausePanel = testing_support::MakeStandInPauseOwner("PausePanel");
+    pausePanel.Take();
     monitor_->OnMetaDataGrabFail(true);  // on at 50 s
     Seconds(61);
     ASSERT_TRUE(monitor_->PopUpIsUp());
     EXPECT_TRUE(popUp_->activeSelf());
-    EXPECT_EQ(engine::Time::timeScale, 0);
+    EXPECT_TRUE(game::PauseKeeper::IsHeldBy(*monitor_));
     EXPECT_EQ(engine::PlayerPrefs::GetInt(ServersSynchronizationManager::PREF_SHOWN_COUNT), 1);
+    pausePanel.Release();
+    EXPECT_EQ(engine::Time::timeScale, 0) << "the pop-up still holds the game";
+    pausePanel.Take();
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     Seconds(1);
     EXPECT_FALSE(monitor_->PopUpIsUp());
     EXPECT_FALSE(popUp_->activeSelf());
-    EXPECT_EQ(engine::Time::timeScale, 0.5f);
+    EXPECT_EQ(engine::Time::timeScale, 0) << "the pause panel still holds the game";
+    EXPECT_TRUE(engine::Log::Contains("Internet monitor: pop-up hidden, time scale 0"));
+    pausePanel.Release();
+    EXPECT_EQ(engine::Time::timeScale, 1);
 }
 
 TEST_F(InternetMonitor, SwitchedOffWhileThePopUpIsUpItHidesThePopUpAndTheGameGoesOn) {

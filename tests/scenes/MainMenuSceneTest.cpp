@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/input/TouchInput.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/sdk/SimulatedAdMediation.h"
 #include "engine/sdk/SimulatedAnalytics.h"
@@ -94,9 +95,13 @@ TEST_F(MainMenu, OpeningShowsOnePanelAtATimeAndTheMainPanelAfterThirteenSeconds)
     EXPECT_EQ(ActiveScene(), scenes::kMainMenuScene.buildIndex);
 }
 
-// A chapter left from its pause panel leaves the time scale at 0; the menu's waits run on game time.
-TEST_F(MainMenu, TimeScaleLeftAtZeroDoesNotFreezeTheMenu) {
-    engine::Time::timeScale = 0;
+// A chapter left with the game paused takes its pause holds along: the menu's waits, on game time, run.
+TEST_F(MainMenu, AChapterLeftPausedDoesNotFreezeTheMenu) {
+    LoadTutorial();
+    Step(12 * 60);  // past the intro: the controls are live
+    ASSERT_TRUE(engine::TouchInput::PressButton("Pause"));
+    Step();
+    ASSERT_EQ(engine::Time::timeScale, 0);
     Visit();
     OpenAndPlay();
     EXPECT_EQ(ActiveScene(), scenes::kTutorialScene.buildIndex);
