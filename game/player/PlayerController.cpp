@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/creatures/DogControler.h"
 #include "game/shared/DecimalText.h"
+#include "game/shared/PersistedKeys.h"
 
 namespace game {
 
@@ -21,8 +22,6 @@ using engine::TweenSpace;
 using engine::TweenSystem;
 using engine::Vector3;
 
-constexpr const char* kSpeedKey = "Char_speedo";
-constexpr const char* kSensitivityKey = "Char_Rot_Sens";
 constexpr const char* kStairsTag = "EscaliersTrigger";
 constexpr const char* kTrialsLabel = "Left Trials: ";
 
@@ -52,8 +51,8 @@ void PlayerController::Awake() {
 }
 
 void PlayerController::Start() {
-    moveSpeed = StoredOr(kSpeedKey, moveSpeed);
-    rotationSensitivity = StoredOr(kSensitivityKey, rotationSensitivity);
+    moveSpeed = StoredOr(PersistedKeys::characterSpeed, moveSpeed);
+    rotationSensitivity = StoredOr(PersistedKeys::rotationSensitivity, rotationSensitivity);
     baseMoveSpeed = moveSpeed;
 }
 
@@ -85,8 +84,8 @@ void PlayerController::TriggerGameOver() {
 }
 
 void PlayerController::DeclareCharValuesInGameChange() {
-    moveSpeed = StoredOr(kSpeedKey, moveSpeed);
-    rotationSensitivity = StoredOr(kSensitivityKey, rotationSensitivity);
+    moveSpeed = StoredOr(PersistedKeys::characterSpeed, moveSpeed);
+    rotationSensitivity = StoredOr(PersistedKeys::rotationSensitivity, rotationSensitivity);
     baseMoveSpeed = moveSpeed;
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/shared/PersistedKeys.h"
 
 namespace game {
 
@@ -37,12 +38,12 @@ public:
     static constexpr double kDisableAdsStepSeconds = 0.5;
     static constexpr float kSavedStateDelaySeconds = 5;
 
-    static constexpr const char* PREF_CHECKIN_DONE = "CHECKIN_DONE";
-    static constexpr const char* PREF_COOLDOWN_VALUE = "CoolingDowno";
-    static constexpr const char* PREF_LAST_SVD_BNNR_STATE = "LastSvdBnneroStatus";
-    static constexpr const char* PREF_LAST_SVD_BNNR_PROVIDER = "LastSvdBnneroProvider";
-    static constexpr const char* PREF_LAST_SVD_MEDIATION_BNNR_POS = "LastSvdLvlPlayBnneroProvider";
-    static constexpr const char* PREF_LAST_SVD_ADBOM_BNNR_POS = "LastSvdAdbomBnneroProvider";
+    static constexpr const char* PREF_CHECKIN_DONE = PersistedKeys::checkInDone;
+    static constexpr const char* PREF_COOLDOWN_VALUE = PersistedKeys::interstitialCooldown;
+    static constexpr const char* PREF_LAST_SVD_BNNR_STATE = PersistedKeys::bannerState;
+    static constexpr const char* PREF_LAST_SVD_BNNR_PROVIDER = PersistedKeys::bannerProvider;
+    static constexpr const char* PREF_LAST_SVD_MEDIATION_BNNR_POS = PersistedKeys::mediationBannerPosition;
+    static constexpr const char* PREF_LAST_SVD_ADBOM_BNNR_POS = PersistedKeys::adbomBannerPosition;
 
     enum class BannerAdProvider : int { Mediation = 0, Adbom = 1 };
 
