@@ -12,10 +12,10 @@
 // one, and a banner position outside its provider's codes keeps the current position, both logged: neither
 // may turn every action into an interstitial or put a banner nowhere. A saved cool-down that does not read
 // back as a positive number counts as absent.
-#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/services/AdsMetaData.h"
 #include "game/shared/PersistedKeys.h"
 
 namespace game {
@@ -47,11 +47,9 @@ public:
 
     enum class BannerAdProvider : int { Mediation = 0, Adbom = 1 };
 
-    void AfterMetadataGrabbing(bool adsAreON, bool initAdsWhenStatePrefIsSaved,
-                               bool disableAdsEvenWithStatePrefSaved, bool bannerStateIsON,
-                               float interstitialCoolDown, bool idKeyIsRemote,
-                               std::optional<std::string> remoteIdKey, int bannerProvider,
-                               int mediationBannerPos, int adbomBannerPos);
+    // The remote ads record: its values after `AdsAreON` replace the scene's, then the snapshot is written
+    // and applied (ads on) or the ads are taken down (ads off).
+    void AfterMetadataGrabbing(const AdsMetaData& record);
     void OnMetaDataGrabFail();
     // Applies the check-in snapshot (or the defaults) to both ad managers.
     void ApplySavedAdsState();
