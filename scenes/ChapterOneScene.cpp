@@ -314,7 +314,7 @@ void BuildChapterOneScene(engine::Scene& scene) {
     manager.levelWinPanel = panels.levelWinPanel;
     manager.blackPanelForAnim = panels.blackPanelForAnim;
     manager.touchControlsRig = canvas.touchControlsRig;
-    // Free until a run of this scene can start the mediation SDK (the saved ad state's check-in).
+    // Paid, as in every chapter: a watched video unlocks each hint.
     BuildHintPanels<game::HintsManagerSCOne>(scene, canvas, "HintsManagerSCOne");
     BuildBabiesAtHome(house, manager);
     BuildPhoneMessages(canvas, manager);
