@@ -16,6 +16,7 @@
 #include "engine/presentation/PlayableDirector.h"
 #include "engine/presentation/SkinnedMeshRenderer.h"
 #include "game/babies/BabyController.h"
+#include "game/chapters/ChapterThreePoses.h"
 #include "game/chapters/HintsManagerSCThree.h"
 #include "game/chapters/InvisibleShield.h"
 #include "game/chapters/MagicOrbManaging.h"
@@ -165,7 +166,8 @@ void BuildHorror(const GreyBoxHouse& house, Manager& manager) {
         lamp.SetActive(false);
         manager.redRoofLights.emplace_back(bulb);
     }
-    manager.prisonShield = Figure("PrisonShield", &root, {-1.27f, 3.3f, 1.44f}, "ShieldGlass");
+    manager.prisonShield =
+        Figure("PrisonShield", &root, game::ChapterThreePoses::scaredPlayerPosition, "ShieldGlass");
     manager.horrorTigerPrefab = HorrorTiger();
     Transform& route = GreyBox::Node("WayPointsForBabies", &root).transform();
     for (const Vector3& at :

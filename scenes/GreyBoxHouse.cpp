@@ -28,6 +28,11 @@ struct BoxSpec {
 // and the back door's in the east wall (z from -0.6 to 0.4), the ground floor's two partitions with their
 // doorways, the upper floor with the opening over the stairs, the bedroom's wall with the doorway to the
 // upstairs hall (z from 3 to 4) and the roof. The doors themselves are the fixtures' (HouseFixtures.h).
+// The floor point under a pose a component fixes (a piece of furniture stands under what it places).
+constexpr Vector3 Under(const Vector3& pose) {
+    return {pose.x, 0, pose.z};
+}
+
 constexpr BoxSpec kShell[] = {
     {"GroundFloor", {-1.5f, -0.1f, 0.75f}, {13.4f, 0.2f, 7.9f}},
     {"Wall_South", {-4.7f, 2.5f, -3.1f}, {7.0f, 5.0f, 0.2f}},
@@ -98,7 +103,8 @@ void BuildKitchen(engine::Transform& house, GreyBoxHouse& built) {
     built.kitchenDesk = &desk;
     // The seat is low enough for a seated baby (placed 0.535 up) to rise above it, so that the look-at ray
     // finds the baby before the chair.
-    auto& chair = GreyBox::StandingBox("BabyHighChair", &kitchen, {1.87f, 0, 0.92f}, {0.45f, 0.5f, 0.45f});
+    auto& chair = GreyBox::StandingBox("BabyHighChair", &kitchen,
+                                       Under(game::BabyChairManaging::babyPosition), {0.45f, 0.5f, 0.45f});
     chair.gameObject().layer = SceneLayers::interactable;
     built.highChair = &chair.gameObject().AddComponent<game::BabyChairManaging>();
 }
@@ -117,7 +123,8 @@ void BuildLivingRoom(engine::Transform& house, GreyBoxHouse& built) {
 
 void BuildNursery(engine::Transform& house, GreyBoxHouse& built) {
     engine::Transform& nursery = GreyBox::Node("Nursery", &house).transform();
-    auto& table = GreyBox::StandingBox("ChangingTable", &nursery, {-4.95f, 0, -0.4f}, {0.6f, 0.9f, 1.0f});
+    auto& table = GreyBox::StandingBox("ChangingTable", &nursery,
+                                       Under(game::ChangingTableManaging::babyPosition), {0.6f, 0.9f, 1.0f});
     table.gameObject().layer = SceneLayers::interactable;
     built.changingTable = &table.gameObject().AddComponent<game::ChangingTableManaging>();
 }
@@ -126,7 +133,8 @@ void BuildBedroom(engine::Transform& house, GreyBoxHouse& built) {
     engine::Transform& bedroom =
         GreyBox::Node("Bedroom", &house, {0, GreyBoxHouse::kUpperFloorY, 0}).transform();
     // A low cot: the laid baby (0.41 m above the floor) lies on its mattress.
-    auto& bed = GreyBox::StandingBox("BabyBed", &bedroom, {-5.6f, 0, 1.83f}, {0.7f, 0.4f, 1.2f}, "CotWood");
+    auto& bed = GreyBox::StandingBox("BabyBed", &bedroom, Under(game::BabyBedManaging::babyPosition),
+                                     {0.7f, 0.4f, 1.2f}, "CotWood");
     bed.gameObject().layer = SceneLayers::interactable;
     built.babyBed = &bed.gameObject().AddComponent<game::BabyBedManaging>();
 }

@@ -25,6 +25,7 @@
 #include "game/house/PhoneManaging.h"
 #include "game/house/SmartHomeManaging.h"
 #include "game/house/TlajaManaging.h"
+#include "game/player/PlayerController.h"
 #include "scenes/GreyBox.h"
 #include "scenes/GreyBoxHouse.h"
 #include "scenes/SceneLayers.h"
@@ -206,9 +207,9 @@ constexpr const char* kDogAnimBools[] = {"Idle_Sleep_Loop", "Run_Forward_RM",   
                                          "Standing_Idle",   "Idle_Crouch_Loop", "Dog_Attack",
                                          "Dog_Death"};
 constexpr Vector3 kDogBed{9.5f, 0, -8.5f};
-// After a catch in chapter one the game over puts the dog back at (-1.57, -2, -3.71) under its parent: the
-// dog hangs under a holder that stands so that this pose is its bed, on the ground.
-constexpr Vector3 kDogHolder = kDogBed - Vector3(-1.57f, -2, -3.71f);
+// After a catch in chapter one the game over puts the dog back at a fixed pose under its parent: the dog
+// hangs under a holder that stands so that this pose is its bed, on the ground.
+constexpr Vector3 kDogHolder = kDogBed - game::PlayerController::kDogResetLocalPosition;
 // Round the house, clockwise from the back garden's north-east corner.
 constexpr Vector3 kPatrolPoints[] = {{9, 0, 9}, {-13, 0, 9}, {-13, 0, -9}, {9, 0, -9}};
 

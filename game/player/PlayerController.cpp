@@ -25,12 +25,6 @@ using engine::Vector3;
 constexpr const char* kStairsTag = "EscaliersTrigger";
 constexpr const char* kTrialsLabel = "Left Trials: ";
 
-// Where chapter one puts the dog and the player back after a catch.
-constexpr Vector3 kDogResetLocalPosition{-1.57f, -2.0f, -3.71f};
-constexpr Vector3 kDogResetLocalEuler{0, 90, 0};
-constexpr Vector3 kPlayerResetPosition{9.72f, 0.76f, 3.52f};
-constexpr Vector3 kPlayerResetEuler{0, -123, 0};
-
 // The stored value as a number; `current` when it is missing or is not a number (the panel writes it, but a
 // damaged store must not turn the player's speed into NaN).
 float StoredOr(const char* key, float current) {
