@@ -36,7 +36,8 @@ inline constexpr TigerPlace tigerPlaces[] = {
     {{0.95f, 0, 0}, {0, 90, 0}},
 };
 
-// Where the babies wait, out of the house, from the player's way out of the secret room to the last cut scene.
+// Where the babies wait, out of the house, from the player's way out of the secret room to the last cut
+// scene.
 inline constexpr engine::Vector3 farAway{100, 100, 100};
 // The player's turn once carried into the secret room.
 inline constexpr engine::Vector3 inSecretRoomEuler{0, -90, 0};
