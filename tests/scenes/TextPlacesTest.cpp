@@ -12,6 +12,7 @@
 #include "engine/presentation/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/chapters/HintsManager.h"
+#include "game/house/DoorManaging.h"
 #include "game/house/DrawerManaging.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GreyBoxHouse.h"
@@ -45,11 +46,11 @@ Vector3 PlaceOf(GameObject& thing) {
 
 // What a hint's words promise of the thing the chapter needs next.
 enum class Promise {
-    inRoom,            // it is in `room`
-    inFirstDrawerOf,   // it lies in the top drawer of the chest `other`, in `room`
-    onTopOf,           // it rests on the chest `other`, in `room`
-    near,              // it is within `metres` of `other`
-    onTheWayFromTo,    // it stands on the straight way from `other` to `also`
+    inRoom,           // it is in `room`
+    inFirstDrawerOf,  // it lies in the top drawer of the chest `other`, in `room`
+    onTopOf,          // it rests on the chest `other`, in `room`
+    near,             // it is within `metres` of `other`
+    onTheWayFromTo,   // it stands on the straight way from `other` to `also`
 };
 
 struct HintPlace {
@@ -68,26 +69,31 @@ struct HintPlace {
 };
 
 const HintPlace kHintPlaces[] = {
-    {"one", "One", 3, 5, 2, "first drawer (changing room)", "Diaper", Promise::inFirstDrawerOf, "changing room",
-     "ChangingRoomDrawers"},
-    {"one", "One", 3, 7, 0, "near house windows", "ScrewDriver", Promise::near, nullptr, "FrontWindow (1)", 0.6f},
-    {"one", "One", 3, 7, 0, "near house windows", "ScrewDriver (1)", Promise::near, nullptr, "FrontWindow", 0.6f},
-    {"one", "One", 3, 8, 0, "next to the house door", "SmartHomePanel", Promise::near, nullptr, "HomeEntryDoor", 1.5f},
+    {"one", "One", 3, 5, 2, "first drawer (changing room)", "Diaper", Promise::inFirstDrawerOf,
+     "changing room", "ChangingRoomDrawers"},
+    {"one", "One", 3, 7, 0, "near house windows", "ScrewDriver", Promise::near, nullptr, "FrontWindow (1)",
+     0.6f},
+    {"one", "One", 3, 7, 0, "near house windows", "ScrewDriver (1)", Promise::near, nullptr, "FrontWindow",
+     0.6f},
+    {"one", "One", 3, 8, 0, "next to the house door", "SmartHomePanel", Promise::near, nullptr,
+     "HomeEntryDoor", 1.5f},
     {"one", "One", 3, 9, 0, "drawers (bedroom)", "BearToy", Promise::onTopOf, "bedroom", "BedroomDrawers"},
     {"one", "One", 3, 10, 0, "neighbors in the garden", "NeighborsGuestsFour", Promise::inRoom, "garden"},
     // The guests stand where the next milestone's volume is, so that whoever goes to them walks into it.
-    {"one", "One", 3, 10, 0, "neighbors", "NeighborsGuestsFour", Promise::near, nullptr, "BoxTrigger_1", 1.5f},
-    {"one", "One", 3, 11, 0, "Get inside the house", "DogStateBox", Promise::onTheWayFromTo, nullptr, "BoxTrigger_1", 0,
-     "HomeEntryDoor"},
+    {"one", "One", 3, 10, 0, "neighbors", "NeighborsGuestsFour", Promise::near, nullptr, "BoxTrigger_1",
+     1.5f},
+    {"one", "One", 3, 11, 0, "Get inside the house", "DogStateBox", Promise::onTheWayFromTo, nullptr,
+     "BoxTrigger_1", 0, "HomeEntryDoor"},
     {"two", "Two", 4, 1, 1, "first drawer in the bedroom", "MedicineBox", Promise::inFirstDrawerOf, "bedroom",
      "BedroomDrawers"},
     {"two", "Two", 4, 2, 0, "weapon in the gaming room", "BaseballBat", Promise::inRoom, "gaming room"},
     {"two", "Two", 4, 5, 1, "in the garden", "BoxTrigger_3", Promise::inRoom, "garden"},
-    {"three", "Three", 5, 6, 0, "Computer is in the gaming room", "GamingComputer", Promise::inRoom, "gaming room"},
+    {"three", "Three", 5, 6, 0, "Computer is in the gaming room", "GamingComputer", Promise::inRoom,
+     "gaming room"},
     {"three", "Three", 5, 6, 0, "Computer", "BoxTrigger_2", Promise::near, nullptr, "GamingComputer", 1.0f},
 };
 
-class HintPlaces : public SceneTest {
+class TextPlaces : public SceneTest {
 protected:
     void Load(int buildIndex) {
         if (engine().activeScene().buildIndex() == buildIndex) return;
@@ -105,6 +111,11 @@ protected:
         hints.CheckIfHintAvailable(group, stone);
         return hints.hintContentSpot->text();
     }
+    // The text an objective line shows now.
+    std::string TextOf(const char* line) {
+        GameObject* object = Find(line);
+        return object ? object->GetComponent<engine::Text>()->text() : "(no line " + std::string(line) + ")";
+    }
     // The chest's drawers from the top down.
     static std::vector<game::DrawerManaging*> DrawersOf(GameObject& chest) {
         auto drawers = chest.GetComponentsInChildren<game::DrawerManaging>(true);
@@ -116,22 +127,24 @@ protected:
 };
 
 // Every hint that names a room or a place holds: what the chapter needs next is there.
-TEST_F(HintPlaces, EveryHintThatNamesAPlaceFindsTheThingThere) {
+TEST_F(TextPlaces, EveryHintThatNamesAPlaceFindsTheThingThere) {
     for (const HintPlace& h : kHintPlaces) {
         SCOPED_TRACE(std::string("chapter ") + h.chapter + ", (" + std::to_string(h.group) + ", " +
                      std::to_string(h.stone) + "): " + h.thing);
         Load(h.buildIndex);
-        EXPECT_NE(HintText(h.chapterName, h.group, h.stone).find(h.says), std::string::npos) << "the hint says " << h.says;
+        EXPECT_NE(HintText(h.chapterName, h.group, h.stone).find(h.says), std::string::npos)
+            << "the hint says " << h.says;
         GameObject* thing = Find(h.thing);
         ASSERT_NE(thing, nullptr);
         const Vector3 at = PlaceOf(*thing);
         if (h.room) {
             const char* room = GreyBoxHouse::RoomAt(at);
-            EXPECT_STREQ(room ? room : "nowhere", h.room)
-                << "at " << at.x << ", " << at.y << ", " << at.z;
+            EXPECT_STREQ(room ? room : "nowhere", h.room) << "at " << at.x << ", " << at.y << ", " << at.z;
         }
         GameObject* other = h.other ? Find(h.other) : nullptr;
-        if (h.other) ASSERT_NE(other, nullptr) << h.other;
+        if (h.other) {
+            ASSERT_NE(other, nullptr) << h.other;
+        }
         switch (h.promise) {
             case Promise::inRoom:
                 break;
@@ -174,7 +187,7 @@ TEST_F(HintPlaces, EveryHintThatNamesAPlaceFindsTheThingThere) {
 
 // What lies in a shut drawer cannot be taken through the chest: the look-at ray, which sees only the
 // interactable layer, meets the chest first; once the drawer is open it meets the thing.
-TEST_F(HintPlaces, WhatLiesInAShutDrawerIsSeenOnlyOnceTheDrawerIsOpen) {
+TEST_F(TextPlaces, WhatLiesInAShutDrawerIsSeenOnlyOnceTheDrawerIsOpen) {
     const struct {
         int buildIndex;
         const char* thing;
@@ -193,14 +206,74 @@ TEST_F(HintPlaces, WhatLiesInAShutDrawerIsSeenOnlyOnceTheDrawerIsOpen) {
             engine::Physics::SyncTransforms();
             engine::RaycastHit hit;
             const Vector3 at = thing.transform().position();
-            const bool found = engine::Physics::Raycast(eye, at - eye, 1.5f,
-                                                        engine::LayerMask::Of({scenes::SceneLayers::interactable}), hit);
+            const bool found = engine::Physics::Raycast(
+                eye, at - eye, 1.5f, engine::LayerMask::Of({scenes::SceneLayers::interactable}), hit);
             return found && hit.gameObject() == &thing;
         };
         EXPECT_FALSE(seen()) << "through the shut drawer";
         drawer.OpenTheDrawer();
         Step(40);
         EXPECT_TRUE(seen()) << "in the open drawer";
+    }
+}
+
+// A line whose milestone a door sends names the door that sends it: only the entry door reports progress, so
+// "a door" would send the player to doors that count for nothing.
+TEST_F(TextPlaces, ADoorLineNamesTheDoorThatCounts) {
+    const struct {
+        int buildIndex;
+        const char* line;
+    } kDoorLines[] = {
+        {3, "Objective_1"},   {3, "Objective_2_0"}, {3, "Objective_3"},   {3, "Objective_6"},
+        {4, "Objective_6_3"}, {5, "Objective_6_0"}, {5, "Objective_6_2"},
+    };
+    for (const auto& l : kDoorLines) {
+        SCOPED_TRACE(std::string(l.line) + " of scene " + std::to_string(l.buildIndex));
+        Load(l.buildIndex);
+        std::vector<std::string> reporting, silent;
+        for (auto* door : Find("Doors")->GetComponentsInChildren<game::DoorManaging>(true))
+            (door->CheckProgress ? reporting : silent).push_back(door->gameObject().name);
+        ASSERT_EQ(reporting, std::vector<std::string>{"HomeEntryDoor"});
+        const std::string text = TextOf(l.line);
+        EXPECT_EQ(text.find("a door"), std::string::npos)
+            << text << ": any door, though " << silent.size() << " of them count for nothing";
+        EXPECT_TRUE(text.find("entry door") != std::string::npos ||
+                    text.find("the door") != std::string::npos)
+            << text;
+    }
+}
+
+// A line whose milestone a trigger volume sends names the place the volume stands in.
+TEST_F(TextPlaces, APlaceLineNamesWhereItsVolumeStands) {
+    const struct {
+        int buildIndex;
+        const char* line;
+        const char* says;
+        const char* volume;
+        const char* room;
+        const char* by;  // what the volume stands by
+        float metres;
+    } kPlaceLines[] = {
+        {3, "Objective_9_0", "upstairs hall", "BoxTrigger_3", "upstairs hall", nullptr, 0},
+        {3, "Objective_11", "front of the house", "BoxTrigger_1", "garden", "HomeEntryDoor", 4},
+        {4, "Objective_4", "front of the house", "BoxTrigger_1", "garden", "HomeEntryDoor", 4},
+        {4, "Objective_5_0", "back garden", "BoxTrigger_2", "garden", "BackDoor", 5},
+        {4, "Objective_5_2", "dog's kennel", "BoxTrigger_3", "garden", "DogKennel", 2.5f},
+        {5, "Objective_0_0", "front of the house", "BoxTrigger_1", "garden", "HomeEntryDoor", 4},
+        {5, "Objective_6_1", "computer in the gaming room", "BoxTrigger_2", "gaming room", "GamingComputer",
+         1},
+    };
+    for (const auto& l : kPlaceLines) {
+        SCOPED_TRACE(std::string(l.line) + " of scene " + std::to_string(l.buildIndex));
+        Load(l.buildIndex);
+        const std::string text = TextOf(l.line);
+        EXPECT_NE(text.find(l.says), std::string::npos) << text;
+        const Vector3 at = PlaceOf(*Find(l.volume));
+        const char* room = scenes::GreyBoxHouse::RoomAt(at);
+        EXPECT_STREQ(room ? room : "nowhere", l.room);
+        if (l.by) {
+            EXPECT_LT(glm::distance(at, PlaceOf(*Find(l.by))), l.metres) << l.by;
+        }
     }
 }
 
