@@ -178,7 +178,7 @@ void BuildLights(Transform& house, HouseFixtures& built) {
     engine::Light& kitchen = Lamp("KitchenLight", lights, {2.75f, 2.2f, 0.75f}, 1.2f);
     built.internalHomeLights = {living,
                                 kitchen,
-                                Lamp("NurseryLight", lights, {-5.8f, 2.2f, 0.75f}, 1.0f),
+                                Lamp("ChangingRoomLight", lights, {-5.8f, 2.2f, 0.75f}, 1.0f),
                                 Lamp("BedroomLight", lights, {-5.8f, 4.8f, 1.25f}, 0.9f),
                                 Lamp("HallLight", lights, {0.4f, 4.8f, 0.75f}, 0.9f),
                                 Lamp("GamingRoomLight", lights, {3.0f, 4.8f, -2.0f}, 0.9f)};
