@@ -17,12 +17,14 @@ constexpr engine::Vector3 kBigBedBase{3.0f, GreyBoxHouse::kUpperFloorY, 2.7f};
 constexpr engine::Vector3 kBigBedSize{2.0f, 0.24f, 3.5f};
 }  // namespace
 
-engine::Ref<engine::Transform> BuildBearAndBigBed(engine::Transform& root) {
-    engine::GameObject& bear =
-        GreyBox::Node("BearToy", &root, {-6.8f, GreyBoxHouse::kUpperFloorY + 0.12f, 3.5f});
+engine::Ref<engine::Transform> BuildBearAndBigBed(const GreyBoxHouse& house) {
+    engine::Transform& root = *house.root;
+    constexpr engine::Vector3 kBearSize{0.2f, 0.24f, 0.15f};
+    engine::GameObject& bear = GreyBox::Node(
+        "BearToy", &root, house.fixtures.bedroomDrawersTop + engine::Vector3(0, kBearSize.y / 2, 0));
     bear.layer = SceneLayers::interactable;
     bear.AddComponent<engine::MeshRenderer>().SetMaterial("BearFur");
-    bear.AddComponent<engine::BoxCollider>(engine::Vector3(0.2f, 0.24f, 0.15f));
+    bear.AddComponent<engine::BoxCollider>(kBearSize);
     bear.AddComponent<engine::Rigidbody>().mass = 0.2f;
     auto& toy = bear.AddComponent<game::BearToyManaging>();
     toy.afterPickUpLayer = SceneLayers::carried;

@@ -24,6 +24,7 @@
 #include "game/house/BabyChairManaging.h"
 #include "game/house/BigBedManaging.h"
 #include "game/house/DoorManaging.h"
+#include "game/house/DrawerManaging.h"
 #include "game/items/BearToyManaging.h"
 #include "game/items/CakeManaging.h"
 #include "game/items/ColaManaging.h"
@@ -59,15 +60,15 @@ const std::vector<ObjectiveLine> kObjectives = {
     {"Open the door for the guests", {}},
     {"Welcome the guests",
      {"Close the door behind them", "Get them a drink", "Put the drink on the kitchen table"}},
-    {"Someone is at the door", {}},
+    {"Someone is at the door: open it", {}},
     {"Put the cake on the kitchen table", {}},
     {"Look after the clown baby girl",
      {"Pick up the milk bottle", "Feed the clown baby girl", "Lay her on the changing table",
       "Pick up a diaper", "Change her diaper"}},
     {"The bell again: open the door", {}},
     {"Open the package", {}},
-    {"Find a screwdriver and open the locked door", {}},
-    {"Find the babies", {"Go upstairs", "Put the bear toy on the big bed"}},
+    {"Find a screwdriver and twist the entry door's locks", {}},
+    {"Find the babies", {"Go to the upstairs hall", "Put the bear toy on the big bed"}},
     {"Answer the phone", {}},
     {"Go out to the front of the house", {}},
     {"Walk through the front path to calm the dog", {}},
@@ -160,9 +161,10 @@ void BuildLivingRoomProps(const GreyBoxHouse& house, Props& props) {
         TigerMonster("TigerMonster", &tigers.transform(), at);
     props.tigers = tigers;
 
-    // The screwdrivers: on the television stand and on the kitchen table.
-    const std::pair<const char*, Vector3> kScrewDrivers[] = {{"ScrewDriver", {-1.2f, 0.62f, -0.35f}},
-                                                             {"ScrewDriver (1)", {2.7f, 0.77f, -1.5f}}};
+    // The screwdrivers: on the sills of the living room's and of the kitchen's front windows.
+    const std::pair<const char*, Vector3> kScrewDrivers[] = {
+        {"ScrewDriver", kFrontWindowSillTops[1] + Vector3(0, 0.021f, 0)},
+        {"ScrewDriver (1)", kFrontWindowSillTops[0] + Vector3(0, 0.021f, 0)}};
     for (const auto& [name, at] : kScrewDrivers) {
         auto& screwdriver =
             CarriedThing<game::ScrewDriverManaging>(name, &root, at, {0.2f, 0.04f, 0.04f}, "Steel");
@@ -180,11 +182,12 @@ void BuildLivingRoomProps(const GreyBoxHouse& house, Props& props) {
     props.sleepingAnim = sleeping;
 }
 
-void BuildUpstairsProps(const GreyBoxHouse& house, Props& props) {
-    Transform& root = *house.root;
-    GreyBox::StandingBox("DiaperShelf", &root, {-6.5f, 0, 3.8f}, {0.6f, 0.8f, 0.4f});
-    CarriedThing<game::DiaperManaging>("Diaper", &root, {-6.5f, 0.85f, 3.8f}, {0.2f, 0.08f, 0.15f}, "Diaper");
-    props.babiesOnBed = BuildBearAndBigBed(root);
+void BuildDiaperBearAndBed(const GreyBoxHouse& house, Props& props) {
+    // The diaper in the changing room's first drawer; it comes out with the drawer.
+    CarriedThingInDrawer<game::DiaperManaging>("Diaper",
+                                               *house.fixtures.changingRoomFirstDrawer->moveTargetTR,
+                                               kInsideChestDrawer, {0.2f, 0.08f, 0.15f}, "Diaper");
+    props.babiesOnBed = BuildBearAndBigBed(house);
 }
 
 void BuildPhoneMessages(const TouchCanvas& canvas, game::SceneOneManager& manager) {
@@ -270,8 +273,8 @@ void WireHouse(const GreyBoxHouse& house, const Props& props, game::SceneOneMana
     manager.neighborsGuestsCutOne =
         Figures("NeighborsGuestsCutOne", {{-1.0f, 0.9f, -4.8f}, {-0.3f, 0.9f, -4.9f}});
     manager.neighborsGuestsTwo = Figures("NeighborsGuestsTwo", {{-2.2f, 0.9f, 2.2f}, {-1.0f, 0.9f, 2.4f}});
-    manager.neighborsGuestsFour =
-        Figures("NeighborsGuestsFour", {{-4.0f, 0.9f, -7.5f}, {-4.8f, 0.9f, -7.2f}});
+    // On the front path, beyond the volume that the second call's step waits for.
+    manager.neighborsGuestsFour = Figures("NeighborsGuestsFour", {{-1.4f, 0.9f, -7.6f}, {0.0f, 0.9f, -7.6f}});
 }
 
 // The wired fields are checked by the pass the scene is registered with; this adds what this chapter needs of
@@ -305,7 +308,7 @@ void BuildChapterOneScene(engine::Scene& scene) {
     Props props;
     BuildKitchenProps(house, props);
     BuildLivingRoomProps(house, props);
-    BuildUpstairsProps(house, props);
+    BuildDiaperBearAndBed(house, props);
 
     auto& manager = GameObject::Create("SceneOneManager").AddComponent<game::SceneOneManager>();
     manager.allGroups = BuildObjectiveList(panels.instructionsPanel->transform(), kObjectives);
@@ -314,7 +317,7 @@ void BuildChapterOneScene(engine::Scene& scene) {
     manager.levelWinPanel = panels.levelWinPanel;
     manager.blackPanelForAnim = panels.blackPanelForAnim;
     manager.touchControlsRig = canvas.touchControlsRig;
-    // Free until a run of this scene can start the mediation SDK (the saved ad state's check-in).
+    // Paid, as in every chapter: a watched video unlocks each hint.
     BuildHintPanels<game::HintsManagerSCOne>(scene, canvas, "HintsManagerSCOne");
     BuildBabiesAtHome(house, manager);
     BuildPhoneMessages(canvas, manager);

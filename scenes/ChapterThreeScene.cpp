@@ -16,6 +16,7 @@
 #include "engine/presentation/PlayableDirector.h"
 #include "engine/presentation/SkinnedMeshRenderer.h"
 #include "game/babies/BabyController.h"
+#include "game/chapters/ChapterThreePoses.h"
 #include "game/chapters/HintsManagerSCThree.h"
 #include "game/chapters/InvisibleShield.h"
 #include "game/chapters/MagicOrbManaging.h"
@@ -34,6 +35,7 @@
 #include "game/player/PlayerController.h"
 #include "scenes/AdPanels.h"
 #include "scenes/Babies.h"
+#include "scenes/BaseballBat.h"
 #include "scenes/BigBedroom.h"
 #include "scenes/CarriedThing.h"
 #include "scenes/ChapterPanels.h"
@@ -56,14 +58,16 @@ using engine::Vector3;
 using Manager = game::SceneThreeManager;
 
 const std::vector<ObjectiveLine> kObjectives = {
-    {"Find out what is wrong", {"Go out to the front of the house", "Find the bear toy in the bedroom"}},
+    {"Find out what is wrong", {"Go out to the front of the house", "Pick up the bear toy in the bedroom"}},
     {"Break the secret picture and slide the key card", {}},
     {"Go into the secret room", {}},
     {"Find out the secret",
      {"Play the recording", "Put out the fire and take the magic wand", "Leave the secret room"}},
-    {"Break the shields with the magic wand", {}},
+    {"Break the neighbours' cage with the magic wand", {}},
     {"Heal the three babies with the magic wand", {}},
-    {"Welcome mother home", {"Open or close a door", "Go to the back garden", "Open the door for mother"}},
+    {"Welcome mother home",
+     {"Open or close the entry door", "Go to the computer in the gaming room",
+      "Open or close the entry door for mother"}},
 };
 
 // Where things stand, in the house's space (GreyBoxHouse.h).
@@ -73,6 +77,8 @@ constexpr Vector3 kSecretPicture{-1.0f, GreyBoxHouse::kUpperFloorY + 1.0f, 4.43f
 constexpr Vector3 kCardReader{-1.0f, GreyBoxHouse::kUpperFloorY + 1.0f, 4.47f};
 constexpr Vector3 kSecretDoor{-2.3f, GreyBoxHouse::kUpperFloorY + 1.05f, 4.47f};
 constexpr Vector3 kKeyCard = GreyBoxHouse::kDiningTableTop + Vector3(-0.3f, 0.01f, 0);
+// The volume the last steps wait for after the first door: at the gaming room's computer.
+constexpr BoxTriggerPlace kAtTheComputer{{3.9f, GreyBoxHouse::kUpperFloorY + 1, -2.05f}, {1.0f, 2, 1.6f}};
 // The secret room, in the north-west garden.
 constexpr Vector3 kRoom{-10, 0, 9};
 constexpr float kRoomHalf = 2;
@@ -123,9 +129,8 @@ game::InvisibleShield& Shield(const std::string& name, Transform* parent, const 
 
 void BuildHouseProps(const GreyBoxHouse& house, Manager& manager) {
     Transform& root = *house.root;
-    manager.babiesOnBedParentTR = BuildBearAndBigBed(root);
-    CarriedThing<game::BaseBatManaging>("BaseballBat", &root, {-0.3f, 0.05f, 3.7f}, {0.08f, 0.08f, 0.8f},
-                                        "BatWood");
+    manager.babiesOnBedParentTR = BuildBearAndBigBed(house);
+    BuildBaseballBat(house);
     auto& card = CarriedThing<game::SecretCardManaging>("SecretKeyCard", &root, kKeyCard,
                                                         {0.09f, 0.01f, 0.06f}, "KeyCard");
     manager.secretKeyCard = card.gameObject();
@@ -165,7 +170,8 @@ void BuildHorror(const GreyBoxHouse& house, Manager& manager) {
         lamp.SetActive(false);
         manager.redRoofLights.emplace_back(bulb);
     }
-    manager.prisonShield = Figure("PrisonShield", &root, {-1.27f, 3.3f, 1.44f}, "ShieldGlass");
+    manager.prisonShield =
+        Figure("PrisonShield", &root, game::ChapterThreePoses::scaredPlayerPosition, "ShieldGlass");
     manager.horrorTigerPrefab = HorrorTiger();
     Transform& route = GreyBox::Node("WayPointsForBabies", &root).transform();
     for (const Vector3& at :
@@ -338,6 +344,7 @@ void BuildChapterThreeScene(engine::Scene& scene) {
     manager.blackPanelForAnim = panels.blackPanelForAnim;
     manager.touchControlsRig = canvas.touchControlsRig;
     manager.homeEntryDoor = house.fixtures.homeEntryDoor;
+    PlaceBoxTrigger(house.fixtures, 2, kAtTheComputer);
     manager.sofaScript = house.sofa;
     manager.theBlackPanel = BuildBlackPanel(canvas);
     BuildHintPanels<game::HintsManagerSCThree>(scene, canvas, "HintsManagerSCThree");

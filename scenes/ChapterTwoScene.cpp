@@ -32,6 +32,7 @@
 #include "game/shared/Layers.h"
 #include "scenes/AdPanels.h"
 #include "scenes/Babies.h"
+#include "scenes/BaseballBat.h"
 #include "scenes/BigBedroom.h"
 #include "scenes/CarriedThing.h"
 #include "scenes/ChapterPanels.h"
@@ -56,21 +57,23 @@ using Manager = game::SceneTwoManager;
 const std::vector<ObjectiveLine> kObjectives = {
     {"Look through the front window", {}},
     {"Get a treat ready for the dog",
-     {"Pick up the steak", "Put the steak on the kitchen desk", "Find the medicine in the kitchen drawer",
-      "Merge the medicine with the steak"}},
+     {"Pick up the steak", "Put the steak on the kitchen desk",
+      "Take the medicine from the bedroom's first drawer", "Merge the medicine with the steak"}},
     {"Throw the steak to the dog from the back door", {}},
     {"Take the baseball bat", {}},
     {"Go out to the front of the house", {}},
     {"Find the babies",
-     {"Look in the back garden", "Put the bear toy on the big bed", "Go to the upstairs hall"}},
+     {"Look in the back garden", "Put the bear toy on the big bed", "Search the garden by the dog's kennel"}},
     {"Look after the babies",
-     {"Feed the blue baby girl", "Put a baby to bed", "Switch a light", "Open or close a door"}},
+     {"Feed the blue baby girl", "Put a baby to bed", "Switch a light", "Open or close the entry door"}},
     {"Sit on the sofa and rest", {}},
 };
 
 // Where things stand, in the house's space (GreyBoxHouse.h).
 constexpr Vector3 kCage{0.9f, GreyBoxHouse::kUpperFloorY, 0.6f};
 constexpr Vector3 kOutsideBackDoor{7.2f, 0, -0.6f};
+// Where the babies' search leads after the bear: round the dog's kennel in the back garden's far corner.
+constexpr BoxTriggerPlace kByTheKennel{{10.0f, 1, -8.5f}, {4, 2, 4}};
 
 GameObject& Figure(const std::string& name, Transform* parent, const Vector3& at, const char* material) {
     GameObject& figure = GreyBox::Node(name, parent, at);
@@ -141,11 +144,10 @@ void BuildKitchenProps(engine::Scene& scene, const GreyBoxHouse& house, Props& p
                                       {0.2f, 0.05f, 0.15f}, "RawMeat");
     CarriedThing<game::MilkBottleManaging>("MilkBottle", &root, {4.7f, 1.01f, 2.6f}, {0.08f, 0.22f, 0.08f},
                                            "MilkBottle");
-    // The medicine lies in the drawer and comes out with it; it falls only once it has been carried.
-    Transform& drawer = house.fixtures.drawers.front()->transform();
-    auto& medicine = CarriedThing<game::MedicineManaging>("MedicineBox", &drawer, {0, 0.1f, -0.17f},
-                                                          {0.12f, 0.06f, 0.08f}, "MedicineBox");
-    medicine.gameObject().GetComponent<engine::Rigidbody>()->isKinematic = true;
+    // The medicine lies in the bedroom's first drawer and comes out with it.
+    CarriedThingInDrawer<game::MedicineManaging>("MedicineBox",
+                                                 *house.fixtures.bedroomFirstDrawer->moveTargetTR,
+                                                 kInsideChestDrawer, {0.12f, 0.06f, 0.08f}, "MedicineBox");
     GameObject& fridgeTigers = GreyBox::Node("SurpriseTigerMonsters", &root);
     for (const Vector3& at : {Vector3(0.7f, 0, -1.2f), Vector3(1.7f, 0, -1.2f)})
         props.tigers.emplace_back(SurpriseTiger(scene, "SurpriseTiger_" + std::to_string(props.tigers.size()),
@@ -154,8 +156,7 @@ void BuildKitchenProps(engine::Scene& scene, const GreyBoxHouse& house, Props& p
 
 void BuildLivingRoomProps(const GreyBoxHouse& house, Props& props) {
     Transform& root = *house.root;
-    CarriedThing<game::BaseBatManaging>("BaseballBat", &root, {-0.3f, 0.05f, 3.7f}, {0.08f, 0.08f, 0.8f},
-                                        "BatWood");
+    BuildBaseballBat(house);
     // A picture over the front windows, not a wall.
     props.obscurer = Figure("WindowsBigObscurer", &root, {-0.1f, 1.45f, -3.25f}, "Shadow");
     GameObject& sleeping = GreyBox::Node("SleepingAnim", &root, {-1.65f, 0.6f, 3.4f});
@@ -188,7 +189,7 @@ void BuildGardenProps(const GreyBoxHouse& house, Props& props) {
 
 void BuildUpstairsProps(const GreyBoxHouse& house, Props& props) {
     Transform& root = *house.root;
-    props.babiesOnBed = BuildBearAndBigBed(root);
+    props.babiesOnBed = BuildBearAndBigBed(house);
 
     // The neighbours' cage: bars without a floor collider, so the boy in it stands on the hall's floor.
     GameObject& cage = GreyBox::Node("CageWithNeighbors", &root, kCage);
@@ -273,6 +274,7 @@ void WireHouse(const GreyBoxHouse& house, const Props& props, Manager& manager) 
     manager.frontWindowTriggerScript = steakSpot;
     manager.cutSceneTwoTrigger = props.steakBowl;
     manager.custSceneThreeTrigger = fixtures.boxTriggers.front()->gameObject();
+    PlaceBoxTrigger(fixtures, 3, kByTheKennel);
     manager.supriseTrigerMonsters = props.tigers;
 }
 

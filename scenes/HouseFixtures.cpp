@@ -25,6 +25,7 @@
 #include "game/house/PhoneManaging.h"
 #include "game/house/SmartHomeManaging.h"
 #include "game/house/TlajaManaging.h"
+#include "game/player/PlayerController.h"
 #include "scenes/GreyBox.h"
 #include "scenes/GreyBoxHouse.h"
 #include "scenes/SceneLayers.h"
@@ -69,11 +70,14 @@ void BuildDoors(Transform& house, HouseFixtures& built) {
     built.babyRoomDoor = &Door("BabyRoomDoor", doors, {-3.5f, GreyBoxHouse::kUpperFloorY, 3.0f}, -90);
 }
 
-game::DrawerManaging& Drawer(GameObject& part, const char* noun, const Vector3& openOffset, float openYaw) {
+// The drawer's component on the part the player uses; `moved` is what slides or turns (the part itself, or
+// the drawer's body that holds the part and what lies in it).
+game::DrawerManaging& Drawer(GameObject& part, Transform& moved, const char* noun, const Vector3& openOffset,
+                             float openYaw) {
     auto& drawer = part.AddComponent<game::DrawerManaging>();
     drawer.ObjectName = noun;
-    drawer.moveTargetTR = part.transform();
-    drawer.ClosedPosition = part.transform().localPosition();
+    drawer.moveTargetTR = moved;
+    drawer.ClosedPosition = moved.localPosition();
     drawer.OpenedPosition = drawer.ClosedPosition + openOffset;
     drawer.OpenedEulersRotation = Vector3(0, openYaw, 0);
     return drawer;
@@ -100,7 +104,56 @@ void BuildKitchenFixtures(Transform& house, HouseFixtures& built) {
         Panel("KitchenDrawer", cabinet.transform(), {-0.55f, 0.62f, 0.27f}, 0, {0.5f, 0.16f, 0.04f});
     GameObject& cupboard =
         Panel("KitchenCupboard", cabinet.transform(), {0.55f, 0.05f, 0.27f}, 0, {0.5f, 0.5f, 0.04f}, true);
-    built.drawers = {&Drawer(drawer, "Drawer", {0, 0, 0.35f}, 0), &Drawer(cupboard, "Cupboard", {}, 100)};
+    built.drawers = {&Drawer(drawer, drawer.transform(), "Drawer", {0, 0, 0.35f}, 0),
+                     &Drawer(cupboard, cupboard.transform(), "Cupboard", {}, 100)};
+}
+
+constexpr Vector3 kChestSize{1.0f, 0.85f, 0.5f};
+constexpr int kChestDrawers = 3;
+constexpr float kChestDrawerHeight = 0.2f;
+constexpr float kChestDrawerGap = 0.05f;
+
+// A chest of drawers against a wall: it stands on `base` turned by `yaw`, its front (local +z) towards the
+// room; its drawers, from the top down, slide out 0.35 m. Each drawer's body ("...Box_N") moves and holds
+// its front ("..._N", what the player uses) and what lies in the drawer, so that the front is looked at for
+// itself.
+std::vector<engine::Ref<game::DrawerManaging>> ChestOfDrawers(const std::string& name,
+                                                              const std::string& drawer, Transform& parent,
+                                                              const Vector3& base, float yaw) {
+    auto& chest = GreyBox::StandingBox(name, &parent, base, kChestSize, "Wood");
+    chest.transform().SetLocalEulerAngles({0, yaw, 0});
+    // On the interactable layer, though nothing of it is used: the look-at ray stops at it, so what lies in
+    // a shut drawer cannot be taken through the chest.
+    chest.gameObject().layer = SceneLayers::interactable;
+    const float width = kChestSize.x - 2 * kChestDrawerGap;
+    std::vector<engine::Ref<game::DrawerManaging>> drawers;
+    for (int i = 0; i < kChestDrawers; ++i) {
+        const float bottom = kChestSize.y - kChestDrawerGap -
+                             (kChestDrawerHeight + kChestDrawerGap) * static_cast<float>(i + 1);
+        const std::string number = std::to_string(i + 1);
+        Transform& body = GreyBox::Node(drawer + "Box_" + number, &chest.transform(),
+                                        {-width / 2, bottom, kChestSize.z / 2 + 0.02f})
+                              .transform();
+        GameObject& front = Panel(drawer + "_" + number, body, {}, 0, {width, kChestDrawerHeight, 0.04f});
+        drawers.emplace_back(Drawer(front, body, "Drawer", {0, 0, 0.35f}, 0));
+    }
+    return drawers;
+}
+
+// Against the north walls of the changing room and of the bedroom, above it, both opening to the south.
+constexpr Vector3 kChangingRoomDrawers{-6.5f, 0, 4.25f};
+constexpr Vector3 kBedroomDrawers{-6.8f, GreyBoxHouse::kUpperFloorY, 4.25f};
+
+void BuildChestsOfDrawers(Transform& house, HouseFixtures& built) {
+    Transform& chests = GreyBox::Node("ChestsOfDrawers", &house).transform();
+    const auto changing =
+        ChestOfDrawers("ChangingRoomDrawers", "ChangingRoomDrawer", chests, kChangingRoomDrawers, 180);
+    const auto bedroom = ChestOfDrawers("BedroomDrawers", "BedroomDrawer", chests, kBedroomDrawers, 180);
+    built.changingRoomFirstDrawer = changing.front();
+    built.bedroomFirstDrawer = bedroom.front();
+    built.bedroomDrawersTop = kBedroomDrawers + Vector3(0, kChestSize.y, 0);
+    built.drawers.insert(built.drawers.end(), changing.begin(), changing.end());
+    built.drawers.insert(built.drawers.end(), bedroom.begin(), bedroom.end());
 }
 
 // A light of the house, with the intensity it starts at remembered for the smart-home panel and the scares.
@@ -123,9 +176,12 @@ void BuildLights(Transform& house, HouseFixtures& built) {
     Transform& lights = GreyBox::Node("Lights", &house).transform();
     engine::Light& living = Lamp("LivingRoomLight", lights, {-1.5f, 2.2f, 0.75f}, 1.2f);
     engine::Light& kitchen = Lamp("KitchenLight", lights, {2.75f, 2.2f, 0.75f}, 1.2f);
-    built.internalHomeLights = {living, kitchen, Lamp("NurseryLight", lights, {-5.8f, 2.2f, 0.75f}, 1.0f),
+    built.internalHomeLights = {living,
+                                kitchen,
+                                Lamp("ChangingRoomLight", lights, {-5.8f, 2.2f, 0.75f}, 1.0f),
                                 Lamp("BedroomLight", lights, {-5.8f, 4.8f, 1.25f}, 0.9f),
-                                Lamp("HallLight", lights, {0.4f, 4.8f, 0.75f}, 0.9f)};
+                                Lamp("HallLight", lights, {0.4f, 4.8f, 0.75f}, 0.9f),
+                                Lamp("GamingRoomLight", lights, {3.0f, 4.8f, -2.0f}, 0.9f)};
     built.gardenLights = {Lamp("GardenLight_Front", lights, {-0.7f, 2.4f, -3.5f}, 2.0f),
                           Lamp("GardenLight_Back", lights, {5.5f, 2.4f, -0.1f}, 2.0f)};
 
@@ -168,6 +224,10 @@ game::SpecialScriptTrigger& Spot(const std::string& name, Transform& parent, con
     return spot;
 }
 
+constexpr float kSillThickness = 0.05f;
+constexpr Vector3 kKitchenWindowSill = kFrontWindowSillTops[0] - Vector3(0, kSillThickness / 2, 0);
+constexpr Vector3 kLivingRoomWindowSill = kFrontWindowSillTops[1] - Vector3(0, kSillThickness / 2, 0);
+
 void BuildScriptSpots(Transform& house, HouseFixtures& built) {
     Transform& spots = GreyBox::Node("ScriptSpots", &house).transform();
     built.doorLocksSpot = &Spot("DoorLocks", spots, {-0.1f, 1.05f, -2.97f}, {0.1f, 0.2f, 0.05f}, 1);
@@ -175,6 +235,9 @@ void BuildScriptSpots(Transform& house, HouseFixtures& built) {
     auto& livingWindow = Spot("FrontWindow (1)", spots, {-2.3f, 1.0f, -2.98f}, {0.8f, 0.7f, 0.04f}, 2);
     kitchenWindow.otherScriptTrigger = &livingWindow.gameObject();
     livingWindow.otherScriptTrigger = &kitchenWindow.gameObject();
+    // Their sills, below what the look-at ray aims at (the living room's stops short of the phone's table).
+    GreyBox::Box("FrontWindowSill", &spots, kKitchenWindowSill, {0.8f, kSillThickness, 0.2f}, "Wood");
+    GreyBox::Box("FrontWindowSill (1)", &spots, kLivingRoomWindowSill, {0.65f, kSillThickness, 0.2f}, "Wood");
     built.frontWindowSpots = {kitchenWindow, livingWindow};
     built.steakForDogSpot = &Spot("SteakForDogSpot", spots, {6.3f, 0.3f, -0.1f}, {0.6f, 0.6f, 0.6f}, 3);
 }
@@ -206,9 +269,9 @@ constexpr const char* kDogAnimBools[] = {"Idle_Sleep_Loop", "Run_Forward_RM",   
                                          "Standing_Idle",   "Idle_Crouch_Loop", "Dog_Attack",
                                          "Dog_Death"};
 constexpr Vector3 kDogBed{9.5f, 0, -8.5f};
-// After a catch in chapter one the game over puts the dog back at (-1.57, -2, -3.71) under its parent: the
-// dog hangs under a holder that stands so that this pose is its bed, on the ground.
-constexpr Vector3 kDogHolder = kDogBed - Vector3(-1.57f, -2, -3.71f);
+// After a catch in chapter one the game over puts the dog back at a fixed pose under its parent: the dog
+// hangs under a holder that stands so that this pose is its bed, on the ground.
+constexpr Vector3 kDogHolder = kDogBed - game::PlayerController::kDogResetLocalPosition;
 // Round the house, clockwise from the back garden's north-east corner.
 constexpr Vector3 kPatrolPoints[] = {{9, 0, 9}, {-13, 0, 9}, {-13, 0, -9}, {9, 0, -9}};
 
@@ -265,12 +328,20 @@ HouseFixtures BuildHouseFixtures(Transform& house) {
     HouseFixtures built;
     BuildDoors(house, built);
     BuildKitchenFixtures(house, built);
+    BuildChestsOfDrawers(house, built);
     BuildLights(house, built);
     BuildPhone(house, built);
     BuildScriptSpots(house, built);
     BuildBoxTriggers(house, built);
     BuildGarden(house, built);
     return built;
+}
+
+void PlaceBoxTrigger(const HouseFixtures& fixtures, int index, const BoxTriggerPlace& place) {
+    if (index < 1 || index > static_cast<int>(fixtures.boxTriggers.size())) return;
+    game::SpecialBoxTriggers& volume = *fixtures.boxTriggers[static_cast<std::size_t>(index - 1)];
+    volume.transform().SetPosition(place.center);
+    volume.GetComponent<engine::BoxCollider>()->size = place.size;
 }
 
 }  // namespace scenes

@@ -14,13 +14,13 @@
 #include "game/services/CrossPromoManager.h"
 #include "game/services/MediationAdsManager.h"
 #include "game/services/NewRatingManager.h"
+#include "game/shared/PersistedKeys.h"
 #include "game/shared/RemoteSettingsWait.h"
 #include "game/shared/SpecialRemoteData.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kLastLevelKey = "Last_LevelPROG";
 constexpr const char* kOnDuty = "OnDuty";
 constexpr const char* kCompleteSuffix = " (Complete)";
 constexpr engine::Color kCompleteColour = engine::Color::Green();
@@ -65,7 +65,7 @@ engine::Routine ChapterManager::LevelEndRoutine() {
         RequestInterstitial();
     }
     co_await engine::Seconds(profile_.endSecondDelay);
-    engine::PlayerPrefs::SetInt(kLastLevelKey, profile_.continueSceneIndex);
+    engine::PlayerPrefs::SetInt(PersistedKeys::lastLevel, profile_.continueSceneIndex);
     SendLevelEvent("Level Complete");
     if (profile_.asksForRating) RequestInterstitial();
     engine::SceneManager::LoadSceneAsync(profile_.nextSceneIndex);

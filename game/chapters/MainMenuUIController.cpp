@@ -10,6 +10,7 @@
 #include "game/services/AdbomAdsManager.h"
 #include "game/services/AfterConsentsSystemsInitializers.h"
 #include "game/services/MediationAdsManager.h"
+#include "game/shared/PersistedKeys.h"
 
 namespace game {
 
@@ -30,8 +31,8 @@ void AfterInterstitial(MainMenuUIController& menu, void (MainMenuUIController::*
 void MainMenuUIController::Awake() {
     if (!instance) instance = *this;
     ShowMenuPanel(MenuPanel::firstLaunchLoadingPanel);
-    if (!engine::PlayerPrefs::HasKey(kLastLevelKey))
-        engine::PlayerPrefs::SetInt(kLastLevelKey, kFirstChapterScene);
+    if (!engine::PlayerPrefs::HasKey(PersistedKeys::lastLevel))
+        engine::PlayerPrefs::SetInt(PersistedKeys::lastLevel, kFirstChapterScene);
     lastLevelIndex = ChapterToContinue();
     engine::Screen::sleepTimeout = kSleepTimeoutSeconds;
 }
@@ -42,7 +43,7 @@ void MainMenuUIController::Start() {
 }
 
 int MainMenuUIController::ChapterToContinue() {
-    const int saved = engine::PlayerPrefs::GetInt(kLastLevelKey, kFirstChapterScene);
+    const int saved = engine::PlayerPrefs::GetInt(PersistedKeys::lastLevel, kFirstChapterScene);
     if (saved >= kFirstChapterScene && saved <= kLastChapterScene) return saved;
     engine::Log::Warning("MainMenuUIController: the saved chapter " + std::to_string(saved) +
                          " is no chapter's build index; the tutorial is continued");

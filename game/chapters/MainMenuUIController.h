@@ -41,7 +41,6 @@ public:
         f.Required(NV_FIELD(_chapterOneAndTwoPromPanel));
     }
 
-    static constexpr const char* kLastLevelKey = "Last_LevelPROG";
     static constexpr int kFirstChapterScene = 2;
     static constexpr int kLastChapterScene = 5;
     static constexpr double kIntroSeconds = 13;

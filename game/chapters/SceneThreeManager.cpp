@@ -11,6 +11,7 @@
 #include "engine/presentation/PlayableDirector.h"
 #include "engine/presentation/TweenSystem.h"
 #include "game/babies/BabyController.h"
+#include "game/chapters/ChapterThreePoses.h"
 #include "game/chapters/HintsManagerSCThree.h"
 #include "game/chapters/MagicOrbManaging.h"
 #include "game/chapters/SecretRoomController.h"
@@ -29,6 +30,8 @@
 namespace game {
 
 namespace {
+namespace Poses = ChapterThreePoses;
+
 constexpr ChapterProfile kChapterThree{
     .milestoneEvent = "Milestones_03",
     .levelValue = "Level_3",
@@ -47,9 +50,6 @@ constexpr const char* kSpray = "fireExtinguisho";
 constexpr const char* kStanding = "StayOnGround";
 constexpr const char* kTPose = "theTPose";
 
-constexpr engine::Vector3 kInCageLocalPosition{-0.127f, 0.155f, -0.475f};
-constexpr engine::Vector3 kInCageLocalEuler{0, -110, 0};
-
 // The girls' places on the bed, under `babiesOnBedParentTR`.
 struct BedPlace {
     engine::Ref<BabyController> SceneThreeManager::*baby;
@@ -57,57 +57,23 @@ struct BedPlace {
     engine::Vector3 localEuler;
 };
 constexpr BedPlace kBedPlaces[] = {
-    {&SceneThreeManager::clownBabyGirl, {-2.82f, 2.788f, 0.39f}, {0, 162, 0}},
-    {&SceneThreeManager::blueBabyGirl, {-2.46f, 2.775f, 0.48f}, {0, 165, 0}},
+    {&SceneThreeManager::clownBabyGirl, Poses::clownGirlOnBedLocalPosition, Poses::clownGirlOnBedLocalEuler},
+    {&SceneThreeManager::blueBabyGirl, Poses::blueGirlOnBedLocalPosition, Poses::blueGirlOnBedLocalEuler},
 };
 
-// The horror surprise: where the player is turned to, where the girls stand (still under the bed) and the
-// tigers round the player.
-constexpr engine::Vector3 kScaredPlayerPosition{-1.27f, 3.3f, 1.44f};
-constexpr engine::Vector3 kScaredPlayerEuler{0, -85, 0};
-constexpr engine::Vector3 kClownGirlScaryLocal{-1.55f, 3.43f, 1.22f};
-constexpr engine::Vector3 kBlueGirlScaryLocal{-1.53f, 3.38f, 1.78f};
-constexpr engine::Vector3 kTigersCentreRise{0, 0.2f, 0};
-struct TigerPlace {
-    engine::Vector3 localPosition;
-    engine::Vector3 localEuler;
-};
-constexpr TigerPlace kTigerPlaces[] = {
-    {{-0.95f, 0, 0}, {0, -90, 0}},
-    {{0, 0, 0.95f}, {0, 0, 0}},
-    {{0, 0, -0.95f}, {0, 180, 0}},
-    {{0.95f, 0, 0}, {0, 90, 0}},
-};
 constexpr float kTigerBurstWait = 0.35f;
 constexpr float kTigerDestroyDelay = 0.5f;
 constexpr std::array<float, 3> kWayPointLegSeconds = {4, 1.5f, 3};
-
-constexpr engine::Vector3 kFarAway{100, 100, 100};
 constexpr float kFarAwaySeconds = 2;
 
 // The secret room's passages.
 constexpr float kPassageMoveSeconds = 1.5f;
 constexpr float kEntryTurnSeconds = 0.25f;
 constexpr float kExitTurnSeconds = 0.5f;
-constexpr engine::Vector3 kInRoomEuler{0, -90, 0};
 
-// Where each healed baby is set back, by its model.
-struct HealedPlace {
-    engine::Vector3 position;
-    engine::Vector3 euler;
-    const char* state;
-};
-constexpr HealedPlace kClownBoyHealed{{-1.05f, 0.095f, 3.203f}, {0, 180, 0}, kStanding};
-constexpr HealedPlace kClownGirlHealed{{1.87f, 0.535f, 0.92f}, {0, 0, 0}, "SitOnTable"};
-constexpr HealedPlace kBlueGirlHealed{{-1.867f, 0.1f, 3.197f}, {0, 180, 0}, kStanding};
 constexpr int kBabiesToHeal = 3;
 constexpr float kHealFirstLegSeconds = 1;
 constexpr float kHealSecondLegSeconds = 0.15f;
-
-// The behind-the-player places of the last cut scene.
-constexpr engine::Vector3 kBoyBehindPlayer{9.44f, 0.94f, -0.54f};
-constexpr engine::Vector3 kClownGirlBehindPlayer{10.02f, 1.05f, -0.16f};
-constexpr engine::Vector3 kBlueGirlBehindPlayer{8.85f, 0.95f, -0.83f};
 
 engine::Transform* PlayerTransform() {
     auto* player = PlayerController::instance.get();
@@ -250,7 +216,7 @@ void SceneThreeManager::LeftTheRoom() {
     if (auto* cage = CageWithNeighbors.get()) cage->layer = Layers::interactable;
     if (auto* boy = clownBabyBoy.get()) boy->transform().SetParent(nullptr);
     for (const auto& baby : {blueBabyGirl, clownBabyGirl, clownBabyBoy})
-        if (auto* b = baby.get()) engine::TweenSystem::Move(b->transform(), kFarAway, kFarAwaySeconds);
+        if (auto* b = baby.get()) engine::TweenSystem::Move(b->transform(), Poses::farAway, kFarAwaySeconds);
 }
 
 void SceneThreeManager::LastCutSceneEnded() {
@@ -287,8 +253,8 @@ void SceneThreeManager::CageTheClownBoy() {
     BabyController* boy = clownBabyBoy.get();
     const engine::GameObject* cage = CageWithNeighbors.get();
     if (!boy || !cage) return;
-    BabyFurniturePlacement::PlaceUnder(*boy, cage->transform(), kStanding, kInCageLocalPosition,
-                                       kInCageLocalEuler);
+    BabyFurniturePlacement::PlaceUnder(*boy, cage->transform(), kStanding, Poses::inCageLocalPosition,
+                                       Poses::inCageLocalEuler);
     boy->gameObject().SetActive(true);
     boy->ActivateAFaceExpression(FaceExpression::sadFace);
     boy->ControlBabyInteractibility(false);
@@ -324,11 +290,11 @@ engine::Routine SceneThreeManager::ScarySceneRoutine() {
     if (auto* player = PlayerTransform()) engine::AudioToolkit::PlayAttached(kHorrorSurprise, *player);
     co_await engine::Seconds(0.1f);
     if (auto* player = PlayerTransform()) {
-        engine::TweenSystem::Move(*player, kScaredPlayerPosition, 0.1f);
-        engine::TweenSystem::Rotate(*player, kScaredPlayerEuler, 0.75f);
+        engine::TweenSystem::Move(*player, Poses::scaredPlayerPosition, 0.1f);
+        engine::TweenSystem::Rotate(*player, Poses::scaredPlayerEuler, 0.75f);
     }
     engine::GameObject& centre = engine::GameObject::Create("TigersRotationCenter");
-    centre.transform().SetPosition(kScaredPlayerPosition + kTigersCentreRise);
+    centre.transform().SetPosition(Poses::scaredPlayerPosition + Poses::tigersCentreRise);
     tigersRotationCenter = centre.transform();
     co_await engine::Seconds(0.8f);
     CircleTheTigers();
@@ -363,10 +329,10 @@ void SceneThreeManager::TurnTheGirls() {
     blue->ActivateAnAnimState(kTPose);
     blue->ActivateAFaceExpression(FaceExpression::horror);
     clown->ActivateAFaceExpression(FaceExpression::horror);
-    clown->transform().SetLocalPosition(kClownGirlScaryLocal);
-    blue->transform().SetLocalPosition(kBlueGirlScaryLocal);
+    clown->transform().SetLocalPosition(Poses::clownGirlScaryLocalPosition);
+    blue->transform().SetLocalPosition(Poses::blueGirlScaryLocalPosition);
     for (BabyController* girl : {clown, blue}) {
-        girl->transform().LookAt(kScaredPlayerPosition);
+        girl->transform().LookAt(Poses::scaredPlayerPosition);
         girl->ControlHorrorMode(true);
     }
 }
@@ -374,7 +340,7 @@ void SceneThreeManager::TurnTheGirls() {
 void SceneThreeManager::CircleTheTigers() {
     engine::Transform* centre = tigersRotationCenter.get();
     if (!centre || !horrorTigerPrefab) return;
-    for (const TigerPlace& place : kTigerPlaces) {
+    for (const Poses::TigerPlace& place : Poses::tigerPlaces) {
         engine::GameObject& tiger = engine::Instantiate(horrorTigerPrefab, centre);
         tiger.transform().SetLocalPosition(place.localPosition);
         tiger.transform().SetLocalEulerAngles(place.localEuler);
@@ -482,9 +448,9 @@ engine::Routine SceneThreeManager::ReturnHealedBabyRoutine(engine::Ref<BabyContr
 // the order of the frame's phases.
 void SceneThreeManager::SetHealedBabyInPlace(BabyController& baby) {
     engine::TweenSystem::KillTweens(baby.transform());
-    const HealedPlace& place = baby.useClownBoyModel    ? kClownBoyHealed
-                               : baby.useClownGirlModel ? kClownGirlHealed
-                                                        : kBlueGirlHealed;
+    const Poses::HealedPlace& place = baby.useClownBoyModel    ? Poses::clownBoyHealed
+                                      : baby.useClownGirlModel ? Poses::clownGirlHealed
+                                                               : Poses::blueGirlHealed;
     baby.transform().SetPosition(place.position);
     baby.transform().SetEulerAngles(place.euler);
     baby.ActivateAnAnimState(place.state);
@@ -513,9 +479,9 @@ void SceneThreeManager::PlaceScaryBabiesBehindPlayer() {
     engine::TweenSystem::KillTweens(boy->transform());
     engine::TweenSystem::KillTweens(clown->transform());
     engine::TweenSystem::KillTweens(blue->transform());
-    boy->transform().SetPosition(kBoyBehindPlayer);
-    clown->transform().SetPosition(kClownGirlBehindPlayer);
-    blue->transform().SetPosition(kBlueGirlBehindPlayer);
+    boy->transform().SetPosition(Poses::clownBoyBehindPlayer);
+    clown->transform().SetPosition(Poses::clownGirlBehindPlayer);
+    blue->transform().SetPosition(Poses::blueGirlBehindPlayer);
     for (BabyController* baby : {boy, clown, blue}) baby->ControlRigTargetFollower(1);
     if (const engine::Transform* player = PlayerTransform())
         for (BabyController* baby : {boy, clown, blue}) baby->transform().LookAt(*player);
@@ -576,11 +542,12 @@ void SceneThreeManager::AccessTheSecretRoom() {
         SetControllerEnabled(true);
         engine::Transform* moved = PlayerTransform();
         if (!moved) return;
-        engine::TweenSystem::Rotate(*moved, kInRoomEuler, kEntryTurnSeconds).OnComplete(*this, [this] {
-            Switch(theBlackPanel, false);
-            EndPassage();
-            ValidateMilestone(2, 0);
-        });
+        engine::TweenSystem::Rotate(*moved, Poses::inSecretRoomEuler, kEntryTurnSeconds)
+            .OnComplete(*this, [this] {
+                Switch(theBlackPanel, false);
+                EndPassage();
+                ValidateMilestone(2, 0);
+            });
     });
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/creatures/DogControler.h"
 #include "game/shared/DecimalText.h"
+#include "game/shared/PersistedKeys.h"
 
 namespace game {
 
@@ -21,16 +22,8 @@ using engine::TweenSpace;
 using engine::TweenSystem;
 using engine::Vector3;
 
-constexpr const char* kSpeedKey = "Char_speedo";
-constexpr const char* kSensitivityKey = "Char_Rot_Sens";
 constexpr const char* kStairsTag = "EscaliersTrigger";
 constexpr const char* kTrialsLabel = "Left Trials: ";
-
-// Where chapter one puts the dog and the player back after a catch.
-constexpr Vector3 kDogResetLocalPosition{-1.57f, -2.0f, -3.71f};
-constexpr Vector3 kDogResetLocalEuler{0, 90, 0};
-constexpr Vector3 kPlayerResetPosition{9.72f, 0.76f, 3.52f};
-constexpr Vector3 kPlayerResetEuler{0, -123, 0};
 
 // The stored value as a number; `current` when it is missing or is not a number (the panel writes it, but a
 // damaged store must not turn the player's speed into NaN).
@@ -52,8 +45,8 @@ void PlayerController::Awake() {
 }
 
 void PlayerController::Start() {
-    moveSpeed = StoredOr(kSpeedKey, moveSpeed);
-    rotationSensitivity = StoredOr(kSensitivityKey, rotationSensitivity);
+    moveSpeed = StoredOr(PersistedKeys::characterSpeed, moveSpeed);
+    rotationSensitivity = StoredOr(PersistedKeys::rotationSensitivity, rotationSensitivity);
     baseMoveSpeed = moveSpeed;
 }
 
@@ -85,8 +78,8 @@ void PlayerController::TriggerGameOver() {
 }
 
 void PlayerController::DeclareCharValuesInGameChange() {
-    moveSpeed = StoredOr(kSpeedKey, moveSpeed);
-    rotationSensitivity = StoredOr(kSensitivityKey, rotationSensitivity);
+    moveSpeed = StoredOr(PersistedKeys::characterSpeed, moveSpeed);
+    rotationSensitivity = StoredOr(PersistedKeys::rotationSensitivity, rotationSensitivity);
     baseMoveSpeed = moveSpeed;
 }
 

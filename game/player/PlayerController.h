@@ -46,6 +46,13 @@ public:
     // The settings panel has stored a new speed or sensitivity: take both as stored.
     void DeclareCharValuesInGameChange();
 
+    // Where chapter one puts the dog (under its parent) and the player back after a catch: fixed by the
+    // chapter's design, so the scene stands the dog's holder and the garden round them.
+    static constexpr engine::Vector3 kDogResetLocalPosition{-1.57f, -2.0f, -3.71f};
+    static constexpr engine::Vector3 kDogResetLocalEuler{0, 90, 0};
+    static constexpr engine::Vector3 kPlayerResetPosition{9.72f, 0.76f, 3.52f};
+    static constexpr engine::Vector3 kPlayerResetEuler{0, -123, 0};
+
     // The scene's player; a destroyed one of a previous scene reads as empty.
     static inline engine::Ref<PlayerController> instance;
 

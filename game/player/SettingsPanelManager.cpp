@@ -6,13 +6,12 @@
 #include "game/player/PlayerController.h"
 #include "game/shared/DecimalText.h"
 #include "game/shared/PauseKeeper.h"
+#include "game/shared/PersistedKeys.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kSpeedKey = "Char_speedo";
-constexpr const char* kSensitivityKey = "Char_Rot_Sens";
 constexpr int kSpeedDecimals = 2;        // "0.00"
 constexpr int kSensitivityDecimals = 0;  // "0"
 
@@ -37,8 +36,9 @@ void StoreSliderValue(const engine::Slider& slider, engine::Text& label, const c
 }  // namespace
 
 void SettingsPanelManager::Awake() {
-    const float speed = StoredOrCreate(kSpeedKey, defaultCharSpeed, kSpeedDecimals);
-    const float sensitivity = StoredOrCreate(kSensitivityKey, defaultRotSensitivity, kSensitivityDecimals);
+    const float speed = StoredOrCreate(PersistedKeys::characterSpeed, defaultCharSpeed, kSpeedDecimals);
+    const float sensitivity =
+        StoredOrCreate(PersistedKeys::rotationSensitivity, defaultRotSensitivity, kSensitivityDecimals);
     charSpeedSlider->SetValue(speed);
     charSpeedTextSpot->SetText(DecimalText::Format(charSpeedSlider->value(), kSpeedDecimals));
     rotSensitivitySlider->SetValue(sensitivity);
@@ -60,11 +60,12 @@ void SettingsPanelManager::OnDisable() {
 }
 
 void SettingsPanelManager::CharacterSpeedSliderChange() {
-    StoreSliderValue(*charSpeedSlider, *charSpeedTextSpot, kSpeedKey, kSpeedDecimals);
+    StoreSliderValue(*charSpeedSlider, *charSpeedTextSpot, PersistedKeys::characterSpeed, kSpeedDecimals);
 }
 
 void SettingsPanelManager::CharRotSensitivitySliderChange() {
-    StoreSliderValue(*rotSensitivitySlider, *rotSensitivityTxtSpot, kSensitivityKey, kSensitivityDecimals);
+    StoreSliderValue(*rotSensitivitySlider, *rotSensitivityTxtSpot, PersistedKeys::rotationSensitivity,
+                     kSensitivityDecimals);
 }
 
 }  // namespace game

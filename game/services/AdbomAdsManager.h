@@ -32,6 +32,7 @@
 #include "engine/sdk/BannerView.h"
 #include "engine/sdk/MobileAdsTypes.h"
 #include "engine/sdk/SdkError.h"
+#include "game/shared/PersistedKeys.h"
 
 namespace game {
 
@@ -46,9 +47,9 @@ protected:
     void OnDestroy() override;
 
 public:
-    static constexpr const char* kAppOpenKey = "RegistredOpenAppPRef";
-    static constexpr const char* kAppOpenOrientationKey = "RegistredOpenAppOrienPRef";
-    static constexpr const char* PREF_PLAYER_IN_EEA = "PrefPlayerIsInEEA";
+    static constexpr const char* kAppOpenKey = PersistedKeys::appOpenAdUnit;
+    static constexpr const char* kAppOpenOrientationKey = PersistedKeys::appOpenOrientation;
+    static constexpr const char* PREF_PLAYER_IN_EEA = PersistedKeys::playerIsInEea;
     static constexpr double kReachabilityPollSeconds = 0.5;
     static constexpr std::chrono::hours kAppOpenLifetime{4};
 

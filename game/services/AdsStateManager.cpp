@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
-#include <utility>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -57,21 +57,17 @@ void AdsStateManager::Start() {
     if (_activateAdsDirectly || checkedIn) Invoke("ApplySavedAdsState", kSavedStateDelaySeconds);
 }
 
-void AdsStateManager::AfterMetadataGrabbing(bool adsAreON, bool initAdsWhenStatePrefIsSaved,
-                                            bool disableAdsEvenWithStatePrefSaved, bool bannerStateIsON,
-                                            float interstitialCoolDown, bool idKeyIsRemote,
-                                            std::optional<std::string> remoteIdKey, int bannerProvider,
-                                            int mediationBannerPos, int adbomBannerPos) {
-    _initAdsWhenStatePrefSaved = initAdsWhenStatePrefIsSaved;
-    _disableAdsEvenWithStatePrefSaved = disableAdsEvenWithStatePrefSaved;
-    _defaultBannerState = bannerStateIsON;
-    TakeRemoteCooldown(interstitialCoolDown);
-    _idKeyIsRemote = idKeyIsRemote;
-    _remoteIdKey = std::move(remoteIdKey).value_or("");
+void AdsStateManager::AfterMetadataGrabbing(const AdsMetaData& record) {
+    _initAdsWhenStatePrefSaved = record.InitAdsWhenStatePrefIsSaved;
+    _disableAdsEvenWithStatePrefSaved = record.DisableAdsEvenWithStatePrefSaved;
+    _defaultBannerState = record.BannerStateIsON;
+    TakeRemoteCooldown(record.InterstitialCoolDown);
+    _idKeyIsRemote = record.intelCoreI9;
+    _remoteIdKey = record.alienWareArm.value_or("");
     // Any other provider code is kept as it came: it stands for "no banner from either provider".
-    _defaultBannerAdProvider = bannerProvider;
-    TakeRemoteBannerPositions(mediationBannerPos, adbomBannerPos);
-    SaveOrDisableAdsState(adsAreON);
+    _defaultBannerAdProvider = record.BannerProvider;
+    TakeRemoteBannerPositions(record.LevelPlayBannerPos, record.AdbomBannerPos);
+    SaveOrDisableAdsState(record.AdsAreON);
 }
 
 void AdsStateManager::TakeRemoteCooldown(float seconds) {

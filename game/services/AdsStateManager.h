@@ -12,10 +12,11 @@
 // one, and a banner position outside its provider's codes keeps the current position, both logged: neither
 // may turn every action into an interstitial or put a banner nowhere. A saved cool-down that does not read
 // back as a positive number counts as absent.
-#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/services/AdsMetaData.h"
+#include "game/shared/PersistedKeys.h"
 
 namespace game {
 
@@ -37,20 +38,18 @@ public:
     static constexpr double kDisableAdsStepSeconds = 0.5;
     static constexpr float kSavedStateDelaySeconds = 5;
 
-    static constexpr const char* PREF_CHECKIN_DONE = "CHECKIN_DONE";
-    static constexpr const char* PREF_COOLDOWN_VALUE = "CoolingDowno";
-    static constexpr const char* PREF_LAST_SVD_BNNR_STATE = "LastSvdBnneroStatus";
-    static constexpr const char* PREF_LAST_SVD_BNNR_PROVIDER = "LastSvdBnneroProvider";
-    static constexpr const char* PREF_LAST_SVD_MEDIATION_BNNR_POS = "LastSvdLvlPlayBnneroProvider";
-    static constexpr const char* PREF_LAST_SVD_ADBOM_BNNR_POS = "LastSvdAdbomBnneroProvider";
+    static constexpr const char* PREF_CHECKIN_DONE = PersistedKeys::checkInDone;
+    static constexpr const char* PREF_COOLDOWN_VALUE = PersistedKeys::interstitialCooldown;
+    static constexpr const char* PREF_LAST_SVD_BNNR_STATE = PersistedKeys::bannerState;
+    static constexpr const char* PREF_LAST_SVD_BNNR_PROVIDER = PersistedKeys::bannerProvider;
+    static constexpr const char* PREF_LAST_SVD_MEDIATION_BNNR_POS = PersistedKeys::mediationBannerPosition;
+    static constexpr const char* PREF_LAST_SVD_ADBOM_BNNR_POS = PersistedKeys::adbomBannerPosition;
 
     enum class BannerAdProvider : int { Mediation = 0, Adbom = 1 };
 
-    void AfterMetadataGrabbing(bool adsAreON, bool initAdsWhenStatePrefIsSaved,
-                               bool disableAdsEvenWithStatePrefSaved, bool bannerStateIsON,
-                               float interstitialCoolDown, bool idKeyIsRemote,
-                               std::optional<std::string> remoteIdKey, int bannerProvider,
-                               int mediationBannerPos, int adbomBannerPos);
+    // The remote ads record: its values after `AdsAreON` replace the scene's, then the snapshot is written
+    // and applied (ads on) or the ads are taken down (ads off).
+    void AfterMetadataGrabbing(const AdsMetaData& record);
     void OnMetaDataGrabFail();
     // Applies the check-in snapshot (or the defaults) to both ad managers.
     void ApplySavedAdsState();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "game/shared/PersistedKeys.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ protected:
     void Start() override;
 
 public:
-    static constexpr const char* PREF_UNIQUE_USER = "Unique_User_recorded";
+    static constexpr const char* PREF_UNIQUE_USER = PersistedKeys::uniqueUserRecorded;
 
     // The main menu's opening, handed in by the menu's scene (services do not see the menu).
     std::function<void()> startMainMenuFlow;

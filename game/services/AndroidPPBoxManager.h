@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/shared/PersistedKeys.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ public:
         f.Required(NV_FIELD(_ppNoticeCanvas));
     }
 
-    static constexpr const char* PREF_SAW_BOX = "PlayerSawBoxBefore";
+    static constexpr const char* PREF_SAW_BOX = PersistedKeys::playerSawPrivacyBox;
 
     void ShowPpNoticeMessage(std::function<void()> onDone);
     // The same with nothing to continue, for a button of the scene.

@@ -119,12 +119,7 @@ Result<bool> DeliverCrossPromo(const AllGameMetaData& d) {
 
 Result<bool> DeliverAdsState(const AllGameMetaData& d) {
     return Hand(d.gleyAdsMetaData, "gleyAdsMetaData", AdsStateManager::instance,
-                [](AdsStateManager& m, const AdsMetaData& a) {
-                    m.AfterMetadataGrabbing(a.AdsAreON, a.InitAdsWhenStatePrefIsSaved,
-                                            a.DisableAdsEvenWithStatePrefSaved, a.BannerStateIsON,
-                                            a.InterstitialCoolDown, a.intelCoreI9, a.alienWareArm,
-                                            a.BannerProvider, a.LevelPlayBannerPos, a.AdbomBannerPos);
-                });
+                [](AdsStateManager& m, const AdsMetaData& a) { m.AfterMetadataGrabbing(a); });
 }
 
 Result<bool> DeliverSpecialData(const AllGameMetaData& d) {

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/shared/PersistedKeys.h"
 
 namespace engine {
 class Button;
@@ -35,7 +36,7 @@ public:
         f.Required(NV_FIELD(_privacyOptionsBtn));
     }
 
-    static constexpr const char* PREF_PLAYER_IN_EEA = "PrefPlayerIsInEEA";
+    static constexpr const char* PREF_PLAYER_IN_EEA = PersistedKeys::playerIsInEea;
 
     void OnPrivacyOptionsBtnClick();
     // The form's dismissal handler; any thread.

@@ -22,6 +22,7 @@
 #include "game/services/IOSRatingSystem.h"
 #include "game/services/RateUsBtnActionSettings.h"
 #include "game/services/RatingManagerMetaData.h"
+#include "game/shared/PersistedKeys.h"
 
 namespace engine {
 class GameObject;
@@ -91,7 +92,7 @@ public:
     // The live manager.
     static inline engine::Ref<NewRatingManager> Instance;
 
-    static constexpr const char* kCumulatedPlaytimeKey = "PREF_PlayerCumPlaytime";
+    static constexpr const char* kCumulatedPlaytimeKey = PersistedKeys::cumulatedPlaytime;
     static constexpr int kMinimumStarsForStore = 3;
     static constexpr const char* kIosStorePage = "itms-apps://apps.apple.com/app/id";
     static constexpr const char* kAndroidStorePage = "market://details?id=";

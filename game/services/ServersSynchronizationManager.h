@@ -9,6 +9,7 @@
 // (PauseKeeper) while it is up; closing it releases that hold only, so a game another owner holds stays
 // paused. Switching the monitor off closes a pop-up that is up, so the monitor never leaves the game stopped.
 #include "engine/core/Component.h"
+#include "game/shared/PersistedKeys.h"
 
 namespace game {
 
@@ -25,9 +26,9 @@ public:
         f.Required(NV_FIELD(_serversMsgUICanvasObj));
     }
 
-    static constexpr const char* PREF_SHOWN_COUNT = "ServersSyncShownCountPOP";
-    static constexpr const char* PREF_LAST_VALUE = "LastRemotelyGrabbedSScVal";
-    static constexpr const char* PREF_LAST_STATE = "LastRemotelySScState";
+    static constexpr const char* PREF_SHOWN_COUNT = PersistedKeys::serversSyncShownCount;
+    static constexpr const char* PREF_LAST_VALUE = PersistedKeys::lastRemoteServersSyncValue;
+    static constexpr const char* PREF_LAST_STATE = PersistedKeys::lastRemoteServersSyncState;
     static constexpr const char* kEventName = "Internet_Monitor";
     static constexpr double kIdleCheckSeconds = 10;
     static constexpr double kPopUpCheckSeconds = 0.5;

@@ -65,7 +65,7 @@ const RowCase kRows[] = {
     {2, 0, 3, 4, 0, "Objective_2_0", "Close the door behind them (Complete)"},
     {2, 1, 4, 5, 0, "Objective_2_1", "Get them a drink (Complete)"},
     {2, 2, 5, 6, 0, "Objective_2", "Welcome the guests (Complete)"},
-    {3, 0, 6, 6, 0, "Objective_3", "Someone is at the door (Complete)"},
+    {3, 0, 6, 6, 0, "Objective_3", "Someone is at the door: open it (Complete)"},
     {4, 0, 7, 8, 0, "Objective_4", "Put the cake on the kitchen table (Complete)"},
     {5, 0, 8, 9, 0, "Objective_5_0", "Pick up the milk bottle (Complete)"},
     {5, 1, 9, 10, 0, "Objective_5_1", "Feed the clown baby girl (Complete)"},
@@ -73,9 +73,9 @@ const RowCase kRows[] = {
     {5, 3, 11, 12, 0, "Objective_5_3", "Pick up a diaper (Complete)"},
     {5, 4, 12, 13, 0, "Objective_5", "Look after the clown baby girl (Complete)"},
     {6, 0, 13, 13, 0, "Objective_6", "The bell again: open the door (Complete)"},
-    {7, 0, 14, 15, 0, "Objective_8", "Find a screwdriver and open the locked door"},
-    {8, 0, 15, 16, 0, "Objective_8", "Find a screwdriver and open the locked door (Complete)"},
-    {9, 0, 16, 17, 0, "Objective_9_0", "Go upstairs (Complete)"},
+    {7, 0, 14, 15, 0, "Objective_8", "Find a screwdriver and twist the entry door's locks"},
+    {8, 0, 15, 16, 0, "Objective_8", "Find a screwdriver and twist the entry door's locks (Complete)"},
+    {9, 0, 16, 17, 0, "Objective_9_0", "Go to the upstairs hall (Complete)"},
     {9, 1, 17, 18, 0, "Objective_9", "Find the babies (Complete)"},
     {10, 0, 18, 19, 10.1, "Objective_10", "Answer the phone (Complete)"},
     {11, 0, 19, 19, 0, "Objective_11", "Go out to the front of the house (Complete)"},
@@ -172,7 +172,7 @@ TEST_F(GameChaptersOne, TheDoorOpeningSignalOpensTheDoorAndColoursNoLineAhead) {
     EXPECT_EQ(manager().levelStepCount, 15);
     manager().HandleSignalFiveReceived();
     EXPECT_EQ(manager().levelStepCount, 16);
-    EXPECT_EQ(TextOf("Objective_8"), "Find a screwdriver and open the locked door (Complete)");
+    EXPECT_EQ(TextOf("Objective_8"), "Find a screwdriver and twist the entry door's locks (Complete)");
 }
 
 // ---- the phone ----
@@ -253,8 +253,9 @@ TEST_F(GameChaptersOne, EachItemAndSpotUsedBeforeItsStepIsRefusedWithoutSideEffe
          "goto \"KitchenTable_02 (1)\"\npress Jump\n", "expect hand halloweenCake\n"},
         {"bottle for the baby", 8, "goto MilkBottle\npress Jump\nwait 0.3\n",
          "goto ClownBabyGirl\npress Jump\n", "expect hand milkBottle\n"},
-        {"diaper for the baby", 11, "goto Diaper\npress Jump\nwait 0.3\n", "goto ClownBabyGirl\npress Jump\n",
-         "expect hand babyDiaper\n"},
+        {"diaper for the baby", 11,
+         "goto ChangingRoomDrawer_1\npress Jump\nwait 0.5\ngoto Diaper\npress Jump\nwait 0.3\n",
+         "goto ClownBabyGirl\npress Jump\n", "expect hand babyDiaper\n"},
         {"bear on the big bed", 16, "goto BearToy\npress Jump\nwait 0.3\n", "goto Headboard\npress Jump\n",
          "expect hand bearToy\n"},
         {"the door locks", 14, "", "goto DoorLocks\npress Jump\n", "expect active TouchControlsRig\n"},

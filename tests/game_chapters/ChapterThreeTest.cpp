@@ -85,10 +85,10 @@ const RowCase kRows[] = {
     {3, 0, 5, "Objective_3_0", "Play the recording (Complete)"},
     {3, 1, 6, "Objective_3_1", "Put out the fire and take the magic wand (Complete)"},
     {3, 2, 7, "Objective_3", "Find out the secret (Complete)"},
-    {4, 0, 8, "Objective_4", "Break the shields with the magic wand (Complete)"},
+    {4, 0, 8, "Objective_4", "Break the neighbours' cage with the magic wand (Complete)"},
     {5, 0, 9, "Objective_5", "Heal the three babies with the magic wand (Complete)"},
-    {6, 0, 10, "Objective_6_0", "Open or close a door (Complete)"},
-    {6, 1, 11, "Objective_6_1", "Go to the back garden (Complete)"},
+    {6, 0, 10, "Objective_6_0", "Open or close the entry door (Complete)"},
+    {6, 1, 11, "Objective_6_1", "Go to the computer in the gaming room (Complete)"},
     {6, 2, 12, "Objective_6", "Welcome mother home (Complete)"},
 };
 

@@ -81,7 +81,7 @@ const RowCase kRows[] = {
     {0, 0, 1, 2, 6.1, "Objective_0", "Look through the front window (Complete)"},
     {1, 0, 2, 3, 0, "Objective_1_0", "Pick up the steak (Complete)"},
     {1, 1, 3, 4, 0, "Objective_1_1", "Put the steak on the kitchen desk (Complete)"},
-    {1, 2, 4, 5, 0, "Objective_1_2", "Find the medicine in the kitchen drawer (Complete)"},
+    {1, 2, 4, 5, 0, "Objective_1_2", "Take the medicine from the bedroom's first drawer (Complete)"},
     {1, 3, 5, 6, 0, "Objective_1", "Get a treat ready for the dog (Complete)"},
     {2, 0, 6, 7, 6.1, "Objective_2", "Throw the steak to the dog from the back door (Complete)"},
     {3, 0, 7, 8, 0, "Objective_3", "Take the baseball bat (Complete)"},
@@ -345,7 +345,7 @@ struct OutOfOrderCase {
 TEST_F(GameChaptersTwo, EachItemUsedBeforeItsStepIsRefusedWithoutSideEffects) {
     const std::vector<OutOfOrderCase> kCases = {
         {"medicine into the steak", 3,
-         "goto Steak\ngoto KitchenDrawer\npress Jump\nwait 0.5\ngoto MedicineBox\npress Jump\nwait 0.3\n",
+         "goto Steak\ngoto BedroomDrawer_1\npress Jump\nwait 0.5\ngoto MedicineBox\npress Jump\nwait 0.3\n",
          "goto Steak\npress Jump\n", "expect hand medecineBox\n"},
         {"bottle for the hungry girl", 11, "goto MilkBottle\npress Jump\nwait 0.3\n",
          "goto BlueBabyGirl\npress Jump\n", "expect hand milkBottle\n"},

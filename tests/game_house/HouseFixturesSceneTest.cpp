@@ -75,9 +75,10 @@ TEST_F(HouseFixturesScene, TheDogsNavMeshJoinsTheGardenToEveryRoom) {
     } rooms[] = {
         {"living room", {-1.2f, 0, 1.2f}},
         {"kitchen", {3.0f, 0, 0.5f}},
-        {"nursery", {-5.0f, 0, 1.5f}},
+        {"changing room", {-5.0f, 0, 1.5f}},
         {"bedroom", {-5.6f, scenes::GreyBoxHouse::kUpperFloorY, 0.5f}},
         {"upstairs hall", {-1.0f, scenes::GreyBoxHouse::kUpperFloorY, 2.0f}},
+        {"gaming room", {3.0f, scenes::GreyBoxHouse::kUpperFloorY, -2.0f}},
         {"far garden", {-13.0f, 0, 9.0f}},
     };
     for (const auto& room : rooms) {

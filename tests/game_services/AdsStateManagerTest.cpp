@@ -46,8 +46,16 @@ protected:
         Step();
     }
     void Deliver(const Record& r) {
-        state->AfterMetadataGrabbing(r.adsOn, r.initWhenSaved, r.disableWhenSaved, r.bannerOn, r.cooldown,
-                                     false, std::nullopt, r.provider, r.mediationPos, r.adbomPos);
+        game::AdsMetaData record;
+        record.AdsAreON = r.adsOn;
+        record.InitAdsWhenStatePrefIsSaved = r.initWhenSaved;
+        record.DisableAdsEvenWithStatePrefSaved = r.disableWhenSaved;
+        record.BannerStateIsON = r.bannerOn;
+        record.InterstitialCoolDown = r.cooldown;
+        record.BannerProvider = r.provider;
+        record.LevelPlayBannerPos = r.mediationPos;
+        record.AdbomBannerPos = r.adbomPos;
+        state->AfterMetadataGrabbing(record);
     }
     static const engine::SimulatedAdMediation& sdk() {
         return dynamic_cast<const engine::SimulatedAdMediation&>(engine::Sdk::mediation());

@@ -120,7 +120,10 @@ TEST_F(AdsInAChapter, TheCycleEndsOnceTheSavedAdStateHasSwitchedAdsOff) {
     StartAds();
     auto& panel = Panel(10);
     panel.LaunchAutoAdsSystem();
-    state->AfterMetadataGrabbing(false, true, true, false, 90, false, std::nullopt, 0, 1, 0);
+    game::AdsMetaData adsOff;
+    adsOff.InitAdsWhenStatePrefIsSaved = adsOff.DisableAdsEvenWithStatePrefSaved = true;
+    adsOff.InterstitialCoolDown = 90;
+    state->AfterMetadataGrabbing(adsOff);
     Seconds(15);  // the take-down is over: the flag may come back, the cycle may not
     ads->SetAreAdsInitialized(true);
     Seconds(30);

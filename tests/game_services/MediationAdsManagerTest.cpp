@@ -109,7 +109,12 @@ TEST_F(MediationAds, TheRemoteKeyIsUsedWhenTheSavedStateSaysSoAndAnEmptyOneFalls
         Sdk::UseProfile({});
         auto& state = engine::GameObject::Create("AdsStateManager").AddComponent<game::AdsStateManager>();
         // Ads off: the record sets the key fields and starts nothing.
-        state.AfterMetadataGrabbing(false, true, false, false, 90, c.remote, c.key, 0, 1, 0);
+        game::AdsMetaData adsOff;
+        adsOff.InitAdsWhenStatePrefIsSaved = true;
+        adsOff.InterstitialCoolDown = 90;
+        adsOff.intelCoreI9 = c.remote;
+        adsOff.alienWareArm = c.key;
+        state.AfterMetadataGrabbing(adsOff);
         auto& m = Make();
         m.InitMediationAds();
         EXPECT_EQ(sdk().appKey(), c.builtIn ? BuiltInKey() : c.key);
@@ -236,7 +241,11 @@ TEST_F(MediationAds, CallersOfASceneThatHasGoneAreDropped) {
 TEST_F(MediationAds, TheAdaptiveBannerLoadsAtTheSavedPositionAndRetriesWithABackOff) {
     UseProfileText(R"({"mediation": {"banner": {"loads": ["error", "error"]}}})");
     auto& state = engine::GameObject::Create("AdsStateManager").AddComponent<game::AdsStateManager>();
-    state.AfterMetadataGrabbing(false, true, false, true, 90, false, std::nullopt, 0, 2, 0);
+    game::AdsMetaData bannerAtTheBottom;
+    bannerAtTheBottom.InitAdsWhenStatePrefIsSaved = bannerAtTheBottom.BannerStateIsON = true;
+    bannerAtTheBottom.InterstitialCoolDown = 90;
+    bannerAtTheBottom.LevelPlayBannerPos = 2;
+    state.AfterMetadataGrabbing(bannerAtTheBottom);
     auto& m = Make();
     m.SetShowMediationBanner(true);
     m.InitMediationAds();

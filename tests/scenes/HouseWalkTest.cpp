@@ -1,9 +1,11 @@
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
+#include "game/house/DoorManaging.h"
 #include "game/player/PlayerController.h"
 #include "scenes/GreyBoxHouse.h"
 #include "tests/scenes/SceneFixture.h"
@@ -39,33 +41,59 @@ protected:
 
 struct Walk {
     const char* to;
-    std::vector<Vector3> path;  // x, z of each point (y unused)
-    float floorY;               // the floor the walk ends on
-    bool climbs;                // over the stairs, whose volume the player controller notices
+    std::vector<Vector3> path;            // x, z of each point (y unused)
+    float floorY;                         // the floor the walk ends on
+    bool climbs;                          // over the stairs, whose volume the player controller notices
+    bool throughTheBabyRoomDoor = false;  // opened first, as the player would
 };
+
+// From the start through the changing room and up the stairs to the bedroom's west side.
+const std::vector<Vector3> kUpTheStairs = {{-2.6f, 0, 1.75f},  {-3.95f, 0, 1.75f}, {-3.9f, 0, -1.5f},
+                                           {-4.35f, 0, -2.5f}, {-7.45f, 0, -2.5f}, {-7.45f, 0, -1.4f}};
+
+std::vector<Vector3> UpTheStairsThen(std::initializer_list<Vector3> rest) {
+    std::vector<Vector3> path = kUpTheStairs;
+    path.insert(path.end(), rest);
+    return path;
+}
 
 // From the start in the living room to where the tutorial's player stands to use each thing.
 const Walk kWalks[] = {
     {"the milk bottle on the dining table", {{0.0f, 0, 0.9f}, {1.2f, 0, 0.4f}, {3.0f, 0, -0.65f}}, 0, false},
     {"the clown baby girl in the high chair", {{0.0f, 0, 0.9f}, {1.87f, 0, 0.25f}}, 0, false},
-    {"the baby bed upstairs",
-     {{-2.6f, 0, 1.75f},
-      {-3.95f, 0, 1.75f},
-      {-3.9f, 0, -1.5f},
-      {-4.35f, 0, -2.5f},
-      {-7.45f, 0, -2.5f},
-      {-7.45f, 0, -1.4f},
-      {-5.6f, 0, 0.7f}},
-     scenes::GreyBoxHouse::kUpperFloorY,
-     true},
+    {"the baby bed upstairs", UpTheStairsThen({{-5.6f, 0, 0.7f}}), scenes::GreyBoxHouse::kUpperFloorY, true},
 };
 
-class HouseWalk : public scenes_tests::SceneTest {};
+// From the start to the rooms and the furniture that the chapters' hints name.
+const Walk kHintedWalks[] = {
+    {"the changing room's drawers",
+     {{-2.6f, 0, 1.75f}, {-3.95f, 0, 1.75f}, {-4.6f, 0, 2.0f}, {-6.5f, 0, 3.3f}},
+     0,
+     false},
+    {"the bedroom's drawers upstairs", UpTheStairsThen({{-7.0f, 0, 3.4f}}),
+     scenes::GreyBoxHouse::kUpperFloorY, true},
+    {"the gaming room's shelf upstairs",
+     UpTheStairsThen({{-7.0f, 0, 3.5f},
+                      {-4.5f, 0, 3.5f},
+                      {-2.5f, 0, 3.5f},
+                      {0.0f, 0, -0.4f},
+                      {2.0f, 0, -0.4f},
+                      {2.0f, 0, -2.0f},
+                      {2.6f, 0, -2.1f}}),
+     scenes::GreyBoxHouse::kUpperFloorY, true, true},
+};
 
-TEST_F(HouseWalk, ThePlayerCanWalkFromTheStartToEveryThingTheTutorialUses) {
-    for (const Walk& walk : kWalks) {
+class HouseWalk : public scenes_tests::SceneTest {
+protected:
+    void WalkEach(std::span<const Walk> walks);
+};
+
+void HouseWalk::WalkEach(std::span<const Walk> walks) {
+    for (const Walk& walk : walks) {
         SCOPED_TRACE(walk.to);
         LoadTutorial();
+        if (walk.throughTheBabyRoomDoor)
+            Find("BabyRoomDoor")->GetComponent<game::DoorManaging>()->OpenTheDoor();
         engine::GameObject& body = *Find("Player");
         auto& player = *body.GetComponent<game::PlayerController>();
         player.SetEnabled(false);  // the walker moves the capsule instead
@@ -85,6 +113,14 @@ TEST_F(HouseWalk, ThePlayerCanWalkFromTheStartToEveryThingTheTutorialUses) {
         EXPECT_NEAR(body.transform().position().y, walk.floorY + 0.75f, 0.05f);
         Step(90);  // the babies' opening face blends end before the next load (see SceneBuildTest)
     }
+}
+
+TEST_F(HouseWalk, ThePlayerCanWalkFromTheStartToEveryThingTheTutorialUses) {
+    WalkEach(kWalks);
+}
+
+TEST_F(HouseWalk, ThePlayerCanWalkFromTheStartToTheRoomsTheHintsName) {
+    WalkEach(kHintedWalks);
 }
 
 // Out of the house, the player walks straight on for 20 s towards each side of the garden.

@@ -16,6 +16,7 @@
 #include "game/services/AfterConsentsSystemsInitializers.h"
 #include "game/services/MediationAdsManager.h"
 #include "game/services/MoreGManager.h"
+#include "game/shared/PersistedKeys.h"
 #include "tests/scenes/SceneFixture.h"
 
 using engine::PlayerPrefs;
@@ -68,10 +69,10 @@ TEST_F(MainMenu, PlayContinuesTheSavedChapterOnlyWhenItIsAChapterIndex) {
     } cases[] = {{std::nullopt, 2}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {0, 2}, {1, 2}, {6, 2}, {-3, 2}, {90, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved.value_or(-100));
-        PlayerPrefs::DeleteKey(MainMenuUIController::kLastLevelKey);
-        if (c.saved) PlayerPrefs::SetInt(MainMenuUIController::kLastLevelKey, *c.saved);
+        PlayerPrefs::DeleteKey(game::PersistedKeys::lastLevel);
+        if (c.saved) PlayerPrefs::SetInt(game::PersistedKeys::lastLevel, *c.saved);
         Visit();
-        EXPECT_EQ(PlayerPrefs::GetInt(MainMenuUIController::kLastLevelKey, -1), c.saved.value_or(2));
+        EXPECT_EQ(PlayerPrefs::GetInt(game::PersistedKeys::lastLevel, -1), c.saved.value_or(2));
         OpenAndPlay();
         EXPECT_EQ(ActiveScene(), c.loaded);
     }
