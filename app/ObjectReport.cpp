@@ -42,7 +42,8 @@ std::string Body(const engine::GameObject& o) {
     }
     if (const auto* controller = o.GetComponent<engine::CharacterController>())
         return std::string("character controller, ") +
-               (controller->isGrounded() ? "grounded" : "in the air") + ", " + Speed(controller->velocity());
+               (controller->isGrounded() ? "grounded" : "not grounded") + ", " +
+               Speed(controller->velocity());
     return "no body";
 }
 
