@@ -52,7 +52,7 @@ std::string LineOf(const engine::LogEntry& entry) {
     }
     for (const ServiceLine& s : kServiceLines)
         if (entry.message.starts_with(s.prefix))
-            return std::string(s.label) + entry.message.substr(s.prefix.size());
+            return std::string(s.label) + OneLine(std::string_view(entry.message).substr(s.prefix.size()));
     return "";
 }
 
