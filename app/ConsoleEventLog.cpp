@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <ostream>
+#include <set>
 
 #include "app/SceneLoadRecorder.h"
 #include "engine/core/Application.h"
@@ -23,13 +24,35 @@ constexpr ServiceLine kServiceLines[] = {
     {"Main menu: ", "[menu] "},
 };
 
-// The console's line for a log entry: every error, and the info lines of the services above.
+// Warnings the console already shows in words of its own ("[input] press Jump ignored: ...").
+constexpr std::string_view kToldByTheConsole[] = {"Press of button '", "Axis '"};
+
+// A logged message on one console line: a control character in it (a hostile link's, a document's) is
+// written as \xNN, so it can neither forge a line of its own nor drive the terminal.
+std::string OneLine(std::string_view message) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f)
+            out += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 0xf];
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The console's line for a log entry: every error and warning, and the info lines of the services above.
 std::string LineOf(const engine::LogEntry& entry) {
-    if (entry.level == engine::LogLevel::Error) return "[error] " + entry.message;
-    if (entry.level != engine::LogLevel::Info) return "";
+    if (entry.level == engine::LogLevel::Error) return "[error] " + OneLine(entry.message);
+    if (entry.level == engine::LogLevel::Warning) {
+        for (std::string_view told : kToldByTheConsole)
+            if (entry.message.starts_with(told)) return "";
+        return "[warning] " + OneLine(entry.message);
+    }
     for (const ServiceLine& s : kServiceLines)
         if (entry.message.starts_with(s.prefix))
-            return std::string(s.label) + entry.message.substr(s.prefix.size());
+            return std::string(s.label) + OneLine(std::string_view(entry.message).substr(s.prefix.size()));
     return "";
 }
 
@@ -39,6 +62,7 @@ std::string LineOf(const engine::LogEntry& entry) {
 struct ConsoleEventLog::ErrorQueue {
     std::mutex mutex;
     std::vector<std::string> pending;
+    std::set<std::string> warned;  // each cause of a warning is told once
 };
 
 ConsoleEventLog::ConsoleEventLog(engine::Engine& engine, ConsoleHooks hooks)
@@ -53,6 +77,7 @@ ConsoleEventLog::ConsoleEventLog(engine::Engine& engine, ConsoleHooks hooks)
         std::string line = LineOf(entry);
         if (line.empty()) return;
         std::lock_guard lock(queue->mutex);
+        if (entry.level == engine::LogLevel::Warning && !queue->warned.insert(entry.message).second) return;
         queue->pending.push_back(std::move(line));
     });
 }
@@ -69,6 +94,7 @@ void ConsoleEventLog::Print(std::ostream& out) {
     if (links.size() < links_) links_ = 0;
     for (; links_ < links.size(); ++links_) out << "[link] " << links[links_] << '\n';
     PrintFeed(out, hooks_.analytics.get(), events_, "event", " = ");
+    PrintFeed(out, hooks_.ads.get(), ads_, "ad", " ");
     PrintFeed(out, hooks_.audio.get(), audio_, "audio", " ");
     for (std::size_t i = 0; i < hooks_.more.size(); ++i)
         PrintFeed(out, hooks_.more[i].feed.get(), more_[i], hooks_.more[i].label, " ");

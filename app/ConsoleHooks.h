@@ -26,6 +26,7 @@ struct ConsoleHooks {
     std::vector<LabelledFeed> more;
     std::shared_ptr<RemoteServer> remote =
         nullptr;  // the loopback remote server: `server ...`, expect request
+    std::shared_ptr<const EventFeed> ads = nullptr;  // "[ad]" lines, expect ad
 };
 
 }  // namespace app

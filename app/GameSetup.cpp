@@ -32,6 +32,19 @@ private:
     }
 };
 
+// What the simulated ad SDKs put on screen: "interstitial shown", "banner shown" with "at bottom", ...
+class AdFeed : public EventFeed {
+public:
+    std::size_t size() const override { return engine::Engine::HasCurrent() ? records().size() : 0; }
+    FeedRecord at(std::size_t index) const override {
+        const engine::AdRecord& r = records().at(index);
+        return {r.what(), r.detail};
+    }
+
+private:
+    static const std::vector<engine::AdRecord>& records() { return engine::Sdk::system().adLog().records(); }
+};
+
 // The audio log since the start; only plays carry the bare item name, so `expect audio` matches a play.
 class AudioFeed : public EventFeed {
 public:
@@ -90,6 +103,7 @@ ConsoleHooks MakeConsoleHooks() {
     hooks.analytics = std::make_shared<AnalyticsFeed>();
     hooks.audio = std::make_shared<AudioFeed>();
     hooks.probe = std::make_shared<GameProbe>();
+    hooks.ads = std::make_shared<AdFeed>();
     return hooks;
 }
 

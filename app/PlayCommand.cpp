@@ -10,7 +10,9 @@
 #include <memory>
 #include <sstream>
 
+#include "app/EarlierRuns.h"
 #include "app/GameSetup.h"
+#include "app/PlayLine.h"
 #include "app/RemoteRunSettings.h"
 #include "app/RemoteServer.h"
 #include "app/ScriptDriver.h"
@@ -136,6 +138,7 @@ int RunPlay(const PlayOptions& options, std::istream& in, std::ostream& out) {
     }
     SetGameIdentity();
     RunDataFolder data(options, out);
+    if (const int code = PlayEarlierRuns(options, out); code != 0) return code;
     RunTempFolder temp;
     auto remote = LoadSettings(options, temp, out);
     if (!remote) {
@@ -166,19 +169,34 @@ int RunPlay(const PlayOptions& options, std::istream& in, std::ostream& out) {
     return 0;
 }
 
+void AddPlayOptions(CLI::App& command, PlayOptions& options) {
+    command.add_option("--script", options.script, "File of commands to run (default: standard input)");
+    command.add_option("--profile", options.profile, "SDK simulation profile (JSON)");
+    command.add_option("--data", options.data, "Data folder (default: a fresh one for a script)");
+    command.add_option("--scene", options.scene, "Build index of the start scene")->capture_default_str();
+    command
+        .add_option("--remote", options.remote,
+                    "Folder the loopback remote server serves on 127.0.0.1, or none for the shipped address")
+        ->capture_default_str();
+    command.add_option("--after", options.after,
+                       "Walkthrough to play first, quietly, on the same data folder (repeatable, in order)");
+}
+
 void AddPlayCommand(CLI::App& cli, int& exitCode) {
     auto options = std::make_shared<PlayOptions>();
     CLI::App* play = cli.add_subcommand("play", "Play the game from a script or from commands typed in");
-    play->add_option("--script", options->script, "File of commands to run (default: standard input)");
-    play->add_option("--profile", options->profile, "SDK simulation profile (JSON)");
-    play->add_option("--data", options->data, "Data folder (default: a fresh one for a script)");
-    play->add_option("--scene", options->scene, "Build index of the start scene")->capture_default_str();
-    play->add_option("--remote", options->remote,
-                     "Folder the loopback remote server serves on 127.0.0.1, or none for the shipped address")
-        ->capture_default_str();
-    play->callback([options, &exitCode] {
+    AddPlayOptions(*play, *options);
+    play->callback([options, play, &exitCode] {
         options->interactive = options->script.empty() && isatty(STDIN_FILENO);
-        exitCode = RunPlay(*options, std::cin, std::cout);
+        // A walkthrough's own `# play:` line fills in what the command line leaves out.
+        if (auto named =
+                WithPlayLine(*options, [play](const char* option) { return play->count(option) > 0; });
+            !named) {
+            std::cout << "[fail] cannot start: " << named.error() << '\n';
+            exitCode = kCannotStart;
+        } else {
+            exitCode = RunPlay(*named, std::cin, std::cout);
+        }
     });
 }
 

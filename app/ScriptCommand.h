@@ -24,6 +24,8 @@ enum class Verb {
     Resume,
     VideosWatched,
     VideosSkipped,
+    ConsentAccept,
+    ConsentReject,
     ServerDown,
     ServerUp,
     ServerStatus,
@@ -42,6 +44,7 @@ enum class Verb {
     ExpectAudio,
     ExpectLink,
     ExpectRequest,
+    ExpectAd,
 };
 
 struct ScriptCommand {

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "app/ObjectFinder.h"
+#include "app/ObjectReport.h"
 #include "app/RemoteServer.h"
 #include "app/ScreenReport.h"
 #include "app/ScriptExpectations.h"
@@ -19,6 +20,7 @@
 #include "engine/net/HttpSystem.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/sdk/SimulatedAdMediation.h"
+#include "engine/sdk/SimulatedConsentPlatform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenOverlay.h"
 #include "engine/ui/Slider.h"
@@ -107,6 +109,7 @@ Result<void> ScriptDriver::Act(const ScriptCommand& c) {
         case Verb::Goto:
             return Goto(c.args[0]);
         case Verb::Show:
+            if (c.has(0)) return ShowObject(c.args[0]);
             PrintScreen();
             return {};
         case Verb::Help:
@@ -122,6 +125,9 @@ Result<void> ScriptDriver::Act(const ScriptCommand& c) {
         case Verb::VideosWatched:
         case Verb::VideosSkipped:
             return VideosWatched(c.verb == Verb::VideosWatched);
+        case Verb::ConsentAccept:
+        case Verb::ConsentReject:
+            return ConsentAnswer(c.verb == Verb::ConsentAccept);
         case Verb::ServerDown:
         case Verb::ServerUp:
         case Verb::ServerStatus:
@@ -315,6 +321,22 @@ engine::Result<void> ScriptDriver::VideosWatched(bool watched) {
     if (!simulated) return Fail("the mediation SDK is not the simulated one: its videos cannot be told");
     simulated->SetRewardedVideoWatched(watched);
     out_ << "[videos] " << (watched ? "watched" : "skipped") << '\n';
+    return {};
+}
+
+// How the player answers the simulated consent forms from now on.
+engine::Result<void> ScriptDriver::ConsentAnswer(bool accept) {
+    auto* simulated = dynamic_cast<engine::SimulatedConsentPlatform*>(&engine::Sdk::consent());
+    if (!simulated) return Fail("the consent platform is not the simulated one: its answer cannot be told");
+    simulated->SetAnswer(accept ? engine::ConsentAnswer::Accept : engine::ConsentAnswer::Reject);
+    out_ << "[consent] the forms are " << (accept ? "accepted" : "rejected") << " from now on\n";
+    return {};
+}
+
+Result<void> ScriptDriver::ShowObject(const std::string& name) {
+    auto object = ObjectFinder::Find(engine_, name);
+    if (!object) return Fail("show: " + object.error());
+    out_ << ObjectReport::Line(**object) << '\n';
     return {};
 }
 

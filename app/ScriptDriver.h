@@ -64,6 +64,8 @@ private:
     engine::Result<void> Goto(const std::string& name);
     void Network(bool on);
     engine::Result<void> VideosWatched(bool watched);
+    engine::Result<void> ConsentAnswer(bool accept);
+    engine::Result<void> ShowObject(const std::string& name);
     engine::Result<void> Server(const ScriptCommand& c);
     void SettleRequests();
     void Help();

@@ -133,17 +133,44 @@ Result<void> ExpectLink(const ScriptCommand& c) {
                 Recent(links));
 }
 
+// The optional COUNT of an expectation: exactly that many, or at least one without it.
+struct WantedCount {
+    WantedCount(const ScriptCommand& c, std::size_t at)
+        : exact(c.has(at)), wanted(exact ? static_cast<int>(c.number(at)) : 1) {}
+    bool MetBy(int got) const { return exact ? got == wanted : got >= wanted; }
+    std::string Text() const { return (exact ? "" : "at least ") + std::to_string(wanted); }
+    bool exact;
+    int wanted;
+};
+
+// A kind alone ("interstitial") counts its shows; a kind with its event ("interstitial closed") counts those
+// lines.
+Result<void> ExpectAd(const ScriptCommand& c, const ConsoleHooks& hooks) {
+    const std::string& kind = c.args[0];
+    const WantedCount count(c, 1);
+    const std::string expected = "expected " + count.Text() + " ad(s) " + Quoted(kind);
+    if (!hooks.ads) return Fail(expected + ", but no ad log is plugged into the console");
+    int got = 0;
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < hooks.ads->size(); ++i) {
+        const std::string name = hooks.ads->at(i).name;
+        got += name == kind || name == kind + " shown";
+        seen.push_back(name);
+    }
+    if (count.MetBy(got)) return {};
+    return Fail(expected + " since the start, got " + std::to_string(got) + "; the ad log holds " +
+                Recent(seen));
+}
+
 }  // namespace
 
 // Without a count: at least one request.
 Result<void> ExpectRequest(const ScriptCommand& c, const ConsoleHooks& hooks) {
     if (!hooks.remote) return Fail("expect request: no remote server runs (play --remote DIR)");
     const int got = hooks.remote->RequestsFor(c.args[0]);
-    const bool counted = c.has(1);
-    const int wanted = counted ? static_cast<int>(c.number(1)) : 1;
-    if (counted ? got == wanted : got >= wanted) return {};
-    return Fail("expected " + std::string(counted ? "" : "at least ") + std::to_string(wanted) +
-                " request(s) for " + c.args[0] + ", got " + std::to_string(got));
+    const WantedCount count(c, 1);
+    if (count.MetBy(got)) return {};
+    return Fail("expected " + count.Text() + " request(s) for " + c.args[0] + ", got " + std::to_string(got));
 }
 
 Result<void> ScriptExpectations::Check(const ScriptCommand& c, engine::Engine& engine,
@@ -169,6 +196,8 @@ Result<void> ScriptExpectations::Check(const ScriptCommand& c, engine::Engine& e
             return ExpectLink(c);
         case Verb::ExpectRequest:
             return ExpectRequest(c, hooks);
+        case Verb::ExpectAd:
+            return ExpectAd(c, hooks);
         default:
             return Fail("not an expectation: " + c.source);
     }

@@ -37,13 +37,15 @@ const std::vector<Form>& Grammar() {
         {"click", "", Verb::Click, {{Arg::Text, "OBJECT"}}},
         {"slide", "", Verb::Slide, {{Arg::Text, "SLIDER"}, {Arg::Number, "VALUE"}}},
         {"goto", "", Verb::Goto, {{Arg::Text, "OBJECT"}}},
-        {"show", "", Verb::Show, {}},
+        {"show", "", Verb::Show, {{Arg::Text, "OBJECT", true}}},
         {"help", "", Verb::Help, {}},
         {"network", "", Verb::Network, {{Arg::OnOff, "on|off"}}},
         {"pause", "", Verb::Pause, {}},
         {"resume", "", Verb::Resume, {}},
         {"videos", "watched", Verb::VideosWatched, {}},
         {"videos", "skipped", Verb::VideosSkipped, {}},
+        {"consent", "accept", Verb::ConsentAccept, {}},
+        {"consent", "reject", Verb::ConsentReject, {}},
         {"server", "down", Verb::ServerDown, {}},
         {"server", "up", Verb::ServerUp, {}},
         {"server", "status", Verb::ServerStatus, {{Arg::Status, "N"}}},
@@ -62,6 +64,7 @@ const std::vector<Form>& Grammar() {
         {"expect", "audio", Verb::ExpectAudio, {{Arg::Text, "ITEM"}}},
         {"expect", "link", Verb::ExpectLink, {{Arg::Text, "URL"}}},
         {"expect", "request", Verb::ExpectRequest, {{Arg::Text, "NAME"}, {Arg::Count, "COUNT", true}}},
+        {"expect", "ad", Verb::ExpectAd, {{Arg::Text, "KIND"}, {Arg::Count, "COUNT", true}}},
     };
     return forms;
 }
@@ -144,12 +147,13 @@ std::string UnknownCommandMessage(const std::vector<std::string>& words) {
         return "unknown server command '" + Echoed(words[1]) + "' (down, up, status, delay, truncate, serve)";
     }
     if (words[0] == "videos") return "videos what? (watched, skipped)";
+    if (words[0] == "consent") return "consent what? (accept, reject)";
     if (words[0] != "expect") return "unknown command '" + Echoed(words[0]) + "' (type help for the list)";
     if (words.size() < 2)
         return "expect what? (scene, event, pref, prompt, hand, active, inactive, text, audio, link, "
-               "request)";
+               "request, ad)";
     return "unknown expectation '" + Echoed(words[1]) +
-           "' (scene, event, pref, prompt, hand, active, inactive, text, audio, link, request)";
+           "' (scene, event, pref, prompt, hand, active, inactive, text, audio, link, request, ad)";
 }
 
 // Reads one quoted text starting at the opening quote; `i` ends past the closing quote.

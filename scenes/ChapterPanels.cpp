@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenOverlay.h"
+#include "scenes/DebugOverlay.h"
 #include "scenes/TouchCanvas.h"
 
 namespace scenes {
@@ -22,6 +23,7 @@ ChapterPanels BuildChapterPanels(const TouchCanvas& canvas, const ChapterPanelTe
     engine::Transform& black = AddPanel("BlackPanelForAnim", root, false);
     black.gameObject().GetComponent<engine::Image>()->color = engine::Color::Black();
     panels.blackPanelForAnim = &black.gameObject();
+    BuildDebugOverlay();
     return panels;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The panels a chapter manager drives, on the player's canvas: the intro panel (shown at the start), the
 // objective list's panel, the win panel and the black overlay that cut scenes show (both hidden). The win
-// panel fills the screen (ScreenOverlay): the controls beneath it take no touch while it is shown.
+// panel fills the screen (ScreenOverlay): the controls beneath it take no touch while it is shown. Every
+// chapter scene gets its debug overlay with them (DebugOverlay.h).
 #include <string>
 
 #include "engine/core/Ref.h"

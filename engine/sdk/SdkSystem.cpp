@@ -26,9 +26,9 @@ SdkSystem::~SdkSystem() {
 
 void SdkSystem::MakeSimulations() {
     scheduler_.Clear();
-    ads_ = std::make_unique<SimulatedMobileAds>(scheduler_, profile_.mobileAds);
+    ads_ = std::make_unique<SimulatedMobileAds>(scheduler_, profile_.mobileAds, adLog_);
     consent_ = std::make_unique<SimulatedConsentPlatform>(scheduler_, profile_.consent);
-    mediation_ = std::make_unique<SimulatedAdMediation>(scheduler_, profile_.mediation);
+    mediation_ = std::make_unique<SimulatedAdMediation>(scheduler_, profile_.mediation, adLog_);
     analytics_ = std::make_unique<SimulatedAnalytics>();
     review_ = std::make_unique<SimulatedInAppReview>(scheduler_, profile_.review);
     rating_ = std::make_unique<SimulatedRatingDialog>(scheduler_, profile_.ratingDialog);

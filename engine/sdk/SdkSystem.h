@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/sdk/AdLog.h"
 #include "engine/sdk/AdMediationSdk.h"
 #include "engine/sdk/AnalyticsSdk.h"
 #include "engine/sdk/ConsentPlatform.h"
@@ -37,6 +38,8 @@ public:
     void UseProfile(SimulationProfile profile);
     const SimulationProfile& profile() const { return profile_; }
     SimulationScheduler& scheduler() { return scheduler_; }
+    // What the simulated ad SDKs showed in this engine's run, across profile changes.
+    const AdLog& adLog() const { return *adLog_; }
 
     MobileAdsSdk& ads() { return *ads_; }
     ConsentPlatform& consent() { return *consent_; }
@@ -63,6 +66,7 @@ private:
 
     SimulationProfile profile_;
     SimulationScheduler scheduler_;
+    std::shared_ptr<AdLog> adLog_ = std::make_shared<AdLog>();
     std::unique_ptr<MobileAdsSdk> ads_;
     std::unique_ptr<ConsentPlatform> consent_;
     std::unique_ptr<AdMediationSdk> mediation_;

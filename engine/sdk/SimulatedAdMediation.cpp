@@ -5,9 +5,11 @@
 namespace engine {
 
 SimulatedAdMediation::SimulatedAdMediation(SimulationScheduler& scheduler,
-                                           const SimulationProfile::Mediation& profile)
+                                           const SimulationProfile::Mediation& profile,
+                                           std::shared_ptr<AdLog> log)
     : scheduler_(scheduler),
       profile_(profile),
+      log_(std::move(log)),
       interstitial_(profile.interstitial),
       rewarded_(profile.rewarded),
       banner_(profile.banner) {}
@@ -39,6 +41,9 @@ void SimulatedAdMediation::Init(std::string_view appKey, const std::vector<Media
     scheduler_.After(profile_.initDelay, [this] {
         initializing_ = false;
         initialized_ = true;
+        log_->Add("mediation", !consent_   ? "started, never told the consent"
+                               : *consent_ ? "started with consent"
+                                           : "started without consent");
         initializationCompleted.Raise();
     });
 }
@@ -64,7 +69,8 @@ void SimulatedAdMediation::LoadInterstitial() {
 }
 
 // Uses up the loaded ad; false (with the failure reported in the next frame) when nothing can be shown.
-bool SimulatedAdMediation::BeginShow(bool& loaded, AdScript& script, SdkEvent<SdkError>& failed) {
+bool SimulatedAdMediation::BeginShow(const char* kind, bool& loaded, AdScript& script,
+                                     SdkEvent<SdkError>& failed) {
     std::optional<SdkError> error;
     if (!loaded || fullScreenShowing_) {
         error = AdScript::NotReady();
@@ -72,21 +78,27 @@ bool SimulatedAdMediation::BeginShow(bool& loaded, AdScript& script, SdkEvent<Sd
         loaded = false;
         if (script.NextShow() == AdShowOutcome::Fail) error = AdScript::ShowFailed();
     }
-    if (error) scheduler_.After(0, [&failed, e = *error] { failed.Raise(e); });
+    if (error)
+        scheduler_.After(0, [this, kind, &failed, e = *error] {
+            log_->Add(kind, "failed", "(" + e.message + ")");
+            failed.Raise(e);
+        });
     return !error;
 }
 
 void SimulatedAdMediation::ShowInterstitial(std::string_view) {
-    if (!BeginShow(interstitialReady_, interstitial_, interstitialShowFailed)) return;
+    if (!BeginShow("interstitial", interstitialReady_, interstitial_, interstitialShowFailed)) return;
     ++interstitialsShown_;
     fullScreenShowing_ = true;
     scheduler_.After(0, [this, tapped = interstitial_.profile().clicked] {
+        log_->Add("interstitial", "shown");
         interstitialOpened.Raise();
         interstitialShowSucceeded.Raise();
         if (tapped) interstitialClicked.Raise();
     });
     scheduler_.After(interstitial_.profile().openSeconds, [this] {
         fullScreenShowing_ = false;
+        log_->Add("interstitial", "closed");
         interstitialClosed.Raise();
     });
 }
@@ -107,12 +119,13 @@ void SimulatedAdMediation::LoadRewardedVideo() {
 }
 
 void SimulatedAdMediation::ShowRewardedVideo(std::string_view placement) {
-    if (!BeginShow(rewardedAvailable_, rewarded_, rewardedVideoShowFailed)) return;
+    if (!BeginShow("rewarded-video", rewardedAvailable_, rewarded_, rewardedVideoShowFailed)) return;
     ++rewardedShown_;
     fullScreenShowing_ = true;
     const MediationPlacement where{placement.empty() ? "DefaultRewardedVideo" : std::string(placement),
                                    profile_.rewardName, profile_.rewardAmount};
     scheduler_.After(0, [this, where, tapped = rewarded_.profile().clicked] {
+        log_->Add("rewarded-video", "shown");
         rewardedVideoUnavailable.Raise();
         rewardedVideoOpened.Raise();
         rewardedVideoStarted.Raise();
@@ -120,10 +133,14 @@ void SimulatedAdMediation::ShowRewardedVideo(std::string_view placement) {
     });
     scheduler_.After(rewarded_.profile().openSeconds, [this, where] {
         fullScreenShowing_ = false;
-        if (profile_.rewardedVideoWatched) {
+        const bool watched = profile_.rewardedVideoWatched;
+        if (watched) {
+            log_->Add("rewarded-video", "rewarded",
+                      where.rewardName + " " + std::to_string(where.rewardAmount));
             rewardedVideoEnded.Raise();
             rewardedVideoRewarded.Raise(where);
         }
+        log_->Add("rewarded-video", "closed", watched ? "" : "before its reward");
         rewardedVideoClosed.Raise();
     });
 }
@@ -139,13 +156,35 @@ void SimulatedAdMediation::LoadBanner(MediationBannerSize size, MediationBannerP
             bannerLoadFailed.Raise(*error);
             return;
         }
+        const bool wasVisible = bannerVisible();
         bannerLoaded_ = true;
         bannerHidden_ = false;
+        if (!wasVisible) BannerShown();
         bannerLoaded.Raise();
     });
 }
 
+void SimulatedAdMediation::HideBanner() {
+    if (bannerVisible()) log_->Add("mediation-banner", "hidden", BannerAt());
+    bannerHidden_ = true;
+}
+
+void SimulatedAdMediation::DisplayBanner() {
+    const bool wasVisible = bannerVisible();
+    bannerHidden_ = false;
+    if (!wasVisible && bannerVisible()) BannerShown();
+}
+
+void SimulatedAdMediation::BannerShown() {
+    log_->Add("mediation-banner", "shown", BannerAt());
+}
+
+std::string SimulatedAdMediation::BannerAt() const {
+    return bannerPosition_ == MediationBannerPosition::Bottom ? "at bottom" : "at top";
+}
+
 void SimulatedAdMediation::DestroyBanner() {
+    if (bannerLoaded_) log_->Add("mediation-banner", "destroyed", BannerAt());
     ++bannerGeneration_;
     bannerLoaded_ = false;
     bannerHidden_ = false;

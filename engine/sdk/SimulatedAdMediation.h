@@ -3,13 +3,16 @@
 // rewarded video and banner loads follow the profile's outcomes (they fail before the start and while
 // offline); a shown ad opens in the next frame and closes after the profile's open time, a rewarded video
 // paying its reward first when the profile says it is watched to the end. Everything the game set is kept for
-// tests and the console.
+// tests and the console, and the ad log records what came on screen and how it ended.
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <memory>
 #include "engine/sdk/AdMediationSdk.h"
+
+#include "engine/sdk/AdLog.h"
 #include "engine/sdk/AdScript.h"
 #include "engine/sdk/SimulationProfile.h"
 #include "engine/sdk/SimulationScheduler.h"
@@ -18,7 +21,8 @@ namespace engine {
 
 class SimulatedAdMediation : public AdMediationSdk {
 public:
-    SimulatedAdMediation(SimulationScheduler& scheduler, const SimulationProfile::Mediation& profile);
+    SimulatedAdMediation(SimulationScheduler& scheduler, const SimulationProfile::Mediation& profile,
+                         std::shared_ptr<AdLog> log = std::make_shared<AdLog>());
 
     void SetMetaData(std::string_view key, std::string_view value) override;
     void SetNetworkStateTracking(bool on) override { networkStateTracking_ = on; }
@@ -37,8 +41,8 @@ public:
     void ShowRewardedVideo(std::string_view placement) override;
 
     void LoadBanner(MediationBannerSize size, MediationBannerPosition position) override;
-    void HideBanner() override { bannerHidden_ = true; }
-    void DisplayBanner() override { bannerHidden_ = false; }
+    void HideBanner() override;
+    void DisplayBanner() override;
     void DestroyBanner() override;
 
     void OnApplicationPause(bool paused) override { paused_ = paused; }
@@ -69,10 +73,13 @@ public:
 
 private:
     std::optional<SdkError> LoadError(AdScript& script) const;
-    bool BeginShow(bool& loaded, AdScript& script, SdkEvent<SdkError>& failed);
+    bool BeginShow(const char* kind, bool& loaded, AdScript& script, SdkEvent<SdkError>& failed);
+    void BannerShown();
+    std::string BannerAt() const;
 
     SimulationScheduler& scheduler_;
     SimulationProfile::Mediation profile_;
+    std::shared_ptr<AdLog> log_;
     AdScript interstitial_;
     AdScript rewarded_;
     AdScript banner_;

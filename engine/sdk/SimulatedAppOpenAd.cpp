@@ -3,9 +3,10 @@
 namespace engine {
 
 SimulatedAppOpenAd::SimulatedAppOpenAd(SimulationScheduler& scheduler, std::shared_ptr<AdScript> script,
-                                       ResponseInfo info)
+                                       std::shared_ptr<AdLog> log, ResponseInfo info)
     : scheduler_(scheduler),
       script_(std::move(script)),
+      log_(std::move(log)),
       info_(std::move(info)),
       expires_(WallClock::Now() + kLifetime) {}
 
@@ -20,20 +21,28 @@ void SimulatedAppOpenAd::Later(double seconds, F f) {
     });
 }
 
+void SimulatedAppOpenAd::Fail(SdkError error) {
+    Later(0, [error](SimulatedAppOpenAd& ad) {
+        ad.log_->Add("app-open", "failed", "(" + error.message + ")");
+        ad.fullScreenFailed.Raise(error);
+    });
+}
+
 void SimulatedAppOpenAd::Show() {
     if (destroyed_) return;
     if (!CanShowAd()) {
-        Later(0, [](SimulatedAppOpenAd& ad) { ad.fullScreenFailed.Raise(AdScript::NotReady()); });
+        Fail(AdScript::NotReady());
         return;
     }
     shown_ = true;
     if (script_->NextShow() == AdShowOutcome::Fail) {
-        Later(0, [](SimulatedAppOpenAd& ad) { ad.fullScreenFailed.Raise(AdScript::ShowFailed()); });
+        Fail(AdScript::ShowFailed());
         return;
     }
     const bool tapped = script_->profile().clicked;
     Later(0, [tapped](SimulatedAppOpenAd& ad) {
         ad.showing_ = true;
+        ad.log_->Add("app-open", "shown");
         ad.fullScreenOpened.Raise();
         ad.impressionRecorded.Raise();
         ad.paid.Raise(AdValue{1200, "USD"});
@@ -41,6 +50,7 @@ void SimulatedAppOpenAd::Show() {
     });
     Later(script_->profile().openSeconds, [](SimulatedAppOpenAd& ad) {
         ad.showing_ = false;
+        ad.log_->Add("app-open", "closed");
         ad.fullScreenClosed.Raise();
     });
 }

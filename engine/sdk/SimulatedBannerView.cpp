@@ -4,10 +4,12 @@ namespace engine {
 
 SimulatedBannerView::SimulatedBannerView(SimulationScheduler& scheduler, std::shared_ptr<AdScript> script,
                                          std::shared_ptr<const std::atomic<bool>> sdkReady,
-                                         std::string adUnitId, AdSize size, AdPosition position)
+                                         std::shared_ptr<AdLog> log, std::string adUnitId, AdSize size,
+                                         AdPosition position)
     : scheduler_(scheduler),
       script_(std::move(script)),
       sdkReady_(std::move(sdkReady)),
+      log_(std::move(log)),
       adUnitId_(std::move(adUnitId)),
       size_(size),
       position_(position) {}
@@ -24,8 +26,10 @@ void SimulatedBannerView::LoadAd(const AdRequest&) {
             view->loadFailed.Raise(*error);
             return;
         }
+        const bool wasVisible = view->isVisible();
         view->loaded_ = true;
         view->impressionDone_ = false;
+        if (!wasVisible && view->isVisible()) view->log_->Add("banner", "shown", view->At());
         view->info_ = {"banner-" + std::to_string(attempt), "simulated network"};
         view->loaded.Raise();
         view->Impression();
@@ -33,8 +37,27 @@ void SimulatedBannerView::LoadAd(const AdRequest&) {
 }
 
 void SimulatedBannerView::Show() {
+    const bool wasVisible = isVisible();
     hidden_ = false;
+    if (!wasVisible && isVisible()) log_->Add("banner", "shown", At());
     Impression();
+}
+
+void SimulatedBannerView::Hide() {
+    if (isVisible()) log_->Add("banner", "hidden", At());
+    hidden_ = true;
+}
+
+void SimulatedBannerView::Destroy() {
+    if (!destroyed_ && loaded_) log_->Add("banner", "destroyed", At());
+    destroyed_ = true;
+}
+
+std::string SimulatedBannerView::At() const {
+    static constexpr const char* kNames[] = {"top",         "bottom",       "top left", "top right",
+                                             "bottom left", "bottom right", "centre"};
+    const auto index = static_cast<std::size_t>(position_);
+    return std::string("at ") + (index < std::size(kNames) ? kNames[index] : "an unknown place");
 }
 
 void SimulatedBannerView::Impression() {

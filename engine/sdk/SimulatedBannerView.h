@@ -1,9 +1,11 @@
 #pragma once
 // A simulated banner view: each load follows the profile's banner outcomes after its load delay; a loaded
-// view is on screen unless hidden. A view whose ad comes on screen records an impression and a paid value.
+// view is on screen unless hidden. A view whose ad comes on screen records an impression and a paid value;
+// the ad log records each time it comes on screen, is hidden or is destroyed.
 #include <atomic>
 #include <memory>
 
+#include "engine/sdk/AdLog.h"
 #include "engine/sdk/AdScript.h"
 #include "engine/sdk/BannerView.h"
 #include "engine/sdk/SimulationScheduler.h"
@@ -13,13 +15,13 @@ namespace engine {
 class SimulatedBannerView : public BannerView, public std::enable_shared_from_this<SimulatedBannerView> {
 public:
     SimulatedBannerView(SimulationScheduler& scheduler, std::shared_ptr<AdScript> script,
-                        std::shared_ptr<const std::atomic<bool>> sdkReady, std::string adUnitId, AdSize size,
-                        AdPosition position);
+                        std::shared_ptr<const std::atomic<bool>> sdkReady, std::shared_ptr<AdLog> log,
+                        std::string adUnitId, AdSize size, AdPosition position);
 
     void LoadAd(const AdRequest& request) override;
     void Show() override;
-    void Hide() override { hidden_ = true; }
-    void Destroy() override { destroyed_ = true; }
+    void Hide() override;
+    void Destroy() override;
     ResponseInfo responseInfo() const override { return info_; }
     bool isVisible() const override { return loaded_ && !hidden_ && !destroyed_; }
     AdPosition position() const override { return position_; }
@@ -31,10 +33,12 @@ public:
 
 private:
     void Impression();
+    std::string At() const;
 
     SimulationScheduler& scheduler_;
     std::shared_ptr<AdScript> script_;
     std::shared_ptr<const std::atomic<bool>> sdkReady_;
+    std::shared_ptr<AdLog> log_;
     std::string adUnitId_;
     AdSize size_;
     AdPosition position_;

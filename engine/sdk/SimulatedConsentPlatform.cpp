@@ -6,6 +6,7 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/files/DataFiles.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace engine {
 namespace {
@@ -49,6 +50,7 @@ void SimulatedConsentPlatform::RequestConsentInfoUpdate(const ConsentRequestPara
         return;
     }
     // The new state is known when the answer comes, not before.
+    RecordTcf(profile_.updateDelay, profile_.required, std::nullopt);
     scheduler_.After(
         profile_.updateDelay,
         [this, onDone] {
@@ -74,11 +76,12 @@ void SimulatedConsentPlatform::LoadAndShowConsentFormIfRequired(Completion onDis
     }
     ++consentForms_;
     formShowing_ = true;
+    RecordTcf(profile_.formDelay, true, profile_.answer);
     scheduler_.After(
         profile_.formDelay,
-        [this, onDismissed] {
+        [this, onDismissed, answer = profile_.answer] {
             formShowing_ = false;
-            answer_ = profile_.answer;
+            answer_ = answer;
             status_ = ConsentStatus::Obtained;
             Remember(true);
             onDismissed.Call("consent form", std::nullopt);
@@ -102,6 +105,19 @@ void SimulatedConsentPlatform::Reset() {
     status_ = ConsentStatus::Unknown;
     privacy_ = PrivacyOptionsRequirement::Unknown;
     Remember(false);
+    PlayerPrefs::DeleteKey(kTcfGdprApplies);
+    PlayerPrefs::DeleteKey(kTcfPurposeConsents);
+}
+
+// Scheduled before the answer with the same delay, so it is due first; the store is the main thread's.
+void SimulatedConsentPlatform::RecordTcf(double delay, bool gdprApplies,
+                                         std::optional<ConsentAnswer> answer) {
+    scheduler_.After(delay, [gdprApplies, answer] {
+        PlayerPrefs::SetInt(kTcfGdprApplies, gdprApplies ? 1 : 0);
+        if (answer)
+            PlayerPrefs::SetString(kTcfPurposeConsents,
+                                   std::string(kTcfPurposes, *answer == ConsentAnswer::Accept ? '1' : '0'));
+    });
 }
 
 void SimulatedConsentPlatform::Remember(bool obtained) const {

@@ -4,6 +4,11 @@
 // delay and records the profile's answer. Like the real platform it remembers an obtained consent across
 // runs, in the data folder, until Reset. Its answers arrive on the main thread or on a worker thread, as the
 // profile says.
+//
+// Like a phone's consent platform it records what it learnt under the TCF keys of the key/value store, which
+// the game reads: each update "IABTCF_gdprApplies" (1 where consent must be asked, else 0), each answered
+// form "IABTCF_PurposeConsents" (a digit per purpose, all 1 for an acceptance, all 0 for a refusal). They are
+// written on the main thread just before the answer comes, and Reset deletes them.
 #include <atomic>
 #include <string>
 
@@ -16,6 +21,9 @@ namespace engine {
 class SimulatedConsentPlatform : public ConsentPlatform {
 public:
     static constexpr const char* kStateFile = "consent-platform.txt";
+    static constexpr const char* kTcfGdprApplies = "IABTCF_gdprApplies";
+    static constexpr const char* kTcfPurposeConsents = "IABTCF_PurposeConsents";
+    static constexpr int kTcfPurposes = 11;
 
     SimulatedConsentPlatform(SimulationScheduler& scheduler, const SimulationProfile::Consent& profile);
 
@@ -33,10 +41,14 @@ public:
     bool formShowing() const { return formShowing_; }
     // What the user chose in the last consent form (meaningful once the status is Obtained).
     ConsentAnswer answer() const { return answer_; }
+    // How the user answers the next consent forms (the profile's start value).
+    void SetAnswer(ConsentAnswer answer) { profile_.answer = answer; }
 
 private:
     void Answer(double delay, Completion callback, std::optional<SdkError> error, const char* what);
     void Remember(bool obtained) const;
+    // The TCF keys of an answer, on the main thread, due with the answer that follows.
+    void RecordTcf(double delay, bool gdprApplies, std::optional<ConsentAnswer> answer);
     SimulationScheduler::On Thread() const;
 
     SimulationScheduler& scheduler_;

@@ -14,9 +14,11 @@ std::vector<std::shared_ptr<T>> Alive(const std::vector<std::weak_ptr<T>>& list)
 }  // namespace
 
 SimulatedMobileAds::SimulatedMobileAds(SimulationScheduler& scheduler,
-                                       const SimulationProfile::MobileAds& profile)
+                                       const SimulationProfile::MobileAds& profile,
+                                       std::shared_ptr<AdLog> log)
     : scheduler_(scheduler),
       profile_(profile),
+      log_(std::move(log)),
       appOpenScript_(std::make_shared<AdScript>(profile.appOpen)),
       bannerScript_(std::make_shared<AdScript>(profile.banner)) {}
 
@@ -50,7 +52,7 @@ void SimulatedMobileAds::LoadAppOpenAd(std::string_view adUnitId, const AdReques
             return;
         }
         auto ad = std::make_shared<SimulatedAppOpenAd>(
-            scheduler_, appOpenScript_,
+            scheduler_, appOpenScript_, log_,
             ResponseInfo{"app-open-" + std::to_string(attempt), "simulated network"});
         std::erase_if(appOpenAds_, [](const auto& w) { return w.expired(); });
         appOpenAds_.push_back(ad);
@@ -60,7 +62,7 @@ void SimulatedMobileAds::LoadAppOpenAd(std::string_view adUnitId, const AdReques
 
 std::shared_ptr<BannerView> SimulatedMobileAds::CreateBannerView(std::string_view adUnitId, AdSize size,
                                                                  AdPosition position) {
-    auto view = std::make_shared<SimulatedBannerView>(scheduler_, bannerScript_, initialized_,
+    auto view = std::make_shared<SimulatedBannerView>(scheduler_, bannerScript_, initialized_, log_,
                                                       std::string(adUnitId), size, position);
     std::erase_if(bannerViews_, [](const auto& w) { return w.expired(); });
     bannerViews_.push_back(view);

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/sdk/AdLog.h"
 #include "engine/sdk/AdScript.h"
 #include "engine/sdk/MobileAdsSdk.h"
 #include "engine/sdk/SimulatedAppOpenAd.h"
@@ -19,7 +20,8 @@ namespace engine {
 
 class SimulatedMobileAds : public MobileAdsSdk {
 public:
-    SimulatedMobileAds(SimulationScheduler& scheduler, const SimulationProfile::MobileAds& profile);
+    SimulatedMobileAds(SimulationScheduler& scheduler, const SimulationProfile::MobileAds& profile,
+                       std::shared_ptr<AdLog> log = std::make_shared<AdLog>());
 
     void Initialize(SdkCallback<> onDone) override;
     bool isInitialized() const override { return *initialized_; }
@@ -40,6 +42,7 @@ public:
 private:
     SimulationScheduler& scheduler_;
     SimulationProfile::MobileAds profile_;
+    std::shared_ptr<AdLog> log_;
     std::shared_ptr<std::atomic<bool>> initialized_ = std::make_shared<std::atomic<bool>>(false);
     bool initializing_ = false;
     std::vector<SdkCallback<>> waitingForStart_;

@@ -38,8 +38,8 @@ void MainMenuUIController::Awake() {
 }
 
 void MainMenuUIController::Start() {
-    const auto* startUp = AfterConsentsSystemsInitializers::Instance.get();
-    if (startUp && startUp->SystemsHaveBeenInitialized && !menuFlowStarted) StartMainMenuFlow();
+    if (AfterConsentsSystemsInitializers::SystemsHaveBeenInitialized() && !menuFlowStarted)
+        StartMainMenuFlow();
 }
 
 int MainMenuUIController::ChapterToContinue() {

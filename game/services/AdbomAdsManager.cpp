@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/services/AdsLog.h"
 #include "game/services/ConsentsManager.h"
 #include "game/services/Settings.h"
 #include "game/services/TextDecryptor.h"
@@ -18,6 +19,15 @@ namespace game {
 
 using engine::Sdk;
 using engine::SdkError;
+
+namespace {
+
+// A paid event's "{0} {1}": the value (micro-units) and the currency code.
+std::string Paid(const engine::AdValue& value) {
+    return std::to_string(value.valueMicros) + " " + value.currencyCode;
+}
+
+}  // namespace
 
 void AdbomAdsManager::Awake() {
     if (!engine::MakeSingleton(*this, Instance)) return;
@@ -92,22 +102,26 @@ void AdbomAdsManager::CheckConsentAndInitMobileAds() {
 engine::Routine AdbomAdsManager::CheckConsentRoutine() {
     while (engine::Application::internetReachability() == engine::NetworkReachability::NotReachable)
         co_await engine::Seconds(kReachabilityPollSeconds);
+    bool started = false;
     if (!_consentInfoUpdated) {
         _consentInfoUpdateFailed = false;
         UpdateConsentInformation(nullptr);
         co_await engine::Until([this] { return _consentInfoUpdated || _consentInfoUpdateFailed; });
+        // A failed update does not hold the SDK back; the consent is still tested below, on what the
+        // platform knew before, and asked again where it is needed.
+        if (_consentInfoUpdateFailed) {
+            InitTheMobileAdsSdk();
+            started = true;
+        }
     }
-    // A failed update leaves the requirement unknown: that is no proof that consent is needed, and asking
-    // again would only fail again, so the SDK starts as it does for a user who need not be asked.
     const auto& consent = Sdk::consent();
     const bool gathered =
-        _consentInfoUpdateFailed ||
         consent.privacyOptionsRequirement() != engine::PrivacyOptionsRequirement::Required ||
         consent.consentStatus() == engine::ConsentStatus::Obtained;
-    if (gathered)
-        InitTheMobileAdsSdk();
-    else
+    if (!gathered)
         UpdateConsentInformation([this] { InitTheMobileAdsSdk(); });
+    else if (!started)  // a second start would only load a second app-open ad beside the first
+        InitTheMobileAdsSdk();
     _isCheckingConsent = false;
 }
 
@@ -207,12 +221,32 @@ void AdbomAdsManager::LoadAppOpenAd() {
 
 void AdbomAdsManager::OnAppOpenAdLoaded(std::shared_ptr<engine::AppOpenAd> ad,
                                         const std::optional<SdkError>& error) {
-    if (!ad || error) return;
+    if (!ad || error) {
+        AdsLog::LogError("App open ad failed to load an ad with error : " +
+                         (error ? error->ToString() : std::string("no ad")));
+        return;
+    }
+    AdsLog::Log("App open ad loaded with response : " + ad->responseInfo().ToString());
     _appOpenExpireTime = engine::WallClock::Now() + kAppOpenLifetime;
     _appOpenAd = std::move(ad);
-    _appOpenAd->fullScreenOpened.Subscribe({*this, [this] { _appOpenAdShowing = true; }});
-    _appOpenAd->fullScreenClosed.Subscribe({*this, [this] { OnAppOpenAdEnded(); }});
-    _appOpenAd->fullScreenFailed.Subscribe({*this, [this](const SdkError&) { OnAppOpenAdEnded(); }});
+    engine::AppOpenAd& held = *_appOpenAd;
+    held.paid.Subscribe(
+        {*this, [](const engine::AdValue& v) { AdsLog::Log("App open ad paid " + Paid(v) + "."); }});
+    held.impressionRecorded.Subscribe({*this, [] { AdsLog::Log("App open ad recorded an impression."); }});
+    held.clicked.Subscribe({*this, [] { AdsLog::Log("App open ad was clicked."); }});
+    held.fullScreenOpened.Subscribe({*this, [this] {
+                                         AdsLog::Log("App open ad full screen content opened.");
+                                         _appOpenAdShowing = true;
+                                     }});
+    held.fullScreenClosed.Subscribe({*this, [this] {
+                                         AdsLog::Log("App open ad full screen content closed.");
+                                         OnAppOpenAdEnded();
+                                     }});
+    held.fullScreenFailed.Subscribe(
+        {*this, [this](const SdkError& e) {
+             AdsLog::LogError("App open ad failed to open full screen content with error : " + e.ToString());
+             OnAppOpenAdEnded();
+         }});
 }
 
 void AdbomAdsManager::OnAppOpenAdEnded() {
@@ -228,7 +262,10 @@ bool AdbomAdsManager::IsAdbomAppOpenAdAvailable() const {
 void AdbomAdsManager::ShowAppOpenAd() {
     if (!_isMobileAdsReady || !_appOpenAdsSystemIsON || _appOpenAdShowing || _otherFullScreenAdShowing)
         return;
-    if (!_appOpenAd || !_appOpenAd->CanShowAd()) return;
+    if (!_appOpenAd || !_appOpenAd->CanShowAd()) {
+        AdsLog::LogError("App open ad is not ready yet.");
+        return;
+    }
     _appOpenAdShowing = true;
     _appOpenAd->Show();
 }
@@ -278,9 +315,23 @@ void AdbomAdsManager::CreateBannerView() {
     _bannerView = Sdk::ads().CreateBannerView(*unitId, engine::AdSize::Banner(),
                                               static_cast<engine::AdPosition>(AdbomBannerPosition));
     if (!_bannerView) return;
-    _bannerView->loaded.Subscribe({*this, [this] {
-                                       if (_bannerView) _bannerView->Show();
-                                   }});
+    engine::BannerView& view = *_bannerView;
+    view.loaded.Subscribe({*this, [this] {
+                               if (!_bannerView) return;
+                               AdsLog::Log("Banner view loaded an ad with response : " +
+                                           _bannerView->responseInfo().ToString());
+                               _bannerView->Show();
+                           }});
+    view.loadFailed.Subscribe({*this, [](const SdkError& e) {
+                                   AdsLog::LogError("Banner view failed to load an ad with error : " +
+                                                    e.ToString());
+                               }});
+    view.paid.Subscribe(
+        {*this, [](const engine::AdValue& v) { AdsLog::Log("Banner view paid " + Paid(v) + "."); }});
+    view.impressionRecorded.Subscribe({*this, [] { AdsLog::Log("Banner view recorded an impression."); }});
+    view.clicked.Subscribe({*this, [] { AdsLog::Log("Banner view was clicked."); }});
+    view.fullScreenOpened.Subscribe({*this, [] { AdsLog::Log("Banner view full screen content opened."); }});
+    view.fullScreenClosed.Subscribe({*this, [] { AdsLog::Log("Banner view full screen content closed."); }});
 }
 
 void AdbomAdsManager::HideBannerView() {

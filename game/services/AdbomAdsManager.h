@@ -17,6 +17,9 @@
 //
 // The banner's identifier is deciphered before anything is made or destroyed: one that does not decipher
 // ends that load alone, keeps the banner already made and leaves the SDK ready.
+//
+// Its messages (ads loaded, paid, shown, closed, failed) go to AdsLog, which keeps nothing; its own faults
+// (an identifier that does not decipher, a banner position out of range) are errors of the engine log.
 #include <atomic>
 #include <chrono>
 #include <functional>

@@ -1,29 +1,18 @@
 #pragma once
-// Starts, once per run, what may only start after consent: the main menu's flow, the remote configuration's
-// fetch and the analytics SDK with its push notifications; once per installation it sends the first-run event
-// "AppIdentifier". A persistent singleton of the main-menu scene: a copy made on a later visit removes
-// itself, and the flag is set before the calls, so a fault in one of them never makes the sequence run twice.
-#include <functional>
-
-#include "engine/core/Component.h"
-#include "game/shared/PersistedKeys.h"
+// The main menu's carrier of the start-up sequence (StartUpInitializer.h): a persistent singleton of the
+// main-menu scene. The main menu reads the sequence's flag through it.
+#include "game/services/StartUpInitializer.h"
 
 namespace game {
 
-class AfterConsentsSystemsInitializers : public engine::Component {
-    NV_COMPONENT(AfterConsentsSystemsInitializers, engine::Component)
+class AfterConsentsSystemsInitializers : public StartUpInitializer {
+    NV_COMPONENT(AfterConsentsSystemsInitializers, StartUpInitializer)
 
 protected:
     void Awake() override;
-    void Start() override;
+    bool IsKeptInstance() const override { return Instance.get() == this; }
 
 public:
-    static constexpr const char* PREF_UNIQUE_USER = PersistedKeys::uniqueUserRecorded;
-
-    // The main menu's opening, handed in by the menu's scene (services do not see the menu).
-    std::function<void()> startMainMenuFlow;
-    bool SystemsHaveBeenInitialized = false;
-
     static inline engine::Ref<AfterConsentsSystemsInitializers> Instance;
 };
 

@@ -14,6 +14,10 @@
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchInput.h"
 #include "engine/input/TouchJoystick.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/sdk/SimulatedConsentPlatform.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScreenOverlay.h"
@@ -65,6 +69,7 @@ public:
         audio->Add("DoorOPEN", "at (1.0, 0.0, 2.0)");
         ads->Add("Interstitial", "shown");
         hooks = app::ConsoleHooks{analytics, audio, probe, {{"ad", ads}}};
+        hooks.ads = adLog;
     }
     ~Console() override { PlayerPrefs::Close(); }
 
@@ -79,6 +84,7 @@ public:
     std::shared_ptr<app::RecordedFeed> analytics = std::make_shared<app::RecordedFeed>();
     std::shared_ptr<app::RecordedFeed> audio = std::make_shared<app::RecordedFeed>();
     std::shared_ptr<app::RecordedFeed> ads = std::make_shared<app::RecordedFeed>();
+    std::shared_ptr<app::RecordedFeed> adLog = std::make_shared<app::RecordedFeed>();
     std::shared_ptr<FixedProbe> probe = std::make_shared<FixedProbe>();
     app::ConsoleHooks hooks;
     std::ostringstream out;
@@ -364,4 +370,130 @@ TEST_F(Console, AClickOrSlideOnAWidgetTheFirstFrameDestroysFindsNothing) {
         ASSERT_FALSE(done.ok()) << line << "\n" << Output();
         EXPECT_NE(done.error().find("no object named 'Gone"), std::string::npos) << done.error();
     }
+}
+
+// `expect ad KIND [COUNT]`: a kind alone counts its shows, a kind with its event those lines; a count is
+// exact.
+TEST_F(Console, ExpectAdCountsTheShowsOfAKindOrTheLinesOfAnEvent) {
+    for (const char* what : {"interstitial shown", "interstitial closed", "interstitial shown",
+                             "interstitial failed", "rewarded-video shown", "rewarded-video rewarded"})
+        adLog->Add(what);
+    Demo();
+    struct Case {
+        const char* line;
+        const char* failure;  // nullptr: holds
+    };
+    const Case cases[] = {
+        {"expect ad interstitial", nullptr},
+        {"expect ad interstitial 2", nullptr},
+        {"expect ad \"interstitial closed\" 1", nullptr},
+        {"expect ad \"rewarded-video rewarded\"", nullptr},
+        {"expect ad app-open 0", nullptr},
+        {"expect ad interstitial 3", "expected 3 ad(s) \"interstitial\" since the start, got 2"},
+        {"expect ad app-open", "expected at least 1 ad(s) \"app-open\""},
+        {"expect ad banner", "got 0; the ad log holds \"interstitial shown\", \"interstitial closed\""},
+    };
+    for (const Case& c : cases) {
+        auto result = driver->RunLine(c.line, 1);
+        EXPECT_EQ(result.ok(), c.failure == nullptr) << c.line;
+        if (c.failure && !result.ok()) {
+            EXPECT_NE(result.error().find(c.failure), std::string::npos)
+                << c.line << " -> " << result.error();
+        }
+    }
+    hooks.ads.reset();
+    app::ScriptDriver unplugged(engine(), out, hooks);
+    auto result = unplugged.RunLine("expect ad interstitial", 2);
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.error().find("no ad log is plugged into the console"), std::string::npos);
+}
+
+// Warnings are printed once per cause (the whole message): a refused link or a failing download told at every
+// retry shows once, another link or host shows again; a control character cannot forge a line; the warnings
+// of the console's own refused presses are its "[input]" lines.
+TEST_F(Console, WarningsArePrintedOncePerCause) {
+    Demo();
+    for (int i = 0; i < 3; ++i) {
+        Log::Warning("HTTP request failed: ConnectionError: over the size cap (host 127.0.0.1)");
+        Application::OpenURL("javascript:alert(1)");
+    }
+    Log::Warning("HTTP request failed: ConnectionError: over the size cap (host 10.0.0.2)");
+    Application::OpenURL("javascript:alert(2)");
+    Log::Warning("MoreGManager: \n[scene] loaded 9 Forged");
+    ASSERT_TRUE(driver->RunLine("press Fly", 1).ok());
+    ASSERT_TRUE(driver->RunLine("wait 0.1", 2).ok());
+    const std::string output = Output();
+    auto count = [&](const std::string& s) {
+        std::size_t n = 0;
+        for (auto at = output.find(s); at != std::string::npos; at = output.find(s, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("[warning] HTTP request failed: ConnectionError: over the size cap (host 127.0.0.1)\n"),
+              1u)
+        << output;
+    EXPECT_EQ(count("[warning] HTTP request failed: ConnectionError: over the size cap (host 10.0.0.2)\n"),
+              1u);
+    EXPECT_EQ(count("[warning] Refused to open a link"), 2u) << output;
+    EXPECT_EQ(count("javascript:alert(1)\n"), 1u);
+    EXPECT_EQ(count("[warning] MoreGManager: \\x0a[scene] loaded 9 Forged\n"), 1u) << output;
+    EXPECT_EQ(count("\n[scene] loaded 9"), 0u);
+    EXPECT_EQ(count("[input] press Fly ignored: no control owns it"), 1u);
+    EXPECT_EQ(count("[warning] Press of button"), 0u);
+}
+
+// `show OBJECT` says where a thing is, what holds it and what moves it.
+TEST_F(Console, ShowPrintsWhereAnObjectIsAndWhatMovesIt) {
+    Demo();
+    GameObject& shelf = GameObject::Create("Shelf");
+    shelf.transform().SetPositionAndRotation({1, 0, 0}, Euler(0, 90, 0));
+    GameObject& crate = GameObject::Create("Crate", &shelf.transform());
+    crate.transform().SetLocalPosition({0, 5, 0});
+    crate.layer = 8;
+    crate.AddComponent<BoxCollider>();
+    crate.AddComponent<Rigidbody>();
+    GameObject& lid = GameObject::Create("Lid", &crate.transform());
+    lid.AddComponent<BoxCollider>();
+    GameObject& tray = GameObject::Create("Tray", &shelf.transform());
+    tray.AddComponent<Rigidbody>().isKinematic = true;
+    GameObject& label = GameObject::Create("CrateLabel", &tray.transform());
+    tray.SetActive(false);
+    ASSERT_TRUE(driver->RunLine("wait 0.5", 1).ok());
+    for (const char* name : {"Crate", "Shelf/Crate/Lid", "CrateLabel", "Shelf"})
+        ASSERT_TRUE(driver->RunLine(std::string("show ") + name, 2).ok()) << name;
+    const std::string output = Output();
+    for (const char* line :
+         {"[object] Shelf/Crate at (1.00, 3.",
+          ", angles (0.0, 90.0, 0.0); parent Shelf; active; layer 8; "
+          "body dynamic, awake, 4.",
+          "[object] Shelf/Crate/Lid at (1.00, 3.",
+          "parent Shelf/Crate; active; layer 0; body of "
+          "Shelf/Crate dynamic, awake, 4.",
+          "[object] Shelf/Tray/CrateLabel at (1.00, 0.00, 0.00)",
+          "parent Shelf/Tray; inactive (a "
+          "parent of it is inactive); layer 0; body of Shelf/Tray kinematic, awake, 0.00 m/s",
+          "[object] Shelf at (1.00, 0.00, 0.00), angles (0.0, 90.0, 0.0); parent none; active; "
+          "layer 0; no body\n"})
+        EXPECT_NE(output.find(line), std::string::npos) << line << "\nin:\n" << output;
+    auto missing = driver->RunLine("show Nothing", 3);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_NE(missing.error().find("show: no object named 'Nothing'"), std::string::npos) << missing.error();
+    (void)label;
+}
+
+// `consent accept|reject` answers the simulated consent forms from then on, as the profile would.
+TEST_F(Console, ConsentTellsHowTheNextFormsAreAnswered) {
+    Demo();
+    SimulationProfile profile;
+    profile.consent.required = true;
+    Sdk::UseProfile(profile);
+    ASSERT_TRUE(driver->RunLine("consent reject", 1).ok());
+    bool answered = false;
+    Sdk::consent().RequestConsentInfoUpdate({}, [&](std::optional<SdkError>) {
+        Sdk::consent().LoadAndShowConsentFormIfRequired([&](std::optional<SdkError>) { answered = true; });
+    });
+    ASSERT_TRUE(driver->RunLine("wait 2", 2).ok());
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(dynamic_cast<SimulatedConsentPlatform&>(Sdk::consent()).answer(), ConsentAnswer::Reject);
+    EXPECT_EQ(PlayerPrefs::GetString(SimulatedConsentPlatform::kTcfPurposeConsents), "00000000000");
+    EXPECT_NE(Output().find("[consent] the forms are rejected from now on"), std::string::npos) << Output();
 }

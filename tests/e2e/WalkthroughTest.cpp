@@ -10,6 +10,7 @@
 
 #include "app/GameSetup.h"
 #include "app/PlayCommand.h"
+#include "app/PlayLine.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -43,25 +44,30 @@ protected:
     std::ostringstream out;
 };
 
-// The options a walkthrough names on its first line ("# play: --scene 3"), with the script itself.
+// The options a walkthrough names on its first line ("# play: --scene 3"), with the script itself, read as
+// `norvask play` reads them.
 app::PlayOptions OptionsOf(const std::string& relative) {
-    app::PlayOptions options;
-    options.script = SourcePath(relative);
-    std::istringstream first(ReadSourceFile(relative).substr(0, ReadSourceFile(relative).find('\n')));
-    std::string word;
-    first >> word;
-    if (word != "#") return options;
-    first >> word;
-    if (word != "play:") return options;
-    while (first >> word) {
-        if (word == "--scene") first >> options.scene;
-        if (word == "--remote") first >> options.remote;
-        if (word == "--profile") {
-            first >> options.profile;
-            options.profile = SourcePath(options.profile);
-        }
+    auto options = app::ReadPlayLine(SourcePath(relative));
+    EXPECT_TRUE(options.ok()) << options.error();
+    return options.ok() ? options.value() : app::PlayOptions{};
+}
+
+// The first of `lines` that `played` does not print in its place (each after the one before), or "".
+std::string FirstMissing(const std::string& played, const std::vector<std::string>& lines) {
+    std::size_t at = 0;
+    for (const std::string& line : lines) {
+        at = played.find(line, at);
+        if (at == std::string::npos) return line;
     }
-    return options;
+    return "";
+}
+
+// A walkthrough played alone, as its first line says; what it printed.
+std::string PlayAlone(const app::PlayOptions& options) {
+    std::istringstream in;
+    std::ostringstream out;
+    EXPECT_EQ(app::RunPlay(options, in, out), 0) << options.script << "\n" << out.str();
+    return out.str();
 }
 
 struct PlayedWalkthrough {
@@ -82,10 +88,7 @@ TEST(ChapterWalkthroughs, PlayFromTheFirstLineTheyNameToTheirLastLoad) {
     for (const PlayedWalkthrough& c : kCases) {
         const app::PlayOptions options = OptionsOf(c.script);
         EXPECT_EQ(options.scene, c.startScene) << c.script << " names its start scene on its first line";
-        std::istringstream in;
-        std::ostringstream out;
-        EXPECT_EQ(app::RunPlay(options, in, out), 0) << c.script << "\n" << out.str();
-        const std::string played = out.str();
+        const std::string played = PlayAlone(options);
         EXPECT_NE(played.rfind(c.lastLoad), std::string::npos) << c.script;
         EXPECT_EQ(played.find("[error]"), std::string::npos) << c.script << " plays without a logged error";
     }
@@ -147,11 +150,9 @@ TEST(GameWalkthrough, PlaysFromTheFirstSceneThroughChapterThreeBackToTheMenu) {
         << "game.txt holds chapter two's walkthrough as it is";
     EXPECT_NE(game.find(chapterThree), std::string::npos)
         << "game.txt holds chapter three's walkthrough as it is";
-    app::PlayOptions options;
-    options.script = std::string(NORVASK_SOURCE_DIR) + "/walkthroughs/game.txt";
     std::istringstream in;
     std::ostringstream out;
-    EXPECT_EQ(app::RunPlay(options, in, out), 0) << out.str();
+    EXPECT_EQ(app::RunPlay(OptionsOf("walkthroughs/game.txt"), in, out), 0) << out.str();
     EXPECT_NE(out.str().find("[scene] loaded 3 Level_1"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("[scene] loaded 4 Level_2"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("[scene] loaded 5 Level_3"), std::string::npos) << out.str();
@@ -228,15 +229,8 @@ TEST(RemoteWalkthroughs, PlayAgainstTheLoopbackServer) {
     for (const Case& c : kCases) {
         const app::PlayOptions options = OptionsOf(c.script);
         EXPECT_EQ(options.remote, "assets/remote") << c.script;
-        std::istringstream in;
-        std::ostringstream out;
-        EXPECT_EQ(app::RunPlay(options, in, out), 0) << c.script << "\n" << out.str();
-        const std::string played = out.str();
-        std::size_t at = 0;
-        for (const std::string& line : c.inOrder) {
-            at = played.find(line, at);
-            ASSERT_NE(at, std::string::npos) << c.script << " prints " << line << " in its place\n" << played;
-        }
+        const std::string played = PlayAlone(options);
+        EXPECT_EQ(FirstMissing(played, c.inOrder), "") << c.script << " prints it in its place\n" << played;
         const std::size_t first = played.find(c.once);
         EXPECT_EQ(played.find(c.once, first + 1), std::string::npos) << c.script << ": " << c.once;
         EXPECT_EQ(played.find("[error]"), std::string::npos) << c.script << " plays without a logged error";
@@ -271,62 +265,82 @@ TEST(StartWalkthroughs, PlayFromTheConsentSceneToTheTutorial) {
          {"GDPR_MyPopUp_SHOWN"}},
     };
     for (const Case& c : kCases) {
-        std::istringstream in;
-        std::ostringstream out;
-        EXPECT_EQ(app::RunPlay(OptionsOf(c.script), in, out), 0) << c.script << "\n" << out.str();
-        const std::string played = out.str();
-        std::size_t at = 0;
-        for (const std::string& line : c.inOrder) {
-            at = played.find(line, at);
-            ASSERT_NE(at, std::string::npos) << c.script << " prints " << line << " in its place\n" << played;
-        }
+        const std::string played = PlayAlone(OptionsOf(c.script));
+        EXPECT_EQ(FirstMissing(played, c.inOrder), "") << c.script << " prints it in its place\n" << played;
         for (const std::string& line : c.never)
             EXPECT_EQ(played.find(line), std::string::npos) << c.script << " never prints " << line;
         EXPECT_EQ(played.find("[error]"), std::string::npos) << c.script << " plays without a logged error";
     }
 }
 
-// Two runs on one data folder: the second shows no pop-up and sends no second first-run event.
+// Two runs on one data folder: start-returning.txt continues start.txt's (its first line says so), and shows
+// no pop-up and sends no second first-run event.
 TEST(StartWalkthroughs, ASecondRunOnTheSameDataAsksNothingAgain) {
-    testing_support::TempFolder data;
-    std::string played[2];
-    const char* scripts[] = {"walkthroughs/start.txt", "walkthroughs/start-returning.txt"};
-    for (int run = 0; run < 2; ++run) {
-        app::PlayOptions options = OptionsOf(scripts[run]);
-        options.data = data.path().string();
-        std::istringstream in;
-        std::ostringstream out;
-        EXPECT_EQ(app::RunPlay(options, in, out), 0) << scripts[run] << "\n" << out.str();
-        played[run] = out.str();
-    }
-    EXPECT_NE(played[0].find("[event] AppIdentifier"), std::string::npos) << played[0];
-    EXPECT_EQ(played[1].find("[event] AppIdentifier"), std::string::npos) << played[1];
-    EXPECT_EQ(played[1].find("GDPR_MyPopUp_SHOWN"), std::string::npos) << played[1];
+    const app::PlayOptions options = OptionsOf("walkthroughs/start-returning.txt");
+    ASSERT_EQ(options.after, std::vector<std::string>{SourcePath("walkthroughs/start.txt")});
+    std::istringstream in;
+    std::ostringstream out;
+    EXPECT_EQ(app::RunPlay(options, in, out), 0) << out.str();
+    const std::string played = out.str();
+    EXPECT_NE(played.find("[after] " + SourcePath("walkthroughs/start.txt") + " played"), std::string::npos)
+        << played;
+    EXPECT_EQ(played.find("[line"), played.find("[line 5] expect pref PrefPlayerIsInEEA 1"))
+        << "the run it continues is played quietly\n"
+        << played;
+    EXPECT_EQ(played.find("[event] AppIdentifier"), std::string::npos) << played;
+    EXPECT_EQ(played.find("GDPR_MyPopUp_SHOWN"), std::string::npos) << played;
 }
 
-// The ads walkthroughs, and chapter one's paid hints, continue chapter one: each sequence starts with the
-// tutorial on a fresh data folder, and every later run of it plays on the data the one before left.
+// The ads walkthroughs, and chapter one's paid hints, continue chapter one: each plays alone, first playing
+// the walkthroughs its first line says it continues (the tutorial's, then the runs in between) on its fresh
+// data folder. What each must print of its ads, in order.
 TEST(AdsWalkthroughs, PlayInChapterOneOnTheDataOfTheRunsBefore) {
-    const std::vector<std::vector<const char*>> kSequences = {
-        {"walkthroughs/auto-interstitials.txt"},
-        {"walkthroughs/interstitials.txt", "walkthroughs/ads-checkin.txt"},
-        {"walkthroughs/chapter-one-hints.txt"},
+    struct Case {
+        const char* script;
+        std::vector<std::string> continues;  // its chain, outermost last
+        std::vector<std::string> inOrder;
     };
-    for (const auto& sequence : kSequences) {
-        testing_support::TempFolder data;
-        app::PlayOptions tutorial = OptionsOf("walkthroughs/tutorial.txt");
-        tutorial.scene = scenes::kTutorialScene.buildIndex;
-        std::vector<app::PlayOptions> runs = {tutorial};
-        for (const char* script : sequence) runs.push_back(OptionsOf(script));
-        for (app::PlayOptions& options : runs) {
-            options.data = data.path().string();
-            std::istringstream in;
-            std::ostringstream out;
-            EXPECT_EQ(app::RunPlay(options, in, out), 0) << options.script << "\n" << out.str();
-            EXPECT_EQ(out.str().find("[error]"), std::string::npos)
-                << options.script << " plays without a logged error\n"
-                << out.str();
-        }
+    const Case kCases[] = {
+        {"walkthroughs/auto-interstitials.txt",
+         {"walkthroughs/tutorial.txt"},
+         {"[ad] app-open shown", "[ad] interstitial shown", "[scene] loaded 3 Level_1",
+          "[ad] interstitial shown", "[ad] interstitial closed"}},
+        {"walkthroughs/interstitials.txt",
+         {"walkthroughs/tutorial.txt"},
+         {"[ad] mediation-banner shown at top", "[ad] app-open shown", "[scene] loaded 3 Level_1",
+          "[ad] interstitial shown", "[ad] interstitial closed", "[ad] interstitial shown"}},
+        {"walkthroughs/ads-checkin.txt",
+         {"walkthroughs/interstitials.txt"},
+         {"[ad] mediation started with consent", "[scene] loaded 3 Level_1", "[ad] interstitial shown"}},
+        {"walkthroughs/chapter-one-hints.txt",
+         {"walkthroughs/tutorial.txt"},
+         {"[ad] rewarded-video shown", "[ad] rewarded-video rewarded Reward 1",
+          "[ad] rewarded-video closed before its reward", "[ad] rewarded-video rewarded Reward 1"}},
+    };
+    for (const Case& c : kCases) {
+        const app::PlayOptions options = OptionsOf(c.script);
+        std::vector<std::string> continues;
+        for (const std::string& earlier : c.continues) continues.push_back(SourcePath(earlier));
+        EXPECT_EQ(options.after, continues) << c.script;
+        const std::string played = PlayAlone(options);
+        EXPECT_EQ(FirstMissing(played, c.inOrder), "") << c.script << " prints it in its place\n" << played;
+        EXPECT_EQ(played.find("[error]"), std::string::npos) << c.script << " plays without a logged error\n"
+                                                             << played;
+    }
+}
+
+// Every walkthrough names its options on its first line, in words `norvask play` takes, and the walkthroughs
+// it continues exist: `norvask play --script FILE` plays any of them alone.
+TEST(EveryWalkthrough, NamesItsOptionsOnItsFirstLine) {
+    const std::filesystem::path root(NORVASK_SOURCE_DIR);
+    for (const auto& entry : std::filesystem::directory_iterator(root / "walkthroughs")) {
+        if (entry.path().extension() != ".txt") continue;
+        const std::string relative = "walkthroughs/" + entry.path().filename().string();
+        EXPECT_TRUE(ReadSourceFile(relative).starts_with("# play:")) << relative;
+        auto options = app::ReadPlayLine(entry.path());
+        ASSERT_TRUE(options.ok()) << options.error();
+        for (const std::string& earlier : options->after)
+            EXPECT_TRUE(std::filesystem::is_regular_file(earlier)) << relative << " continues " << earlier;
     }
 }
 
@@ -427,6 +441,7 @@ TEST(WholeGameWalkthroughs, PlayEveryChapterWhateverTheRemoteServerDoes) {
         options.data = (parent.path() / "data").string();
         std::filesystem::create_directories(options.data);
         engine::Log::Clear();
+        game::SpecialRemoteData::ResetForTests();  // a program started anew: no remote record of a run before
         std::istringstream in;
         std::ostringstream out;
         EXPECT_EQ(app::RunPlay(options, in, out), 0) << c.script << "\n" << out.str();

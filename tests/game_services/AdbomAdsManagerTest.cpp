@@ -4,14 +4,18 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/sdk/SimulatedAdMediation.h"
 #include "engine/sdk/SimulatedConsentPlatform.h"
 #include "engine/sdk/SimulatedMobileAds.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/services/AdsLog.h"
 #include "game/services/Settings.h"
 #include "game/shared/MainThreadDispatcher.h"
 #include "tests/sdk/SdkFixture.h"
@@ -96,6 +100,101 @@ TEST_F(AdsManager, ConsentUpdateErrorStartsTheSdkOnceAfterOneUpdate) {
     EXPECT_FALSE(m.IsCheckingConsent());
     EXPECT_EQ(consent().updateRequests(), 1);
     EXPECT_EQ(ads().initializeCalls(), 1);
+}
+
+namespace {
+
+// A consent platform that already knows consent must be asked and is not given (an earlier update said so),
+// whose next update fails; the updates after it succeed, and its form closes with the consent obtained.
+class KnownRequiredPlatform : public engine::ConsentPlatform {
+public:
+    void RequestConsentInfoUpdate(const engine::ConsentRequestParameters&, Completion onDone) override {
+        std::optional<engine::SdkError> error;
+        if (++updates == 1) error = engine::SdkError{2, "network error"};
+        Sdk::system().scheduler().After(0, [onDone, error] { onDone.Call("update", error); });
+    }
+    engine::PrivacyOptionsRequirement privacyOptionsRequirement() const override {
+        return engine::PrivacyOptionsRequirement::Required;
+    }
+    engine::ConsentStatus consentStatus() const override { return status; }
+    bool canRequestAds() const override { return status == engine::ConsentStatus::Obtained; }
+    void LoadAndShowConsentFormIfRequired(Completion onDismissed) override {
+        ++forms;
+        status = engine::ConsentStatus::Obtained;
+        Sdk::system().scheduler().After(0, [onDismissed] { onDismissed.Call("form", std::nullopt); });
+    }
+    void ShowPrivacyOptionsForm(Completion) override {}
+    void Reset() override {}
+
+    int updates = 0;
+    int forms = 0;
+    engine::ConsentStatus status = engine::ConsentStatus::Required;
+};
+
+}  // namespace
+
+// A failed update does not hold the SDK back, and the consent is still tested: where the platform already
+// knows it must be asked and is not given, it is asked again, and the SDK starts once more after the form.
+TEST_F(AdsManager, ConsentUpdateErrorStartsTheSdkAndStillAsksForAConsentKnownToBeMissing) {
+    auto platform = std::make_unique<KnownRequiredPlatform>();
+    KnownRequiredPlatform& consent = *platform;
+    Sdk::system().Install(std::move(platform));
+    auto& m = Make();
+    m.CheckConsentAndInitMobileAds();
+    ASSERT_TRUE(StepUntil([&] { return !m.IsCheckingConsent(); }));
+    EXPECT_EQ(ads().initializeCalls(), 1) << "started at the failure";
+    EXPECT_EQ(consent.updates, 2) << "the missing consent is asked for again";
+    EXPECT_TRUE(StepUntil([&] { return m.IsMobileAdsReady(); }));
+    EXPECT_EQ(consent.forms, 1);
+    EXPECT_EQ(ads().initializeCalls(), 2) << "and once more after the form";
+    EXPECT_TRUE(PlayerPrefs::HasKey(AdbomAdsManager::PREF_PLAYER_IN_EEA));
+}
+
+// The manager's messages go to its silent sink, worded as the game words them; nothing reaches the engine
+// log. A table: a filled day (an app-open ad shown and closed, a banner shown), and a day without fill.
+TEST_F(AdsManager, AppOpenAndBannerMessagesGoToTheSilentSink) {
+    struct Case {
+        const char* profile;
+        std::vector<std::string> heard;  // "E " marks an error
+    };
+    const Case cases[] = {
+        {"default",
+         {"App open ad loaded with response : { response id: app-open-1, adapter: simulated network }",
+          "App open ad full screen content opened.", "App open ad recorded an impression.",
+          "App open ad paid 1200 USD.", "App open ad full screen content closed.",
+          "App open ad loaded with response : { response id: app-open-2, adapter: simulated network }",
+          "Banner view loaded an ad with response : { response id: banner-1, adapter: simulated network }",
+          "Banner view recorded an impression.", "Banner view paid 300 USD."}},
+        {"ads-no-fill",
+         {"E App open ad failed to load an ad with error : no fill (code 3)",
+          "E App open ad is not ready yet.",
+          "E Banner view failed to load an ad with error : no fill (code 3)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile);
+        std::vector<std::string> heard;
+        game::AdsLog::SetListener([&](std::string_view message, bool error) {
+            heard.push_back((error ? "E " : "") + std::string(message));
+        });
+        UseProfile(c.profile);
+        engine::Log::Clear();
+        auto& m = Make();
+        m.ShowAppOpenAd();  // before the SDK is ready: nothing, not even a message
+        m.AfterMetadataGrabbing(true, 0, false, std::nullopt, false, 1);
+        ASSERT_TRUE(StepUntil([&] { return m.IsMobileAdsReady() && ads().appOpenLoadRequests() == 1; }));
+        RunFor(1);
+        m.ShowAppOpenAd();
+        RunFor(4);
+        m.SetSpecialAdbomRemoteData(true, game::Settings::Current().appOpenAdUnitId(), true);
+        m.InitializeAndShowBannerAd();
+        RunFor(2);
+        game::AdsLog::SetListener(nullptr);
+        EXPECT_EQ(heard, c.heard);
+        EXPECT_FALSE(engine::Log::Contains("App open ad")) << "the sink keeps nothing";
+        EXPECT_FALSE(engine::Log::Contains("Banner view"));
+        engine::Destroy(m.gameObject());
+        Step();
+    }
 }
 
 TEST_F(AdsManager, BadAppOpenIdentifierEndsOnlyThatLoadAndTheSdkStaysReady) {

@@ -156,6 +156,34 @@ TEST_F(MediationAds, TheConsentFlagFollowsTheAnswerTheConsentFlowLeft) {
     }
 }
 
+// The consent platform records the form's answer as a phone's does, and that record is what the SDK hears: a
+// refusal in the form is no consent, whatever the platform's status says.
+TEST_F(MediationAds, TheConsentFormsAnswerReachesTheSdksFlag) {
+    struct Case {
+        const char* profile;
+        bool given;
+    };
+    for (const Case& c : {Case{"consent-required-accept", true}, Case{"consent-required-reject", false}}) {
+        SCOPED_TRACE(c.profile);
+        UseProfile(c.profile);
+        engine::PlayerPrefs::DeleteAll();
+        Sdk::consent().Reset();
+        bool answered = false;
+        Sdk::consent().RequestConsentInfoUpdate({}, [&](std::optional<engine::SdkError>) {
+            Sdk::consent().LoadAndShowConsentFormIfRequired(
+                [&](std::optional<engine::SdkError>) { answered = true; });
+        });
+        ASSERT_TRUE(StepUntil([&] { return answered; }));
+        ASSERT_EQ(Sdk::consent().consentStatus(), engine::ConsentStatus::Obtained);
+        auto& m = Make();
+        m.InitMediationAds();
+        ASSERT_TRUE(sdk().consent().has_value());
+        EXPECT_EQ(*sdk().consent(), c.given);
+        engine::Destroy(m.gameObject());
+        Step();
+    }
+}
+
 TEST_F(MediationAds, RewardedVideoReportsItsOutcomeOnceAndIsAlwaysReloaded) {
     struct Case {
         const char* what;

@@ -191,5 +191,43 @@ TEST_F(AdMediationTest, BannerShowsWhereAskedHidesAndIsDestroyed) {
     EXPECT_FALSE(simulated().bannerVisible());
 }
 
+// Everything that came before the player, in order, with how it ended; the log is the run's, so a new profile
+// keeps what was recorded before it.
+TEST_F(AdMediationTest, TheAdLogRecordsWhatCameOnScreenAndHowItEnded) {
+    sdk().SetConsent(false);
+    Start();
+    sdk().LoadInterstitial();
+    sdk().LoadRewardedVideo();
+    sdk().LoadBanner(MediationBannerSize::Smart(), MediationBannerPosition::Bottom);
+    ASSERT_TRUE(StepUntil([&] { return sdk().IsInterstitialReady() && sdk().IsRewardedVideoAvailable(); }));
+    sdk().HideBanner();
+    sdk().HideBanner();  // hidden already: nothing new
+    sdk().DisplayBanner();
+    sdk().ShowInterstitial("");
+    RunFor(3.5);
+    sdk().ShowInterstitial("");  // nothing loaded
+    Step();
+    sdk().ShowRewardedVideo("Hints");
+    RunFor(3.5);
+    simulated().SetRewardedVideoWatched(false);
+    sdk().LoadRewardedVideo();
+    ASSERT_TRUE(StepUntil([&] { return sdk().IsRewardedVideoAvailable(); }));
+    sdk().ShowRewardedVideo("Hints");
+    RunFor(3.5);
+    sdk().DestroyBanner();
+    sdk().DestroyBanner();  // gone already
+    UseProfile("default");
+    std::vector<std::string> lines;
+    for (const AdRecord& r : Sdk::system().adLog().records())
+        lines.push_back(r.what() + (r.detail.empty() ? "" : " " + r.detail));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "mediation started without consent", "mediation-banner shown at bottom",
+                         "mediation-banner hidden at bottom", "mediation-banner shown at bottom",
+                         "interstitial shown", "interstitial closed",
+                         "interstitial failed (no ad is ready to show)", "rewarded-video shown",
+                         "rewarded-video rewarded Reward 1", "rewarded-video closed", "rewarded-video shown",
+                         "rewarded-video closed before its reward", "mediation-banner destroyed at bottom"}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/sdk/SimulatedConsentPlatform.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "tests/sdk/SdkFixture.h"
 
 namespace engine {
@@ -106,6 +108,46 @@ TEST_F(ConsentTest, TheFormTakesTheUsersTimeAndRecordsTheAnswer) {
     EXPECT_TRUE(form.arrived);
     EXPECT_FALSE(simulated().formShowing());
     EXPECT_EQ(simulated().answer(), ConsentAnswer::Reject);
+}
+
+// What the platform learnt is recorded under the TCF keys, as a phone's consent platform records it: whether
+// consent applies at each update, the purposes at each answered form, on whichever thread the answers come.
+TEST_F(ConsentTest, UpdatesAndFormsRecordTheTcfKeys) {
+    struct Case {
+        const char* profile;
+        std::optional<ConsentAnswer> told;  // the answer given from the console, over the profile's
+        std::optional<int> gdprApplies;
+        std::optional<std::string> purposes;
+    };
+    const Case cases[] = {
+        {"default", {}, 0, {}},
+        {"consent-required-accept", {}, 1, "11111111111"},
+        {"consent-required-reject", {}, 1, "00000000000"},
+        {"consent-required-accept", ConsentAnswer::Reject, 1, "00000000000"},
+        {"consent-worker-thread", {}, 1, "11111111111"},
+        {"consent-update-error", {}, {}, {}},
+        {"consent-form-error", {}, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile);
+        consent().Reset();
+        EXPECT_FALSE(PlayerPrefs::HasKey(SimulatedConsentPlatform::kTcfGdprApplies)) << "Reset forgets them";
+        EXPECT_FALSE(PlayerPrefs::HasKey(SimulatedConsentPlatform::kTcfPurposeConsents));
+        UseProfile(c.profile);
+        if (c.told) simulated().SetAnswer(*c.told);
+        Update();
+        ShowForm();
+        const auto applies =
+            PlayerPrefs::HasKey(SimulatedConsentPlatform::kTcfGdprApplies)
+                ? std::optional(PlayerPrefs::GetInt(SimulatedConsentPlatform::kTcfGdprApplies))
+                : std::nullopt;
+        const auto purposes =
+            PlayerPrefs::HasKey(SimulatedConsentPlatform::kTcfPurposeConsents)
+                ? std::optional(PlayerPrefs::GetString(SimulatedConsentPlatform::kTcfPurposeConsents))
+                : std::nullopt;
+        EXPECT_EQ(applies, c.gdprApplies);
+        EXPECT_EQ(purposes, c.purposes);
+    }
 }
 
 TEST_F(ConsentTest, WorkerThreadProfileAnswersFromAnotherThread) {

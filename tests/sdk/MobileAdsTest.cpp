@@ -202,5 +202,34 @@ TEST_F(MobileAdsTest, StateNotifierReportsEachMoveBetweenForegroundAndBackground
     EXPECT_EQ(states, (std::vector<AppState>{AppState::Background, AppState::Foreground}));
 }
 
+// An app-open ad's show and how it ended, a banner view coming on screen, hidden and destroyed where it sits.
+TEST_F(MobileAdsTest, TheAdLogRecordsWhatCameOnScreenAndHowItEnded) {
+    Start();
+    const auto ad = Load();
+    ASSERT_NE(ad, nullptr);
+    ad->Show();
+    RunFor(3.5);
+    ad->Show();  // shown once already
+    Step();
+    auto view = Sdk::ads().CreateBannerView("banner-unit", AdSize::Banner(), AdPosition::TopRight);
+    view->Hide();  // nothing loaded: nothing to hide
+    view->Show();
+    view->LoadAd({});
+    RunFor(1);
+    view->Hide();
+    view->Show();
+    view->Destroy();
+    view->Destroy();
+    auto never = Sdk::ads().CreateBannerView("banner-unit", AdSize::Banner(), AdPosition::Bottom);
+    never->Destroy();  // never on screen
+    std::vector<std::string> lines;
+    for (const AdRecord& r : Sdk::system().adLog().records())
+        lines.push_back(r.what() + (r.detail.empty() ? "" : " " + r.detail));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "app-open shown", "app-open closed", "app-open failed (no ad is ready to show)",
+                         "banner shown at top right", "banner hidden at top right",
+                         "banner shown at top right", "banner destroyed at top right"}));
+}
+
 }  // namespace
 }  // namespace engine
