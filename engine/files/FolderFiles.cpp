@@ -101,8 +101,8 @@ bool WriteFully(int fd, std::span<const std::uint8_t> bytes) {
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{std::random_device{}()};
-    const std::string suffix = std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" +
-                               std::to_string(counter++);
+    const std::string suffix =
+        std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     return target.parent_path() / ("." + target.filename().string() + suffix);
 }
 
@@ -228,7 +228,8 @@ Result<void> FolderFiles::CutUnfinishedLine(std::string_view name) const {
         const auto wanted = static_cast<std::size_t>(end - start);
         const ssize_t got = ::pread(fd.get(), block, wanted, start);
         if (got < 0 && errno == EINTR) continue;
-        if (got != static_cast<ssize_t>(wanted)) return Fail("Cannot read " + Named(name) + ": " + LastError());
+        if (got != static_cast<ssize_t>(wanted))
+            return Fail("Cannot read " + Named(name) + ": " + LastError());
         if (last && block[wanted - 1] == '\n') return {};  // it ends with a whole line
         last = false;
         for (std::size_t i = wanted; i-- > 0;)
@@ -257,7 +258,8 @@ bool FolderFiles::IsTemporaryName(std::string_view fileName, long* processId) {
     if (!fileName.starts_with('.') || mark == std::string_view::npos || mark < 2) return false;
     const std::string_view tail = fileName.substr(mark + kTemporaryMark.size());
     const auto dash = tail.find('-');
-    if (dash == std::string_view::npos || !AllDigits(tail.substr(0, dash)) || !AllDigits(tail.substr(dash + 1)))
+    if (dash == std::string_view::npos || !AllDigits(tail.substr(0, dash)) ||
+        !AllDigits(tail.substr(dash + 1)))
         return false;
     if (processId) *processId = std::stol(std::string(tail.substr(0, dash)));
     return true;
@@ -271,7 +273,8 @@ int FolderFiles::RemoveLeftoverTemporaries() const {
         const std::string fileName = it->path().filename().string();
         if (!IsTemporaryName(fileName, &processId) || !ProcessIsGone(processId)) continue;
         struct stat info {};
-        if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(it->path().c_str()) == 0)
+        if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            ::unlink(it->path().c_str()) == 0)
             ++removed;
     }
     return removed;

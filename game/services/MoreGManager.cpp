@@ -5,7 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/files/DataFiles.h"
+#include "engine/files/PictureFiles.h"
 #include "engine/files/SafeFileName.h"
 #include "engine/net/Http.h"
 #include "game/services/PromoPictures.h"
@@ -100,14 +100,14 @@ void MoreGManager::TakeList(allGamesData list) {
         if (game.gameState) {
             promotableGamesData.push_back(game);
             StartRoutine(DownloadTexture(game, _listNumber));
-        } else if (auto gone = engine::DataFiles::Delete(*game.textureFullName); !gone) {
+        } else if (auto gone = engine::PictureFiles::Delete(*game.textureFullName); !gone) {
             Problem(gone.error());
         }
     }
 }
 
 bool MoreGManager::IsUsable(const GameData& game) {
-    if (!game.textureFullName || !engine::IsSafeFileName(*game.textureFullName)) {
+    if (!game.textureFullName || !engine::PictureFiles::IsPictureName(*game.textureFullName)) {
         Problem(Named(game) + " is skipped: its picture's file name is not one safe file name");
         return false;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Promotes the maker's other games in the menu's more-games panel: when the remote configuration switches it
 // on, it downloads the list document from the more-games server, keeps the games to promote and caches each
-// one's picture in the data folder (re-encoded as PNG). A persistent service; the panel's button waits for
+// one's picture in the data folder's pictures folder (re-encoded as PNG, PictureFiles). A persistent
+// service; the panel's button waits for
 // HAS_GRABBED_DATA, which comes once every promoted picture is cached, and the panel reads the games.
 //
 // One chain of downloads per run: a second switch-on (the same record handed out again) starts nothing, and
@@ -9,8 +10,10 @@
 // and a failed list download are retried every 15 s of game time; a failed picture is not, so the button
 // then stays off for the run. A game whose picture file name is not one safe file name, or whose picture
 // address is not http(s), is skipped with an error (nothing is written or deleted for it); a game no longer
-// promoted has its cached picture deleted. Every successful picture download replaces its cached file, so
-// a picture changed on the server reaches the players.
+// promoted has its cached picture deleted: only the picture stored under its name in the pictures folder,
+// so a list that names the game's own files ("prefs.sqlite", "analytics.jsonl") reaches none of them. Every
+// successful picture download replaces its cached file, so a picture changed on the server reaches the
+// players.
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 // What the three promotions (the more-games panel, the single-game promo, the next-chapter TV) share about
-// their pictures: a download is stored only when it is a real picture, re-encoded as PNG in the data folder
-// under a name that passes SafeFileName; a stored picture is shown as a sprite on an image, named by its
-// file so that the console can show which picture is up.
+// their pictures: a download is stored only when it is a real picture, re-encoded as PNG in the data folder's
+// pictures folder under a name that passes SafeFileName (PictureFiles); a stored picture is shown as a
+// sprite on an image, named by its picture name so that the console can show which picture is up.
 #include <memory>
 #include <string>
 #include <string_view>

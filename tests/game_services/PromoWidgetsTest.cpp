@@ -8,7 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/files/DataFiles.h"
+#include "engine/files/Picture.h"
+#include "engine/files/PictureFiles.h"
 #include "engine/files/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -110,7 +111,7 @@ TEST_F(Promotions, PanelHidesASpotWhosePictureIsGoneAndKeepsOneChainOfRetriesHow
     EXPECT_EQ(panel->FillsRun(), 5);  // one retry, not one per opening
     MoreGamesWithTwoGames();
     Play(1.5);
-    ASSERT_TRUE(engine::DataFiles::Delete("b.png").ok());
+    ASSERT_TRUE(engine::PictureFiles::Delete("b.png").ok());
     Play(7);
     EXPECT_TRUE(Shown("MoreGamesSpot0"));
     EXPECT_FALSE(Shown("MoreGamesSpot1"));
@@ -130,7 +131,7 @@ TEST(PickGamesIndices, AllInOrderWhenFewerGamesThanSpotsElseDistinctRandomOnes) 
 }
 
 TEST_F(Promotions, PromoCardShowsThisRunsIconWithItsTitleAndTheStoreLinkOfThatMomentForALimitedTime) {
-    ASSERT_TRUE(engine::DataFiles::WriteAllText("OneGamePromIcon", "an earlier run's icon").ok());
+    ASSERT_TRUE(engine::PictureFiles::StoreAsPng("OneGamePromIcon", PngOf(2, 2)).ok());  // an earlier run's
     ServePicture("pictures/icon.png", 6, 6);
     auto& manager = GameObject::Create("OneGamePromoManager").AddComponent<game::OneGamePromoManager>();
     Load(7);

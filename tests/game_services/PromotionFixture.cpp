@@ -29,10 +29,14 @@ PromotionTest::~PromotionTest() {
     engine::PlayerPrefs::Close();
 }
 
-void PromotionTest::ServePicture(const std::string& path, int width, int height, std::uint8_t shade) {
+std::vector<std::uint8_t> PromotionTest::PngOf(int width, int height, std::uint8_t shade) {
     engine::Texture2D t{width, height,
                         std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), shade)};
-    const auto png = engine::Picture::EncodePng(t).value();
+    return engine::Picture::EncodePng(t).value();
+}
+
+void PromotionTest::ServePicture(const std::string& path, int width, int height, std::uint8_t shade) {
+    const auto png = PngOf(width, height, shade);
     std::ofstream(served_.path() / path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
