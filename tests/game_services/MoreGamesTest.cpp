@@ -181,7 +181,8 @@ TEST_F(MoreGames, AListNamingTheGamesOwnFilesLeavesEachOfThemByteForByte) {
                                      engine::SimulatedAnalytics::kFileName,
                                      remoteCopy};
     for (const std::string& name : ours) {
-        if (!DataFiles::Exists(name)) ASSERT_TRUE(DataFiles::WriteAllText(name, "kept: " + name).ok());
+        if (DataFiles::Exists(name)) continue;
+        ASSERT_TRUE(DataFiles::WriteAllText(name, "kept: " + name).ok()) << name;
     }
     const auto before = DataFolderContents();
     ASSERT_EQ(before.size(), ours.size());
