@@ -22,8 +22,9 @@ namespace {
 
 constexpr std::string_view kTemporaryMark = ".tmp-";
 
-// The name as it can be shown in a message, whatever bytes it holds.
-std::string Quoted(std::string_view name) {
+}  // namespace
+
+std::string FolderFiles::Quoted(std::string_view name) {
     std::string out = "\"";
     for (const char c : name.substr(0, 200)) {
         const auto u = static_cast<unsigned char>(c);
@@ -37,6 +38,8 @@ std::string Quoted(std::string_view name) {
     }
     return out + (name.size() > 200 ? "...\"" : "\"");
 }
+
+namespace {
 
 std::string LastError() {
     return std::error_code(errno, std::generic_category()).message();

@@ -49,6 +49,9 @@ public:
     // Removes the temporary files in the folder that runs no longer alive left; returns how many went.
     // Writes call it once per folder and run; a start may call it itself.
     int RemoveLeftoverTemporaries() const;
+    // A name as a message may show it, whatever bytes it holds: quoted, control characters, quotes and
+    // backslashes as \xNN, cut after 200 bytes.
+    static std::string Quoted(std::string_view name);
     // Whether `fileName` is a temporary file of a write, and of which process.
     static bool IsTemporaryName(std::string_view fileName, long* processId = nullptr);
 

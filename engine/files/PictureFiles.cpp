@@ -49,7 +49,7 @@ bool PictureFiles::IsPictureName(std::string_view name) {
 }
 
 Result<std::string> PictureFiles::FileNameOf(std::string_view name) {
-    if (auto unsafe = Folder().PathOf(name); !unsafe) return Fail(unsafe.error());
+    if (!IsSafeFileName(name)) return Fail("Not a safe file name: " + FolderFiles::Quoted(name));
     std::string file = std::string(name) + std::string(kExtension);
     if (!IsSafeFileName(file))
         return Fail("Not a picture name: longer than " +

@@ -35,7 +35,9 @@ public:
     static FolderFiles Folder();
     // Whether a name may name a stored picture: the stored file's name must pass IsSafeFileName.
     static bool IsPictureName(std::string_view name);
-    // The file a picture name stands for: <data folder>/pictures/<name>.png.
+    // The name of the file a picture name stands for in the pictures folder ("<name>.png"), or why none.
+    static Result<std::string> FileNameOf(std::string_view name);
+    // That file: <data folder>/pictures/<name>.png.
     static Result<std::filesystem::path> PathOf(std::string_view name);
     static bool Exists(std::string_view name);
 
@@ -48,7 +50,6 @@ public:
     static Result<void> Delete(std::string_view name);
 
 private:
-    static Result<std::string> FileNameOf(std::string_view name);
     // Deletes the pictures written longest ago, other than `keeping`, until `incoming` more bytes fit.
     static void MakeRoom(const std::string& keeping, std::uintmax_t incoming);
 };

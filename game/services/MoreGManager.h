@@ -14,7 +14,14 @@
 // so a list that names the game's own files ("prefs.sqlite", "analytics.jsonl") reaches none of them. Every
 // successful picture download replaces its cached file, so a picture changed on the server reaches the
 // players.
+//
+// Bounds a real list never reaches: the first kMaxListEntries entries of a list are taken (the rest are
+// dropped with a warning), at most kMaxDownloadsInFlight pictures are downloaded at once (the others wait
+// their turn in list order), and each picture is decoded and encoded off the main thread
+// (engine::PictureSystem).
+#include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +48,11 @@ public:
     static constexpr double kRetrySeconds = 15;
     static constexpr double kFirstCheckSeconds = 1;
     static constexpr double kCheckSeconds = 0.25;
+    static constexpr std::size_t kMaxListEntries = 200;
+    static constexpr int kMaxDownloadsInFlight = 4;
+
+    // The entries of a list that are taken: its first kMaxListEntries.
+    static std::span<const GameData> TakenEntries(const allGamesData& list);
 
     // A null file name keeps the built-in one: the record names no other list.
     void AfterMetadataGrabbing(bool promoteMoreGIsON, std::optional<std::string> moreGJsonFileName);
@@ -69,6 +81,8 @@ public:
 
 private:
     engine::Routine DownloadMoreGamesFile();
+    // One of at most kMaxDownloadsInFlight lanes: downloads the waiting pictures one after another.
+    engine::Routine DownloadPictures();
     engine::Routine DownloadTexture(GameData game, int listNumber);
     void TakeList(allGamesData list);
     // Whether the entry can be used at all; logs why not.
@@ -85,6 +99,8 @@ private:
     bool _chainStarted = false;
     // Counts the lists taken, so that a picture of an older list is not marked on a newer one.
     int _listNumber = 0;
+    std::deque<GameData> _waitingPictures;
+    int _downloadLanes = 0;
 };
 
 }  // namespace game

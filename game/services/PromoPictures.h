@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Result.h"
+#include "engine/files/PictureSystem.h"
 #include "engine/files/Sprite.h"
 #include "engine/net/HttpRequest.h"
 
@@ -25,10 +26,12 @@ struct NamedSprite {
 
 class PromoPictures {
 public:
-    // The done request's picture stored under `fileName`, replacing the old file; or why not (a failed
-    // download, a body that is no picture, a name or a folder that cannot take it).
-    static engine::Result<void> StoreDownloadedPicture(const engine::HttpRequest& request,
-                                                       std::string_view fileName);
+    // Starts turning the done request's picture into the PNG that is stored, off the main thread
+    // (engine::PictureSystem); a failed download is a failed job at once.
+    static engine::PictureJob Prepare(const engine::HttpRequest& request);
+    // The done job's picture stored under `fileName`, replacing the old file; or why not (a failed download,
+    // a body that is no picture, a name or a folder that cannot take it).
+    static engine::Result<void> Store(const engine::PictureJob& prepared, std::string_view fileName);
     // The stored picture as a sprite over all of it, pivot bottom-left; none (logged) when the file is
     // missing or is no picture.
     static std::shared_ptr<const engine::Sprite> LoadSpriteFromFile(std::string_view fileName);

@@ -6,9 +6,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/files/DataFiles.h"
 #include "engine/files/Picture.h"
 #include "engine/files/PictureFiles.h"
+#include "engine/files/PictureSystem.h"
+#include "engine/net/HttpSystem.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/sdk/SimulatedAnalytics.h"
 #include "engine/sdk/SimulatedConsentPlatform.h"
@@ -210,6 +213,39 @@ TEST_F(MoreGames, AListNamingTheGamesOwnFilesLeavesEachOfThemByteForByte) {
     engine::PlayerPrefs::SetInt("Last_LevelPROG", 3);
     EXPECT_FALSE(LoggedError("Key/value store")) << "the store still takes writes";
     for (const std::string& name : ours) EXPECT_TRUE(engine::PictureFiles::Exists(name)) << name;
+}
+
+// A list far longer than any real one: only its first entries are taken, only a few pictures are downloaded
+// at once, and each one is decoded and encoded again by the picture worker, not in a frame of the game.
+TEST_F(MoreGames, AHugeListIsTakenUpToItsBoundAndItsPicturesFewAtATimeOffTheMainThread) {
+    ServePicture("pictures/one.png", 4, 4);
+    std::string entries;
+    const std::size_t listed = MoreGManager::kMaxListEntries + 50;
+    for (std::size_t i = 0; i < listed; ++i)
+        entries += Entry("game" + std::to_string(i), true, Quoted("game" + std::to_string(i) + ".png"),
+                         Picture("one.png")) +
+                   (i + 1 < listed ? "," : "");
+    ServeList(entries);
+    MoreGManager& m = Manager();
+    m.AfterMetadataGrabbing(true, "Android-MoreGames.json");
+    auto& http = engine().System<engine::HttpSystem>();
+    auto& pictures = engine().System<engine::PictureSystem>();
+    std::size_t mostInFlight = 0;
+    bool handedToTheWorker = false;
+    for (int frame = 0; frame < 60 * 10 && !m.HAS_GRABBED_DATA(); ++frame) {
+        Play(1.0 / 60);
+        mostInFlight = std::max(mostInFlight, http.inFlight() + pictures.inFlight());
+        handedToTheWorker = handedToTheWorker || pictures.inFlight() > 0;
+    }
+    ASSERT_TRUE(m.HAS_GRABBED_DATA());
+    EXPECT_EQ(m.PROMOTABLE_GAMESDATA().size(), MoreGManager::kMaxListEntries);
+    EXPECT_EQ(m.MoreGamesList()->Games().size(), MoreGManager::kMaxListEntries);
+    EXPECT_EQ(Requests("pictures/one.png"), static_cast<int>(MoreGManager::kMaxListEntries));
+    EXPECT_TRUE(engine::PictureFiles::Exists("game199.png"));
+    EXPECT_FALSE(engine::PictureFiles::Exists("game200.png"));
+    EXPECT_LE(mostInFlight, static_cast<std::size_t>(MoreGManager::kMaxDownloadsInFlight));
+    EXPECT_TRUE(handedToTheWorker);
+    EXPECT_TRUE(engine::Log::Contains("only the first 200 are taken"));
 }
 
 TEST_F(MoreGames, SwitchedOffItKeepsTheNewListNameAndFetchesNothing) {

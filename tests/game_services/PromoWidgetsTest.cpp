@@ -10,7 +10,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/files/Picture.h"
 #include "engine/files/PictureFiles.h"
+#include "engine/files/PictureSystem.h"
 #include "engine/files/Sprite.h"
+#include "engine/net/HttpSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -238,6 +240,26 @@ TEST_F(NextChapterTV, KeepsTheNotLiveScreenWhenTheChapterIsNotOutOrItsPictureDoe
     Play(0.5);
     EXPECT_FALSE(TV().NextChapterPromotionIsOn());
     EXPECT_TRUE(Shown("NextChapterNotLive"));
+}
+
+// The picture is decoded and encoded again on the picture worker; a scene that goes before the outcome comes
+// back takes the TV's routine with it, and the outcome reaches nothing.
+TEST_F(NextChapterTV, ASceneThatGoesWhileItsPictureIsOnTheWorkerIsSafe) {
+    ServePicture("pictures/tv.png", 1024, 1024);
+    Release("tv.png");
+    Load(8);
+    auto& pictures = engine().System<engine::PictureSystem>();
+    for (int frame = 0; frame < 30 && pictures.inFlight() == 0; ++frame) {
+        auto& http = engine().System<engine::HttpSystem>();
+        while (http.inFlight() > 0) http.WaitForActivity(5);
+        Step();
+    }
+    ASSERT_GT(pictures.inFlight(), 0u) << "the picture is on the worker";
+    Load(7);
+    Play(0.5);
+    EXPECT_EQ(pictures.inFlight(), 0u);
+    EXPECT_FALSE(engine::PictureFiles::Exists(game::NextChapterPromoterTV::kPictureFileName));
+    EXPECT_FALSE(LoggedError(""));
 }
 
 TEST_F(NextChapterTV, APictureAddressThatIsNotHttpIsRefusedOnceAndNeverFetched) {

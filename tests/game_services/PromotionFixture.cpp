@@ -6,6 +6,7 @@
 
 #include "app/RemoteRunSettings.h"
 #include "engine/files/Picture.h"
+#include "engine/files/PictureSystem.h"
 #include "engine/net/HttpSystem.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/services/Settings.h"
@@ -50,6 +51,7 @@ void PromotionTest::Play(double seconds) {
     for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (http.inFlight() > 0 && std::chrono::steady_clock::now() < deadline) http.WaitForActivity(5);
+        engine().System<engine::PictureSystem>().WaitForWorker(5000);
         Step(1, 1.0f / 60.0f);
     }
 }
