@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +11,7 @@
 
 namespace robustness {
 
-ChildGame::ChildGame(const std::vector<std::string>& arguments) {
+ChildGame::ChildGame(const std::vector<std::string>& arguments, std::uintmax_t fileSizeLimit) {
     std::vector<char*> argv;
     std::string binary = NORVASK_BINARY;
     argv.push_back(binary.data());
@@ -19,6 +20,11 @@ ChildGame::ChildGame(const std::vector<std::string>& arguments) {
     argv.push_back(nullptr);
     pid_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
     if (pid_ == 0) {
+        signal(SIGXFSZ, SIG_DFL);
+        if (fileSizeLimit > 0) {
+            const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        }
         if (chdir(NORVASK_SOURCE_DIR) == 0) execv(binary.c_str(), argv.data());
         _exit(127);
     }

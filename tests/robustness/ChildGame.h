@@ -4,6 +4,7 @@
 // after N of them lands at that point of its run.
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@ namespace robustness {
 
 class ChildGame {
 public:
-    // `norvask` with these arguments; fails the calling test when it cannot start.
-    explicit ChildGame(const std::vector<std::string>& arguments);
+    // `norvask` with these arguments; fails the calling test when it cannot start. A file-size limit (bytes,
+    // 0 for none) holds in the child alone, as `ulimit -f` would set it, with the signal of a write past it
+    // in its default state (ending the process), whatever the test program does with it.
+    explicit ChildGame(const std::vector<std::string>& arguments, std::uintmax_t fileSizeLimit = 0);
     ~ChildGame();
     ChildGame(const ChildGame&) = delete;
     ChildGame& operator=(const ChildGame&) = delete;
