@@ -21,8 +21,7 @@ PromotionTest::PromotionTest() {
     server_ = std::move(app::RemoteServer::Start(served_.path())).value();
     const auto shipped = game::Settings::DefaultFile(NORVASK_SOURCE_DIR);
     EXPECT_TRUE(game::Settings::Load(shipped).ok());
-    auto run = app::WriteRemoteRunSettings(shipped, server_->BaseUrl(), settings_.path());
-    EXPECT_TRUE(run.ok() && game::Settings::Load(*run).ok());
+    EXPECT_TRUE(app::LoadRemoteRunSettings(shipped, server_->BaseUrl()).ok());
 }
 
 PromotionTest::~PromotionTest() {

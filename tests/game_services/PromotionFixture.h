@@ -31,7 +31,6 @@ protected:
     std::vector<std::string> DataFolderFiles() const;
 
     TempFolder served_;
-    TempFolder settings_;
     std::unique_ptr<app::RemoteServer> server_;
 };
 

@@ -12,9 +12,9 @@ namespace {
 TEST(FileSizeLimit, AWritePastTheLimitFailsAndIsReportedAndTheGamePlaysOn) {
     testing_support::TempFolder data;
     // The store's first pages pass 8 KiB; the analytics log and the console's output do not.
-    robustness::ChildGame game({"play", "--script", "walkthroughs/tutorial.txt", "--data", data.path().string(),
-                                "--scene", "2", "--remote", "none"},
-                               8 * 1024);
+    robustness::ChildGame game({"play", "--script", "walkthroughs/tutorial.txt", "--data",
+                                data.path().string(), "--scene", "2", "--remote", "none"},
+                               {.fileSizeLimit = 8 * 1024});
     EXPECT_EQ(game.WaitForExit(), 0) << "ended by the signal rather than playing on\n" << game.output();
     EXPECT_NE(game.output().find("[error] Key/value store"), std::string::npos) << game.output();
     EXPECT_NE(game.output().find("[app] end of the script"), std::string::npos) << game.output();
