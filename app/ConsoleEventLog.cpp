@@ -23,9 +23,12 @@ constexpr ServiceLine kServiceLines[] = {
     {"Main menu: ", "[menu] "},
 };
 
-// The console's line for a log entry: every error, and the info lines of the services above.
+// The console's line for a log entry: every error, every refused link, and the info lines of the services
+// above.
 std::string LineOf(const engine::LogEntry& entry) {
     if (entry.level == engine::LogLevel::Error) return "[error] " + entry.message;
+    if (entry.level == engine::LogLevel::Warning && entry.message.starts_with("Refused to open the link "))
+        return "[warning] " + entry.message;
     if (entry.level != engine::LogLevel::Info) return "";
     for (const ServiceLine& s : kServiceLines)
         if (entry.message.starts_with(s.prefix))

@@ -24,13 +24,15 @@ int OpenOwnFolder(const std::filesystem::path& folder) {
     return -1;
 }
 
-std::vector<std::filesystem::path> FoldersNamed(const std::filesystem::path& parent, std::string_view prefix) {
+std::vector<std::filesystem::path> FoldersNamed(const std::filesystem::path& parent,
+                                                std::string_view prefix) {
     std::vector<std::filesystem::path> folders;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         std::error_code typeError;
-        if (name.starts_with(prefix) && it->symlink_status(typeError).type() == std::filesystem::file_type::directory)
+        if (name.starts_with(prefix) &&
+            it->symlink_status(typeError).type() == std::filesystem::file_type::directory)
             folders.push_back(it->path());
     }
     return folders;
@@ -83,7 +85,8 @@ int TemporaryRunFolder::RemoveLeftovers(const std::filesystem::path& parent, std
         const int fd = OpenOwnFolder(folder);
         if (fd < 0) continue;
         std::error_code ec;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && std::filesystem::remove_all(folder, ec) > 0 && !ec) ++removed;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && std::filesystem::remove_all(folder, ec) > 0 && !ec)
+            ++removed;
         ::close(fd);
     }
     return removed;

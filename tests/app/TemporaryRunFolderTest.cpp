@@ -62,8 +62,9 @@ TEST(TemporaryRunFolder, AnOlderConsolesFoldersGoOnceNothingChangedInThemForAWhi
     const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(2);
     fs::last_write_time(stale / "settings.json", longAgo);
     fs::last_write_time(stale, longAgo);
-    EXPECT_EQ(TemporaryRunFolder::RemoveUnlockedLeftovers(parent.path(), "norvask-remote-", std::chrono::hours(1)),
-              1);
+    EXPECT_EQ(
+        TemporaryRunFolder::RemoveUnlockedLeftovers(parent.path(), "norvask-remote-", std::chrono::hours(1)),
+        1);
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::exists(recent / "settings.json"));
 }

@@ -31,14 +31,15 @@ std::vector<std::string> FilesHolding(const fs::path& folder, const std::string&
 
 std::vector<std::string> Under(const fs::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     return names;
 }
 
 TEST(KilledConsole, LeavesNoSettingsBehindAndTheNextRunRemovesItsDataFolder) {
     testing_support::TempFolder temporary;  // the runs' temporary folder (TMPDIR)
-    const std::vector<std::string> arguments = {"play", "--script", "walkthroughs/remote-success.txt", "--scene",
-                                                "1", "--remote", "assets/remote"};
+    const std::vector<std::string> arguments = {
+        "play", "--script", "walkthroughs/remote-success.txt", "--scene", "1", "--remote", "assets/remote"};
     const robustness::ChildGameOptions options{.environment = {"TMPDIR=" + temporary.path().string()}};
     {
         robustness::ChildGame killed(arguments, options);
