@@ -8,13 +8,13 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <mutex>
 #include <random>
 #include <set>
 #include <system_error>
 #include <utility>
 
+#include "engine/core/ShownText.h"
 #include "engine/files/SafeFileName.h"
 
 namespace engine {
@@ -25,18 +25,7 @@ constexpr std::string_view kTemporaryMark = ".tmp-";
 }  // namespace
 
 std::string FolderFiles::Quoted(std::string_view name) {
-    std::string out = "\"";
-    for (const char c : name.substr(0, 200)) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f || c == '"' || c == '\\') {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", u);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + (name.size() > 200 ? "...\"" : "\"");
+    return "\"" + ShownText(name) + "\"";
 }
 
 namespace {

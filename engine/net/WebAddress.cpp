@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <memory>
+
+#include "engine/core/ShownText.h"
 
 namespace engine {
 namespace {
@@ -48,7 +49,8 @@ Result<Url> Parse(std::string_view address, std::initializer_list<std::string_vi
     if (address.find('\\') != std::string_view::npos) return Fail("it holds a backslash");
     const std::string scheme = SchemeOf(address);
     if (std::find(schemes.begin(), schemes.end(), scheme) == schemes.end())
-        return Fail(scheme.empty() ? "it does not start with a scheme and \"//\"" : "its scheme is " + scheme);
+        return Fail(scheme.empty() ? "it does not start with a scheme and \"//\""
+                                   : "its scheme is " + scheme);
     // curl would take "scheme:///x" as the host x; written so, it names none.
     const std::string_view authority = address.substr(scheme.size() + 3);
     if (authority.empty() || authority.front() == '/' || authority.front() == '?' || authority.front() == '#')
@@ -56,8 +58,8 @@ Result<Url> Parse(std::string_view address, std::initializer_list<std::string_vi
     Url url(curl_url());
     if (!url) return Fail("it cannot be parsed (out of memory)");
     const std::string text(address);
-    const CURLUcode parsed = curl_url_set(url.get(), CURLUPART_URL, text.c_str(),
-                                          CURLU_NON_SUPPORT_SCHEME | CURLU_DISALLOW_USER);
+    const CURLUcode parsed =
+        curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME | CURLU_DISALLOW_USER);
     if (parsed == CURLUE_USER_NOT_ALLOWED) return Fail("it holds a user name or a password");
     if (parsed != CURLUE_OK) return Fail(std::string("it is malformed: ") + curl_url_strerror(parsed));
     if (Part(url.get(), CURLUPART_HOST).empty()) return Fail("it has no host");
@@ -74,7 +76,8 @@ Result<void> WebAddress::CheckFetchable(std::string_view url) {
 }
 
 Result<void> WebAddress::CheckLink(std::string_view link) {
-    if (auto parsed = Parse(link, {"http", "https", "market", "itms-apps"}); !parsed) return Fail(parsed.error());
+    if (auto parsed = Parse(link, {"http", "https", "market", "itms-apps"}); !parsed)
+        return Fail(parsed.error());
     return {};
 }
 
@@ -85,25 +88,15 @@ std::string WebAddress::Shown(std::string_view url) {
         const auto at = address.rfind('@', end == std::string::npos ? std::string::npos : end);
         if (at != std::string::npos && at > start) address.erase(start + 2, at + 1 - (start + 2));
     }
-    std::string out;
-    for (const char c : std::string_view(address).substr(0, 200)) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f || c == '"' || c == '\\') {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", u);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return address.size() > 200 ? out + "..." : out;
+    return ShownText(address);
 }
 
 std::string WebAddress::HostOf(std::string_view url) {
     Url parsed(curl_url());
     if (!parsed) return {};
     const std::string text(url);
-    if (curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) return {};
+    if (curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK)
+        return {};
     return Part(parsed.get(), CURLUPART_HOST);
 }
 
