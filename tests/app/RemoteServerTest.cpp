@@ -47,8 +47,8 @@ TEST_F(RemoteServerTest, AHugeListHasEveryMarkerReplacedAndIsServedInTime) {
     const std::string about(80, 'x');
     for (int i = 0; i < entries; ++i) {
         const std::string id = std::to_string(i);
-        const std::string entry = std::string(i % 7, ' ') + "{\"gameIdentifier\": \"" + id + "\", \"about\": \"" +
-                                  about + "\", \"link\": \"";
+        const std::string entry = std::string(i % 7, ' ') + "{\"gameIdentifier\": \"" + id +
+                                  "\", \"about\": \"" + about + "\", \"link\": \"";
         const std::string end = ".png\"}" + std::string(i + 1 < entries ? "," : "");
         list += entry + "{server}/pictures/" + id + end;
         expected += entry + server_->BaseUrl() + "pictures/" + id + end;
