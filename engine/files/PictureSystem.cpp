@@ -12,48 +12,11 @@
 
 namespace engine {
 
-// Read and written on the main thread only (the pump copies the worker's outcome into it).
-struct PictureJob::State {
-    bool done = false;
-    std::vector<std::uint8_t> png;
-    int width = 0;
-    int height = 0;
-    std::string error;
-};
-
-PictureJob::PictureJob() : PictureJob(Failed("no picture job")) {}
-
-PictureJob PictureJob::Failed(std::string error) {
-    auto state = std::make_shared<State>();
-    state->done = true;
-    state->error = std::move(error);
-    return PictureJob(std::move(state));
-}
-
-bool PictureJob::isDone() const {
-    return state_->done;
-}
-bool PictureJob::succeeded() const {
-    return state_->done && state_->error.empty();
-}
-const std::vector<std::uint8_t>& PictureJob::png() const {
-    return state_->png;
-}
-int PictureJob::width() const {
-    return state_->width;
-}
-int PictureJob::height() const {
-    return state_->height;
-}
-const std::string& PictureJob::error() const {
-    return state_->error;
-}
-
 struct PictureSystem::Impl {
     // One job as the worker sees it: its input, then its outcome. The handle's state stays with the main
     // thread.
     struct Work {
-        std::shared_ptr<PictureJob::State> handle;
+        std::shared_ptr<detail::PictureJobState> handle;
         std::uint64_t frame = 0;  // the frame it was started in
         std::vector<std::uint8_t> downloaded;
         std::vector<std::uint8_t> png;
@@ -124,7 +87,7 @@ PictureSystem::~PictureSystem() {
 }
 
 PictureJob PictureSystem::ReencodeAsPng(std::vector<std::uint8_t> downloaded) {
-    auto state = std::make_shared<PictureJob::State>();
+    auto state = std::make_shared<detail::PictureJobState>();
     auto work = std::make_unique<Impl::Work>();
     work->handle = state;
     work->frame = Time::frameCount();
@@ -149,7 +112,7 @@ void PictureSystem::Pump() {
         }
     }
     for (auto& work : finished) {
-        PictureJob::State& state = *work->handle;
+        detail::PictureJobState& state = *work->handle;
         state.png = std::move(work->png);
         state.width = work->width;
         state.height = work->height;

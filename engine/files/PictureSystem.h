@@ -19,36 +19,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/files/PictureJob.h"
 
 namespace engine {
-
-class PictureJob {
-public:
-    // A handle that names no job: done at once, failed.
-    PictureJob();
-    // Done at once with this failure (a download that brought no picture).
-    static PictureJob Failed(std::string error);
-
-    bool isDone() const;
-    bool succeeded() const;
-    // Once done: the picture encoded as PNG and its size; empty when it failed.
-    const std::vector<std::uint8_t>& png() const;
-    int width() const;
-    int height() const;
-    // Why it failed (the decoder's or the encoder's reason); empty on success.
-    const std::string& error() const;
-
-private:
-    friend class PictureSystem;
-    struct State;
-    explicit PictureJob(std::shared_ptr<State> state) : state_(std::move(state)) {}
-
-    std::shared_ptr<State> state_;
-};
 
 class PictureSystem : public EngineSystem {
 public:
