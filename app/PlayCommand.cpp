@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "app/RemoteRunSettings.h"
 #include "app/RemoteServer.h"
 #include "app/ScriptDriver.h"
+#include "app/TemporaryRunFolder.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -27,8 +29,23 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kCannotStart = 2;
 
+constexpr const char* kDataFolderPrefix = "norvask-data-";
+
+// What killed runs of the console left in the temporary folder: the data folders of scripts that no live run
+// holds, and the folders of an older console (its data folders and its folders of a run's settings, which
+// held the text key and vector), once nothing has changed in them for an hour.
+void RemoveWhatKilledRunsLeft() {
+    std::error_code ec;
+    const auto temporary = std::filesystem::temp_directory_path(ec);
+    if (ec) return;
+    TemporaryRunFolder::RemoveLeftovers(temporary, kDataFolderPrefix);
+    for (const char* older : {"norvask-play-", "norvask-remote-"})
+        TemporaryRunFolder::RemoveUnlockedLeftovers(temporary, older, std::chrono::hours(1));
+}
+
 // The data folder of one run. A script plays a fresh installation unless told otherwise, so that a
-// walkthrough gives the same result every time; its folder is removed afterwards.
+// walkthrough gives the same result every time; its folder is removed afterwards (or by the next run, when
+// this one is killed).
 class RunDataFolder {
 public:
     RunDataFolder(const PlayOptions& options, std::ostream& out) {
@@ -36,10 +53,9 @@ public:
         if (!options.data.empty()) {
             root = options.data;
         } else if (!options.script.empty()) {
-            std::string pattern = (std::filesystem::temp_directory_path() / "norvask-play-XXXXXX").string();
-            if (mkdtemp(pattern.data())) {
-                temporary_ = pattern;
-                root = temporary_;
+            temporary_ = std::make_unique<TemporaryRunFolder>(kDataFolderPrefix);
+            if (!temporary_->path().empty()) {
+                root = temporary_->path();
                 out << "[data] a fresh data folder for the script: " << root.string() << '\n';
             }
         }
@@ -49,14 +65,12 @@ public:
     ~RunDataFolder() {
         engine::PlayerPrefs::Close();
         engine::DataFolder::SetRoot(engine::DataFolder::DefaultRoot());
-        std::error_code ec;
-        if (!temporary_.empty()) std::filesystem::remove_all(temporary_, ec);
     }
     RunDataFolder(const RunDataFolder&) = delete;
     RunDataFolder& operator=(const RunDataFolder&) = delete;
 
 private:
-    std::filesystem::path temporary_;
+    std::unique_ptr<TemporaryRunFolder> temporary_;
 };
 
 bool ReadFile(const std::string& path, std::string& text) {
@@ -68,29 +82,9 @@ bool ReadFile(const std::string& path, std::string& text) {
     return !in.bad();
 }
 
-// A folder of the run's own, removed with it: the settings file written for the loopback server.
-class RunTempFolder {
-public:
-    RunTempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "norvask-remote-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~RunTempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    RunTempFolder(const RunTempFolder&) = delete;
-    RunTempFolder& operator=(const RunTempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 // Loads the settings; with a remote folder, starts the loopback server and loads the run's settings that
 // point at it. Without the settings the services that need keys stay off; the game itself still runs.
-engine::Result<std::shared_ptr<RemoteServer>> LoadSettings(const PlayOptions& options,
-                                                           const RunTempFolder& temp, std::ostream& out) {
+engine::Result<std::shared_ptr<RemoteServer>> LoadSettings(const PlayOptions& options, std::ostream& out) {
     const std::filesystem::path shipped = game::Settings::DefaultFile(NORVASK_SOURCE_DIR);
     if (auto settings = game::Settings::Load(shipped); !settings) {
         out << "[error] " << settings.error() << '\n';
@@ -102,10 +96,8 @@ engine::Result<std::shared_ptr<RemoteServer>> LoadSettings(const PlayOptions& op
         folder = std::filesystem::path(NORVASK_SOURCE_DIR) / folder;
     auto server = RemoteServer::Start(folder);
     if (!server) return engine::Fail(server.error());
-    if (temp.path().empty()) return engine::Fail("no temporary folder for the remote server's settings");
-    auto file = WriteRemoteRunSettings(shipped, (*server)->BaseUrl(), temp.path());
-    if (!file) return engine::Fail(file.error());
-    if (auto loaded = game::Settings::Load(*file); !loaded) return engine::Fail(loaded.error());
+    if (auto loaded = LoadRemoteRunSettings(shipped, (*server)->BaseUrl()); !loaded)
+        return engine::Fail(loaded.error());
     out << "[server] serving " << (*server)->folder().string() << " on 127.0.0.1:" << (*server)->port()
         << '\n';
     return std::shared_ptr<RemoteServer>(std::move(server).value());
@@ -137,10 +129,10 @@ int RunPlay(const PlayOptions& options, std::istream& in, std::ostream& out) {
         return kCannotStart;
     }
     SetGameIdentity();
+    RemoveWhatKilledRunsLeft();
     RunDataFolder data(options, out);
     if (const int code = PlayEarlierRuns(options, out); code != 0) return code;
-    RunTempFolder temp;
-    auto remote = LoadSettings(options, temp, out);
+    auto remote = LoadSettings(options, out);
     if (!remote) {
         out << "[fail] cannot start the remote server: " << remote.error() << '\n';
         return kCannotStart;

@@ -3,8 +3,10 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 #include <vector>
 
+#include "game/services/Settings.h"
 #include "game/services/TextDecryptor.h"
 
 namespace app {
@@ -27,9 +29,7 @@ Result<nlohmann::json> EncipheredPieces(const std::vector<std::string>& plain) {
 
 }  // namespace
 
-Result<std::filesystem::path> WriteRemoteRunSettings(const std::filesystem::path& shipped,
-                                                     const std::string& loopbackBase,
-                                                     const std::filesystem::path& folder) {
+Result<void> LoadRemoteRunSettings(const std::filesystem::path& shipped, const std::string& loopbackBase) {
     std::ifstream in(shipped, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -44,11 +44,10 @@ Result<std::filesystem::path> WriteRemoteRunSettings(const std::filesystem::path
     if (!moreGames) return Fail(moreGames.error());
     settings["addresses"]["remoteConfigurationServer"] = *server;
     settings["addresses"]["moreGamesBase"] = *moreGames;
-    const std::filesystem::path file = folder / "settings.json";
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << settings.dump(2) << '\n';
-    if (!out.flush()) return Fail("cannot write " + file.string());
-    return file;
+    auto run = game::Settings::Parse(settings.dump());
+    if (!run) return Fail("the remote server's settings: " + run.error());
+    game::Settings::SetCurrent(std::move(run).value());
+    return {};
 }
 
 }  // namespace app

@@ -2,12 +2,13 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
+#include <string_view>
 #include <thread>
 
 namespace app {
@@ -30,13 +31,6 @@ bool Inside(const std::filesystem::path& root, const std::filesystem::path& file
     return f != file.end();
 }
 
-std::string ReadWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::string ContentTypeOf(const std::filesystem::path& file) {
     const std::string ext = file.extension().string();
     if (ext == ".json") return "application/json";
@@ -47,12 +41,62 @@ std::string ContentTypeOf(const std::filesystem::path& file) {
 
 // A served document names files of this server by this marker, since the port is only known at start.
 constexpr std::string_view kServerMarker = "{server}/";
+constexpr std::size_t kBlockBytes = 64 * 1024;
 
-void InsertServer(std::string& body, const std::string& base) {
-    for (auto at = body.find(kServerMarker); at != std::string::npos;
-         at = body.find(kServerMarker, at + base.size()))
-        body.replace(at, kServerMarker.size(), base);
-}
+// A served file read a block at a time, with every "{server}/" replaced by the base address in the same
+// pass when there is one (a marker cut by a block's end is completed from the next block). Memory stays at
+// a block, whatever the file's size.
+class ServedBody {
+public:
+    ServedBody(const std::filesystem::path& file, std::string base)
+        : in_(file, std::ios::binary), base_(std::move(base)) {}
+
+    bool opened() const { return in_.is_open(); }
+
+    // The next piece of the body into `piece`; false once the file has been given whole.
+    bool Next(std::string& piece) {
+        piece.clear();
+        if (ended_) return false;
+        char block[kBlockBytes];
+        in_.read(block, sizeof block);
+        pending_.append(block, static_cast<std::size_t>(in_.gcount()));
+        ended_ = in_.gcount() == 0 || !in_;
+        // What could be the start of a marker waits for the next block, unless there is none.
+        std::size_t keep = 0;
+        if (!base_.empty() && !ended_)
+            for (std::size_t n = std::min(pending_.size(), kServerMarker.size() - 1); n > 0 && keep == 0; --n)
+                if (kServerMarker.starts_with(std::string_view(pending_).substr(pending_.size() - n)))
+                    keep = n;
+        const std::string_view ready = std::string_view(pending_).substr(0, pending_.size() - keep);
+        if (base_.empty()) {
+            piece.assign(ready);
+        } else {
+            for (std::size_t from = 0;;) {
+                const std::size_t at = ready.find(kServerMarker, from);
+                piece.append(ready.substr(from, at - from));
+                if (at == std::string_view::npos) break;
+                piece += base_;
+                from = at + kServerMarker.size();
+            }
+        }
+        pending_.erase(0, pending_.size() - keep);
+        return !piece.empty() || !ended_;
+    }
+
+    // The length of the whole body, read once through.
+    static std::size_t LengthOf(const std::filesystem::path& file, const std::string& base) {
+        ServedBody body(file, base);
+        std::size_t length = 0;
+        for (std::string piece; body.Next(piece);) length += piece.size();
+        return length;
+    }
+
+private:
+    std::ifstream in_;
+    std::string base_;
+    std::string pending_;
+    bool ended_ = false;
+};
 
 }  // namespace
 
@@ -141,18 +185,25 @@ void RemoteServer::Impl::Answer(const httplib::Request& request, httplib::Respon
         }
         file = *resolved;
     }
-    auto body = std::make_shared<std::string>(ReadWhole(file));
-    if (file.extension() == ".json") InsertServer(*body, "http://127.0.0.1:" + std::to_string(port) + "/");
-    if (!cut) {
-        response.set_content(*body, ContentTypeOf(file));
+    // Streamed: a document is never held whole, and only a JSON document is rewritten (in one pass).
+    const std::string base =
+        file.extension() == ".json" ? "http://127.0.0.1:" + std::to_string(port) + "/" : "";
+    auto body = std::make_shared<ServedBody>(file, base);
+    if (!body->opened()) {
+        response.status = 404;
+        response.set_content("not found", "text/plain");
         return;
     }
-    // The whole length is announced, half is sent, then the connection is dropped.
-    response.set_content_provider(body->size(), ContentTypeOf(file),
-                                  [body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                      if (offset > 0) return false;
-                                      sink.write(body->data(), body->size() / 2);
-                                      return false;
+    const std::size_t length = ServedBody::LengthOf(file, base);
+    // Cut: the whole length is announced, half is sent, then the connection is dropped.
+    const std::size_t sent = cut ? length / 2 : length;
+    response.set_content_provider(length, ContentTypeOf(file),
+                                  [body, sent, piece = std::string()](std::size_t offset, std::size_t,
+                                                                      httplib::DataSink& sink) mutable {
+                                      // Past the cut, or a file that ended early (it changed since its length
+                                      // was taken): drop it.
+                                      if (offset >= sent || !body->Next(piece) || piece.empty()) return false;
+                                      return sink.write(piece.data(), std::min(piece.size(), sent - offset));
                                   });
 }
 

@@ -7,7 +7,8 @@
 // Only regular files inside the folder are served: a path with "..", ".", empty or hidden parts, a
 // backslash, or one that leads out of the folder through a symbolic link is answered 404 and reads nothing.
 // The server stops, and a held answer is released, when the object goes. In a JSON document it serves,
-// "{server}/" stands for the server's own base address, so that documents can name its pictures.
+// "{server}/" stands for the server's own base address, so that documents can name its pictures: it is
+// replaced in one pass as the file is streamed, a block at a time, like every file it serves.
 #include <filesystem>
 #include <memory>
 #include <string>

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ostream>
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/ObjectFinder.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/files/PictureSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/TouchInput.h"
 #include "engine/net/HttpSystem.h"
@@ -279,12 +281,16 @@ void ScriptDriver::ApplicationPaused(bool paused) {
     StepFrames(1);
 }
 
-// A request sent in one frame has ended (answered, refused or timed out) before the next frame, so a
-// script sees the same frames whatever the network's speed. A slow server costs real time, not game time.
+// A request sent in one frame has ended (answered, refused or timed out) before the next frame, and so has
+// a picture handed to the picture worker, so a script sees the same frames whatever the network's and the
+// machine's speed. A slow server costs real time, not game time.
 void ScriptDriver::SettleRequests() {
     engine::HttpSystem& http = engine_.System<engine::HttpSystem>();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kSettleSeconds);
     while (http.inFlight() > 0 && std::chrono::steady_clock::now() < deadline) http.WaitForActivity(20);
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    engine_.System<engine::PictureSystem>().WaitForWorker(static_cast<int>(std::max<long>(0, left.count())));
 }
 
 Result<void> ScriptDriver::Server(const ScriptCommand& c) {

@@ -1,5 +1,6 @@
 // The norvask console front end. Each command adds itself as a subcommand; its run sets the exit code.
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <iostream>
 #include <string>
 
@@ -23,6 +24,9 @@ void AddCryptoCommands(CLI::App& cli, int& exitCode) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit fails (EFBIG) and is reported like a full disk by the store, the
+    // analytics and every data file, instead of ending the game with the signal.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App cli{"Norvask 3 in the console", "norvask"};
     cli.require_subcommand(1);
     int exitCode = 0;

@@ -1,10 +1,8 @@
 #include "engine/core/Application.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/net/WebAddress.h"
 
 namespace engine {
 namespace {
@@ -35,23 +33,14 @@ AppState& State() {
     return state;
 }
 
-bool AllowedLink(std::string_view url) {
-    static constexpr std::string_view kSchemes[] = {"https:", "http:", "market:", "itms-apps:"};
-    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; }))
-        return false;
-    std::string lower(url.substr(0, 12));
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return std::any_of(std::begin(kSchemes), std::end(kSchemes),
-                       [&](std::string_view s) { return lower.starts_with(s) && url.size() > s.size(); });
-}
-
 }  // namespace
 
 bool Application::OpenURL(std::string_view url) {
-    if (!AllowedLink(url)) {
-        Log::Warning("Refused to open a link that is not an http(s), market or itms-apps address: " +
-                     std::string(url.substr(0, 200)));
+    if (auto allowed = WebAddress::CheckLink(url); !allowed) {
+        Log::Warning(
+            "Refused to open the link \"" + WebAddress::Shown(url) + "\": " + allowed.error() +
+            " (only http(s), market and itms-apps links with a host and no user name or password are "
+            "opened)");
         return false;
     }
     State().links.emplace_back(url);

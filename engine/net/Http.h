@@ -36,9 +36,11 @@ public:
     static HttpRequest GetPicture(std::string_view url);
     static HttpRequest GetPicture(std::string_view url, Component& owner, Completion onDone);
 
-    // Whether an address from outside data may be fetched: http or https (any case), a host, and no space
-    // or control character anywhere. The getters refuse anything else too, but only once asked; a caller
-    // that retries on failure checks first, so a bad address is reported once instead of fetched forever.
+    // Whether an address from outside data may be fetched: http or https (any case) in the plain form
+    // "scheme://host...", parsed by libcurl, with a host and no user name or password, and no blank,
+    // control character or backslash anywhere (WebAddress::CheckFetchable says why not). The getters refuse
+    // anything else too, but only once asked; a caller that retries on failure checks first, so a bad
+    // address is reported once instead of fetched forever.
     static bool IsFetchable(std::string_view url);
 };
 

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/net/WebAddress.h"
 
 namespace engine {
 namespace {
@@ -23,26 +24,9 @@ constexpr std::size_t kPictureBodyCap = 16u << 20;
 
 using State = detail::HttpRequestState;
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
-std::string SchemeOf(std::string_view url) {
-    const auto colon = url.find("://");
-    return colon == std::string_view::npos ? std::string() : Lower(url.substr(0, colon));
-}
-
 // The host alone: no user name, no port, no path. This is as much of an address as a log may show.
 std::string HostOf(std::string_view url) {
-    const auto start = url.find("://");
-    if (start == std::string_view::npos) return {};
-    std::string_view rest = url.substr(start + 3);
-    rest = rest.substr(0, rest.find_first_of("/?#"));
-    if (const auto at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
-    if (!rest.starts_with('[')) rest = rest.substr(0, rest.find(':'));
-    return std::string(rest);
+    return WebAddress::HostOf(url);
 }
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
@@ -222,9 +206,10 @@ std::size_t HttpSystem::inFlight() const {
 HttpRequest HttpSystem::Start(std::string_view url, Kind kind, const HttpOptions& options,
                               Ref<Component> owner, Http::Completion onDone) {
     auto state = std::make_shared<State>();
-    const std::string scheme = SchemeOf(url);
-    if (scheme != "http" && scheme != "https") {
-        impl_->Fail(state, {}, owner, std::move(onDone), "only http and https addresses are fetched");
+    if (auto fetchable = WebAddress::CheckFetchable(url); !fetchable) {
+        impl_->Fail(
+            state, {}, owner, std::move(onDone),
+            "only http and https addresses with a host and no user name are fetched: " + fetchable.error());
     } else if (Application::internetReachability() == NetworkReachability::NotReachable) {
         impl_->Fail(state, url, owner, std::move(onDone), "no internet connection");
     } else if (CURL* easy = impl_->multi ? curl_easy_init() : nullptr; !easy) {
@@ -311,10 +296,7 @@ HttpRequest Http::GetPicture(std::string_view url, Component& owner, Completion 
 }
 
 bool Http::IsFetchable(std::string_view url) {
-    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; }))
-        return false;
-    const std::string scheme = SchemeOf(url);
-    return (scheme == "http" || scheme == "https") && !HostOf(url).empty();
+    return WebAddress::CheckFetchable(url).ok();
 }
 
 }  // namespace engine

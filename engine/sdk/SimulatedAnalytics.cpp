@@ -28,7 +28,21 @@ void SimulatedAnalytics::Record(AnalyticsEvent event) {
     Append(events_.back());
 }
 
+void SimulatedAnalytics::CheckLog() {
+    logChecked_ = true;
+    if (DataFiles::IsNotAFile(kFileName)) {
+        Log::Warning(std::string("Analytics: the event log ") + kFileName +
+                     " is not a file; this run keeps its events in memory only");
+        logUnusable_ = true;
+        return;
+    }
+    // A log that cannot be read cannot be appended to either: the append says why.
+    static_cast<void>(DataFiles::CutUnfinishedLine(kFileName));
+}
+
 void SimulatedAnalytics::Append(const AnalyticsEvent& event) {
+    if (!logChecked_) CheckLog();
+    if (logUnusable_) return;
     nlohmann::json line = {{"frame", event.frame}, {"time", event.time}, {"name", event.name}};
     if (event.value) line["value"] = *event.value;
     if (!event.parameters.empty()) line["parameters"] = event.parameters;

@@ -1,9 +1,8 @@
 #include "engine/sdk/SimulatedConsentPlatform.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "engine/core/Application.h"
-#include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/files/DataFiles.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -16,7 +15,14 @@ constexpr const char* kObtained = "obtained";
 SimulatedConsentPlatform::SimulatedConsentPlatform(SimulationScheduler& scheduler,
                                                    const SimulationProfile::Consent& profile)
     : scheduler_(scheduler), profile_(profile) {
-    std::ifstream in(DataFolder::Root() / kStateFile);
+    // Read only when it is a regular file: a pipe in its place would hold the start for ever.
+    if (!DataFiles::Exists(kStateFile) && !DataFiles::IsNotAFile(kStateFile)) return;
+    auto stored = DataFiles::ReadAllText(kStateFile);
+    if (!stored) {
+        Log::Warning("Consent platform: the stored consent is not read: " + stored.error());
+        return;
+    }
+    std::istringstream in(*stored);
     std::string word;
     if (in >> word && word == kObtained) status_ = ConsentStatus::Obtained;
 }

@@ -1,11 +1,12 @@
 #include "game/services/MoreGManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/files/DataFiles.h"
+#include "engine/files/PictureFiles.h"
 #include "engine/files/SafeFileName.h"
 #include "engine/net/Http.h"
 #include "game/services/PromoPictures.h"
@@ -89,25 +90,41 @@ engine::Routine MoreGManager::DownloadMoreGamesFile() {
     Invoke("CheckAllImagesGrabbed", kFirstCheckSeconds);
 }
 
+std::span<const GameData> MoreGManager::TakenEntries(const allGamesData& list) {
+    const std::span<const GameData> all = list.Games();
+    return all.first(std::min(all.size(), kMaxListEntries));
+}
+
 void MoreGManager::TakeList(allGamesData list) {
     if (!list.allData) engine::Log::Warning("MoreGManager: the list has no games (\"allData\" is null)");
+    if (list.Games().size() > kMaxListEntries) {
+        engine::Log::Warning("MoreGManager: the list holds " + std::to_string(list.Games().size()) +
+                             " games; only the first " + std::to_string(kMaxListEntries) + " are taken");
+        list.allData->resize(kMaxListEntries);
+    }
     moreGamesList = std::move(list);
     promotableGamesData.clear();
     grabbedImagesMarks.clear();
+    _waitingPictures.clear();
     ++_listNumber;
-    for (const GameData& game : moreGamesList->Games()) {
+    for (const GameData& game : TakenEntries(*moreGamesList)) {
         if (!IsUsable(game)) continue;
         if (game.gameState) {
             promotableGamesData.push_back(game);
-            StartRoutine(DownloadTexture(game, _listNumber));
-        } else if (auto gone = engine::DataFiles::Delete(*game.textureFullName); !gone) {
+            _waitingPictures.push_back(game);
+        } else if (auto gone = engine::PictureFiles::Delete(*game.textureFullName); !gone) {
             Problem(gone.error());
         }
+    }
+    while (_downloadLanes < kMaxDownloadsInFlight &&
+           static_cast<std::size_t>(_downloadLanes) < _waitingPictures.size()) {
+        ++_downloadLanes;
+        StartRoutine(DownloadPictures());
     }
 }
 
 bool MoreGManager::IsUsable(const GameData& game) {
-    if (!game.textureFullName || !engine::IsSafeFileName(*game.textureFullName)) {
+    if (!game.textureFullName || !engine::PictureFiles::IsPictureName(*game.textureFullName)) {
         Problem(Named(game) + " is skipped: its picture's file name is not one safe file name");
         return false;
     }
@@ -118,11 +135,23 @@ bool MoreGManager::IsUsable(const GameData& game) {
     return true;
 }
 
+engine::Routine MoreGManager::DownloadPictures() {
+    while (!_waitingPictures.empty()) {
+        GameData game = std::move(_waitingPictures.front());
+        _waitingPictures.pop_front();
+        co_await DownloadTexture(std::move(game), _listNumber);
+    }
+    --_downloadLanes;
+}
+
 engine::Routine MoreGManager::DownloadTexture(GameData game, int listNumber) {
     engine::HttpRequest request = engine::Http::GetPicture(*game.advertisingImageLink);
     co_await request;
     if (listNumber != _listNumber) co_return;
-    if (auto stored = PromoPictures::StoreDownloadedPicture(request, *game.textureFullName); !stored) {
+    engine::PictureJob prepared = PromoPictures::Prepare(request);
+    co_await prepared;
+    if (listNumber != _listNumber) co_return;
+    if (auto stored = PromoPictures::Store(prepared, *game.textureFullName); !stored) {
         Problem("the picture of " + Named(game) + " is not cached: " + stored.error());
         co_return;
     }

@@ -63,8 +63,10 @@ void NextChapterPromoterTV::RetryPromoImageDownload() {
 engine::Routine NextChapterPromoterTV::DownloadPromoImageRoutine() {
     engine::HttpRequest request = engine::Http::GetPicture(imageUrl);
     co_await request;
+    engine::PictureJob prepared = PromoPictures::Prepare(request);
+    co_await prepared;
     // An answer that is no picture counts as a failed download, as the platform's picture request has it.
-    if (auto stored = PromoPictures::StoreDownloadedPicture(request, kPictureFileName); !stored) {
+    if (auto stored = PromoPictures::Store(prepared, kPictureFileName); !stored) {
         engine::Log::Warning("NextChapterPromoterTV: the next chapter's picture is not stored: " +
                              stored.error());
         Invoke("RetryPromoImageDownload", kRetrySeconds);

@@ -1,6 +1,6 @@
 #pragma once
 // A TV in the house that advertises the next chapter once the special remote data says it is out: it
-// downloads the chapter's picture, caches it as "NextChapterSpecPromo" in the data folder (re-encoded as
+// downloads the chapter's picture, caches it as "NextChapterSpecPromo" in the pictures folder (re-encoded as
 // PNG, replacing the old file), shows it on its live canvas, and opens the chapter's store page when the
 // player uses the TV or taps its button. Until then, and whenever the chapter is not out, the not-live
 // canvas is shown.

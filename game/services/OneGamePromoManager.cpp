@@ -54,8 +54,10 @@ void OneGamePromoManager::RetryGrabPromoIcon() {
 engine::Routine OneGamePromoManager::DownloadTexture() {
     engine::HttpRequest request = engine::Http::GetPicture(*_remoteIconLink);
     co_await request;
+    engine::PictureJob prepared = PromoPictures::Prepare(request);
+    co_await prepared;
     // An answer that is no picture counts as a failed download, as the platform's picture request has it.
-    if (auto stored = PromoPictures::StoreDownloadedPicture(request, promotedGameTextureName); !stored) {
+    if (auto stored = PromoPictures::Store(prepared, promotedGameTextureName); !stored) {
         // The download is tried again every few seconds for as long as the game runs: the same failure is
         // told once, not at every attempt.
         if (stored.error() != _lastIconProblem)

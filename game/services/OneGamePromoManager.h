@@ -1,7 +1,7 @@
 #pragma once
 // The promo card of one other game: its icon address, store page and title come from the remote
 // configuration, and once the switch is on the icon is downloaded and stored as "OneGamePromIcon" in the
-// data folder (re-encoded as PNG, replacing the old file). A persistent service; the promo widgets of the
+// pictures folder (re-encoded as PNG, replacing the old file). A persistent service; the promo widgets of the
 // scenes show the card once HasGrabbedTexture says this run's icon is stored.
 //
 // A failed download is retried every 15 s of game time while the switch stays on. An icon address that is

@@ -2,20 +2,26 @@
 
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/files/PictureFiles.h"
 #include "engine/ui/Image.h"
 
 namespace game {
 
-engine::Result<void> PromoPictures::StoreDownloadedPicture(const engine::HttpRequest& request,
-                                                           std::string_view fileName) {
+engine::PictureJob PromoPictures::Prepare(const engine::HttpRequest& request) {
     if (!request.succeeded())
-        return engine::Fail("the download failed (" + std::string(engine::ToString(request.outcome())) +
-                            (request.error().empty() ? "" : ": " + request.error()) + ")");
-    auto stored = engine::PictureFiles::StoreAsPng(fileName, request.bytes());
-    if (!stored) return engine::Fail(stored.error());
-    return {};
+        return engine::PictureJob::Failed("the download failed (" +
+                                          std::string(engine::ToString(request.outcome())) +
+                                          (request.error().empty() ? "" : ": " + request.error()) + ")");
+    const auto bytes = request.bytes();
+    return engine::Engine::Current().System<engine::PictureSystem>().ReencodeAsPng(
+        {bytes.begin(), bytes.end()});
+}
+
+engine::Result<void> PromoPictures::Store(const engine::PictureJob& prepared, std::string_view fileName) {
+    if (!prepared.succeeded()) return engine::Fail(prepared.error());
+    return engine::PictureFiles::StorePng(fileName, prepared.png());
 }
 
 std::shared_ptr<const engine::Sprite> PromoPictures::LoadSpriteFromFile(std::string_view fileName) {

@@ -53,8 +53,7 @@ protected:
         server_ = std::move(app::RemoteServer::Start(docs_.path())).value();
         const auto shipped = game::Settings::DefaultFile(NORVASK_SOURCE_DIR);
         EXPECT_TRUE(game::Settings::Load(shipped).ok());
-        auto run = app::WriteRemoteRunSettings(shipped, server_->BaseUrl(), settings_.path());
-        EXPECT_TRUE(run.ok() && game::Settings::Load(*run).ok());
+        EXPECT_TRUE(app::LoadRemoteRunSettings(shipped, server_->BaseUrl()).ok());
     }
     ~RemoteFetch() override {
         engine::Time::timeScale = 1;
@@ -83,7 +82,6 @@ protected:
     int Requests() const { return server_->RequestsFor(kDocument); }
 
     testing_support::TempFolder docs_;
-    testing_support::TempFolder settings_;
     std::unique_ptr<app::RemoteServer> server_;
 };
 

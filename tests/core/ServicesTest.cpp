@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "tests/support/EngineFixture.h"
 
@@ -29,6 +30,18 @@ TEST_F(Services, OnlyStoreAndWebLinksAreOpened) {
         {"https://example.invalid/\n", false},
         {"https:", false},
         {"", false},
+        {"https://user:secret@example.invalid/", false},
+        {"https://user@example.invalid/", false},
+        {"https:example.invalid", false},
+        {"https:\\\\example.invalid", false},
+        {"https:/example.invalid", false},
+        {"https://%00/", false},
+        {"https:///path", false},
+        {"https://example.invalid:99999/", false},
+        {"market://details?id=com.example.game", true},
+        {"market:details?id=com.example.game", false},
+        {"market://", false},
+        {"itms-apps://user:secret@apps.apple.com/app/id1", false},
     };
     std::vector<std::string> expected;
     for (const auto& c : cases) {
@@ -37,6 +50,35 @@ TEST_F(Services, OnlyStoreAndWebLinksAreOpened) {
         if (c.opened) expected.push_back(c.url);
     }
     EXPECT_EQ(Application::openedLinks(), expected);
+}
+
+// A refused link is told as a warning that names it, without what could be a secret, and says why.
+TEST_F(Services, ARefusedLinkIsToldWithItsReasonAndWithoutItsUserNameOrPassword) {
+    const struct {
+        const char* link;
+        const char* shown;
+        const char* why;
+    } cases[] = {
+        {"https://user:secret@example.invalid/page", "\"https://example.invalid/page\"",
+         "user name or a password"},
+        {"javascript:alert(1)", "\"javascript:alert(1)\"", "does not start with a scheme"},
+        {"file:///etc/passwd", "\"file:///etc/passwd\"", "its scheme is file"},
+        {"https://example.invalid/a b", "\"https://example.invalid/a b\"", "blank or a control character"},
+        {"https://%00/", "\"https://%00/\"", "malformed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        Log::Clear();
+        EXPECT_FALSE(Application::OpenURL(c.link));
+        const auto entries = Log::Entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].level, LogLevel::Warning);
+        EXPECT_NE(entries[0].message.find(std::string("Refused to open the link ") + c.shown),
+                  std::string::npos)
+            << entries[0].message;
+        EXPECT_NE(entries[0].message.find(c.why), std::string::npos) << entries[0].message;
+        EXPECT_EQ(entries[0].message.find("secret"), std::string::npos) << entries[0].message;
+    }
 }
 
 TEST_F(Services, SettingsChangeAtRunTimeAndResetWithANewEngine) {

@@ -1,8 +1,13 @@
 #include "engine/files/DataFiles.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -110,6 +115,72 @@ TEST_F(DataFilesTest, AppendingAddsWholeTextsAndTakesBackOneCutShort) {
     EXPECT_EQ(DataFiles::ReadAllText("log.txt").value(), "one\ntwo\n");
     EXPECT_FALSE(DataFiles::AppendWhole("../log.txt", "x").ok());
     EXPECT_EQ(Listing(Root()), std::vector<std::string>{"log.txt"});
+}
+
+// A pipe where a file should be: opened for reading or appending, it would hold the run until somebody
+// opened its other end. Each use is refused at once as "not a file", in a child process that is ended if it
+// waits instead.
+TEST_F(DataFilesTest, APipeWhereAFileShouldBeIsRefusedAtOnceNotWaitedOn) {
+    ASSERT_EQ(::mkfifo((Root() / "pipe").c_str(), 0644), 0);
+    const auto refused = [](const auto& outcome) {
+        return !outcome.ok() && outcome.error().find("not a file") != std::string::npos;
+    };
+    EXPECT_EXIT(
+        {
+            ::alarm(10);
+            const bool all = !DataFiles::Exists("pipe") && refused(DataFiles::ReadAllBytes("pipe")) &&
+                             refused(DataFiles::AppendWhole("pipe", "line\n")) &&
+                             refused(DataFiles::CutUnfinishedLine("pipe"));
+            std::_Exit(all ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_TRUE(DataFiles::WriteAllText("pipe", "a file again").ok()) << "a write replaces it whole";
+    EXPECT_EQ(DataFiles::ReadAllText("pipe").value(), "a file again");
+}
+
+TEST_F(DataFilesTest, AnUnfinishedLastLineIsCutBackToTheLineBefore) {
+    const std::string longLine(10000, 'x');
+    const struct {
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"one\ntwo\n{\"frame\":5,\"na", "one\ntwo\n"},
+        {"one\ntwo\n", "one\ntwo\n"},
+        {"no end at all", ""},
+        {"", ""},
+        {"one\n" + longLine, "one\n"},
+        {longLine + "\n" + longLine, longLine + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before.substr(0, 40));
+        ASSERT_TRUE(DataFiles::WriteAllText("log.jsonl", c.before).ok());
+        ASSERT_TRUE(DataFiles::CutUnfinishedLine("log.jsonl").ok());
+        EXPECT_EQ(DataFiles::ReadAllText("log.jsonl").value(), c.after);
+    }
+    EXPECT_TRUE(DataFiles::CutUnfinishedLine("missing.jsonl").ok());
+    EXPECT_FALSE(DataFiles::Exists("missing.jsonl"));
+}
+
+// A run killed between a temporary file's creation and its rename leaves it; the next run's first write
+// removes those of runs no longer alive and leaves the rest.
+TEST_F(DataFilesTest, TheFirstWriteRemovesTheTemporaryFilesKilledRunsLeft) {
+    const pid_t child = ::fork();
+    if (child == 0) std::_Exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);  // a process id that names no process now
+    const std::string dead = std::to_string(child);
+    const std::string alive = std::to_string(::getpid());
+    const std::vector<std::string> left = {".prefs.sqlite.tmp-" + dead + "-7",
+                                           ".OneGamePromIcon.tmp-" + dead + "-0"};
+    const std::vector<std::string> kept = {".analytics.jsonl.tmp-" + alive + "-3", "notes.tmp-" + dead + "-1",
+                                           ".x.tmp-" + dead + "-y", ".tmp-" + dead + "-1"};
+    for (const auto& name : left) std::ofstream(Root() / name) << "half";
+    for (const auto& name : kept) std::ofstream(Root() / name) << "not ours to take";
+    ASSERT_TRUE(DataFiles::WriteAllText("remote-copy.json", "{}").ok());
+    std::vector<std::string> expected = kept;
+    expected.push_back("remote-copy.json");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Listing(Root()), expected);
 }
 
 }  // namespace

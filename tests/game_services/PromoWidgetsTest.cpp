@@ -8,8 +8,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/files/DataFiles.h"
+#include "engine/files/Picture.h"
+#include "engine/files/PictureFiles.h"
+#include "engine/files/PictureSystem.h"
 #include "engine/files/Sprite.h"
+#include "engine/net/HttpSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -110,7 +113,7 @@ TEST_F(Promotions, PanelHidesASpotWhosePictureIsGoneAndKeepsOneChainOfRetriesHow
     EXPECT_EQ(panel->FillsRun(), 5);  // one retry, not one per opening
     MoreGamesWithTwoGames();
     Play(1.5);
-    ASSERT_TRUE(engine::DataFiles::Delete("b.png").ok());
+    ASSERT_TRUE(engine::PictureFiles::Delete("b.png").ok());
     Play(7);
     EXPECT_TRUE(Shown("MoreGamesSpot0"));
     EXPECT_FALSE(Shown("MoreGamesSpot1"));
@@ -130,7 +133,7 @@ TEST(PickGamesIndices, AllInOrderWhenFewerGamesThanSpotsElseDistinctRandomOnes) 
 }
 
 TEST_F(Promotions, PromoCardShowsThisRunsIconWithItsTitleAndTheStoreLinkOfThatMomentForALimitedTime) {
-    ASSERT_TRUE(engine::DataFiles::WriteAllText("OneGamePromIcon", "an earlier run's icon").ok());
+    ASSERT_TRUE(engine::PictureFiles::StoreAsPng("OneGamePromIcon", PngOf(2, 2)).ok());  // an earlier run's
     ServePicture("pictures/icon.png", 6, 6);
     auto& manager = GameObject::Create("OneGamePromoManager").AddComponent<game::OneGamePromoManager>();
     Load(7);
@@ -237,6 +240,26 @@ TEST_F(NextChapterTV, KeepsTheNotLiveScreenWhenTheChapterIsNotOutOrItsPictureDoe
     Play(0.5);
     EXPECT_FALSE(TV().NextChapterPromotionIsOn());
     EXPECT_TRUE(Shown("NextChapterNotLive"));
+}
+
+// The picture is decoded and encoded again on the picture worker; a scene that goes before the outcome comes
+// back takes the TV's routine with it, and the outcome reaches nothing.
+TEST_F(NextChapterTV, ASceneThatGoesWhileItsPictureIsOnTheWorkerIsSafe) {
+    ServePicture("pictures/tv.png", 1024, 1024);
+    Release("tv.png");
+    Load(8);
+    auto& pictures = engine().System<engine::PictureSystem>();
+    for (int frame = 0; frame < 30 && pictures.inFlight() == 0; ++frame) {
+        auto& http = engine().System<engine::HttpSystem>();
+        while (http.inFlight() > 0) http.WaitForActivity(5);
+        Step();
+    }
+    ASSERT_GT(pictures.inFlight(), 0u) << "the picture is on the worker";
+    Load(7);
+    Play(0.5);
+    EXPECT_EQ(pictures.inFlight(), 0u);
+    EXPECT_FALSE(engine::PictureFiles::Exists(game::NextChapterPromoterTV::kPictureFileName));
+    EXPECT_FALSE(LoggedError(""));
 }
 
 TEST_F(NextChapterTV, APictureAddressThatIsNotHttpIsRefusedOnceAndNeverFetched) {

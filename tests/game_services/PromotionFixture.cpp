@@ -6,6 +6,7 @@
 
 #include "app/RemoteRunSettings.h"
 #include "engine/files/Picture.h"
+#include "engine/files/PictureSystem.h"
 #include "engine/net/HttpSystem.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/services/Settings.h"
@@ -20,8 +21,7 @@ PromotionTest::PromotionTest() {
     server_ = std::move(app::RemoteServer::Start(served_.path())).value();
     const auto shipped = game::Settings::DefaultFile(NORVASK_SOURCE_DIR);
     EXPECT_TRUE(game::Settings::Load(shipped).ok());
-    auto run = app::WriteRemoteRunSettings(shipped, server_->BaseUrl(), settings_.path());
-    EXPECT_TRUE(run.ok() && game::Settings::Load(*run).ok());
+    EXPECT_TRUE(app::LoadRemoteRunSettings(shipped, server_->BaseUrl()).ok());
 }
 
 PromotionTest::~PromotionTest() {
@@ -29,10 +29,14 @@ PromotionTest::~PromotionTest() {
     engine::PlayerPrefs::Close();
 }
 
-void PromotionTest::ServePicture(const std::string& path, int width, int height, std::uint8_t shade) {
+std::vector<std::uint8_t> PromotionTest::PngOf(int width, int height, std::uint8_t shade) {
     engine::Texture2D t{width, height,
                         std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), shade)};
-    const auto png = engine::Picture::EncodePng(t).value();
+    return engine::Picture::EncodePng(t).value();
+}
+
+void PromotionTest::ServePicture(const std::string& path, int width, int height, std::uint8_t shade) {
+    const auto png = PngOf(width, height, shade);
     std::ofstream(served_.path() / path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
@@ -46,6 +50,7 @@ void PromotionTest::Play(double seconds) {
     for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (http.inFlight() > 0 && std::chrono::steady_clock::now() < deadline) http.WaitForActivity(5);
+        engine().System<engine::PictureSystem>().WaitForWorker(5000);
         Step(1, 1.0f / 60.0f);
     }
 }

@@ -18,7 +18,9 @@ protected:
     PromotionTest();
     ~PromotionTest() override;
 
-    // A PNG of `width` x `height` in one shade, written under the served folder.
+    // A PNG of `width` x `height` in one shade.
+    static std::vector<std::uint8_t> PngOf(int width, int height, std::uint8_t shade = 80);
+    // The same, written under the served folder.
     void ServePicture(const std::string& path, int width, int height, std::uint8_t shade = 80);
     void ServeText(const std::string& path, const std::string& text);
     // A picture address on the server.
@@ -29,7 +31,6 @@ protected:
     std::vector<std::string> DataFolderFiles() const;
 
     TempFolder served_;
-    TempFolder settings_;
     std::unique_ptr<app::RemoteServer> server_;
 };
 

@@ -21,6 +21,14 @@ TEST(FetchableAddress, OnlyHttpAndHttpsWithAHostAndNoBlanks) {
         {"https://example.invalid/a b.png", false},
         {"https://example.invalid/a.png\n", false},
         {"", false},
+        {"https://user:secret@example.invalid/a.png", false},
+        {"https://user@example.invalid/a.png", false},
+        {"https:example.invalid/a.png", false},
+        {"https:\\\\example.invalid\\a.png", false},
+        {"https://%00/a.png", false},
+        {"https://exa mple.invalid/a.png", false},
+        {"https://[::1]:8080/a.png", true},
+        {"https://example.invalid/a.png?user=x@y", true},
     };
     for (const auto& c : cases) EXPECT_EQ(Http::IsFetchable(c.url), c.fetchable) << c.url;
 }

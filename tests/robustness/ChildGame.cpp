@@ -3,23 +3,44 @@
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
 
 namespace robustness {
 
-ChildGame::ChildGame(const std::vector<std::string>& arguments) {
+ChildGame::ChildGame(const std::vector<std::string>& arguments, const ChildGameOptions& options) {
     std::vector<char*> argv;
     std::string binary = NORVASK_BINARY;
     argv.push_back(binary.data());
     std::vector<std::string> copies = arguments;
     for (std::string& a : copies) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The environment is made before the fork: the child only calls what is safe between fork and exec.
+    std::vector<std::string> environment = options.environment;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view setting(*e);
+        const auto name = setting.substr(0, setting.find('=') + 1);
+        if (std::none_of(options.environment.begin(), options.environment.end(),
+                         [&](const std::string& own) { return own.starts_with(name); }))
+            environment.emplace_back(setting);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_ = forkpty(&terminal_, nullptr, nullptr, nullptr);
     if (pid_ == 0) {
-        if (chdir(NORVASK_SOURCE_DIR) == 0) execv(binary.c_str(), argv.data());
+        signal(SIGXFSZ, SIG_DFL);
+        if (options.fileSizeLimit > 0) {
+            const auto bytes = static_cast<rlim_t>(options.fileSizeLimit);
+            const rlimit limit{bytes, bytes};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        }
+        if (chdir(NORVASK_SOURCE_DIR) == 0) execve(binary.c_str(), argv.data(), envp.data());
         _exit(127);
     }
     EXPECT_GT(pid_, 0) << "cannot start " << binary;

@@ -4,15 +4,24 @@
 // after N of them lands at that point of its run.
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace robustness {
 
+struct ChildGameOptions {
+    // Bytes, 0 for none: holds in the child alone, as `ulimit -f` would set it, with the signal of a write
+    // past it in its default state (ending the process), whatever the test program does with it.
+    std::uintmax_t fileSizeLimit = 0;
+    // "NAME=VALUE" settings added to the child's environment.
+    std::vector<std::string> environment{};
+};
+
 class ChildGame {
 public:
     // `norvask` with these arguments; fails the calling test when it cannot start.
-    explicit ChildGame(const std::vector<std::string>& arguments);
+    explicit ChildGame(const std::vector<std::string>& arguments, const ChildGameOptions& options = {});
     ~ChildGame();
     ChildGame(const ChildGame&) = delete;
     ChildGame& operator=(const ChildGame&) = delete;

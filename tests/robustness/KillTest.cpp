@@ -15,6 +15,7 @@
 
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/files/FolderFiles.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/robustness/ChildGame.h"
 #include "tests/support/EngineFixture.h"
@@ -88,6 +89,10 @@ protected:
         ChildGame game(Arguments(road));
         EXPECT_EQ(game.WaitForExit(), 0) << road.script << " run again " << after << "\n" << game.output();
         CheckDataFolder(std::string(road.script) + " played " + after);
+        // A run removes the temporary files that the killed runs before it left.
+        for (const auto& entry : fs::directory_iterator(data_.path()))
+            EXPECT_FALSE(engine::FolderFiles::IsTemporaryName(entry.path().filename().string()))
+                << road.script << " played " << after << ": " << entry.path();
         return game.linesRead();
     }
 

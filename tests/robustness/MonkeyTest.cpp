@@ -139,9 +139,8 @@ protected:
         auto started = app::RemoteServer::Start(std::filesystem::path(NORVASK_SOURCE_DIR) / "assets/remote");
         ASSERT_TRUE(started.ok()) << started.error();
         server_ = std::move(started).value();
-        auto file = app::WriteRemoteRunSettings(shipped, server_->BaseUrl(), settingsFolder_.path());
-        ASSERT_TRUE(file.ok()) << file.error();
-        ASSERT_TRUE(game::Settings::Load(*file).ok());
+        auto loaded = app::LoadRemoteRunSettings(shipped, server_->BaseUrl());
+        ASSERT_TRUE(loaded.ok()) << loaded.error();
     }
     ~MonkeyTest() override { engine::PlayerPrefs::Close(); }
 
@@ -162,7 +161,6 @@ protected:
     std::ostringstream out;
 
 private:
-    testing_support::TempFolder settingsFolder_;
     std::unique_ptr<app::RemoteServer> server_;
 };
 
