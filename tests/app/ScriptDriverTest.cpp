@@ -433,8 +433,8 @@ TEST_F(Console, WarningsArePrintedOncePerCause) {
         << output;
     EXPECT_EQ(count("[warning] HTTP request failed: ConnectionError: over the size cap (host 10.0.0.2)\n"),
               1u);
-    EXPECT_EQ(count("[warning] Refused to open a link"), 2u) << output;
-    EXPECT_EQ(count("javascript:alert(1)\n"), 1u);
+    EXPECT_EQ(count("[warning] Refused to open the link "), 2u) << output;
+    EXPECT_EQ(count("[warning] Refused to open the link \"javascript:alert(1)\""), 1u);
     EXPECT_EQ(count("[warning] MoreGManager: \\x0a[scene] loaded 9 Forged\n"), 1u) << output;
     EXPECT_EQ(count("\n[scene] loaded 9"), 0u);
     EXPECT_EQ(count("[input] press Fly ignored: no control owns it"), 1u);
