@@ -5,9 +5,8 @@
 #include "engine/audio/AudioToolkit.h"
 #include "engine/core/Engine.h"
 #include "engine/presentation/ParticleSystem.h"
-#include "game/chapters/RunningChapter.h"
-#include "game/chapters/SceneThreeManager.h"
 #include "game/player/HandCarry.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
@@ -17,12 +16,6 @@ namespace {
 
 void Consume(const Ref<engine::GameObject>& object) {
     if (engine::GameObject* o = object.get()) engine::Destroy(*o);
-}
-
-// Whether chapter `levelNumber`'s manager is there and stands at `step`.
-bool ChapterAtStep(int levelNumber, int step) {
-    const ChapterManager* manager = RunningChapter::Manager(levelNumber);
-    return manager && manager->levelStepCount == step;
 }
 
 void LaughAfterMeal(engine::Transform& head) {
@@ -44,14 +37,14 @@ void BabyController::ReactAfterFeeding() {
         ActivateAFaceExpression(FaceExpression::normalSmile);
         LaughAfterMeal(*headRigTR);
         RunningChapter::Report(0, 0, 1);
-    } else if (RunningChapter::Is(1) && ChapterAtStep(1, 9)) {
+    } else if (RunningChapter::Awaits(1, 5, 1)) {
         fartParticlesSystem->Play();
         isFarting = true;
         ActivateAFaceExpression(FaceExpression::bigSmile);
         engine::AudioToolkit::Play("FartAfterEat");
         RunningChapter::Report(1, 5, 1);
         LaughAfterMeal(*headRigTR);
-    } else if (RunningChapter::Is(2) && ChapterAtStep(2, 12)) {
+    } else if (RunningChapter::Awaits(2, 6, 0)) {
         // Chapter two's own milestone makes the baby smile and laugh.
         RunningChapter::Report(2, 6, 0);
     }
@@ -80,7 +73,8 @@ void BabyController::HealBabyWithMagicWand() {
         DropTheBaby();
         return;
     }
-    if (ChapterAtStep(3, 9)) SceneThreeManager::instance->BabyHealedLastStep(*this);
+    // Chapter three takes it while it waits for the third healed baby.
+    RunningChapter::Cue(ChapterCue::babyHealed, gameObject());
 }
 
 void BabyController::MakeTheBabyFart(bool on) {

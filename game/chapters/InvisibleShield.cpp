@@ -7,14 +7,13 @@
 #include "engine/presentation/MeshRenderer.h"
 #include "engine/presentation/SkinnedMeshRenderer.h"
 #include "game/chapters/MagicOrbManaging.h"
-#include "game/chapters/RunningChapter.h"
 #include "game/chapters/SceneThreeManager.h"
 #include "game/player/InteractionManager.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
 namespace {
-constexpr int kLastShieldStep = 8;
 constexpr float kPieceVolume = 100;
 constexpr float kPieceHideAfterSound = 0.5f;
 constexpr float kPieceDestroyDelay = 2;
@@ -23,13 +22,12 @@ constexpr float kCutSceneDelay = 0.5f;
 }  // namespace
 
 // A broken shield whose collider sits on a part of it could still be struck: it breaks once. The shield
-// that carries the milestone breaks only at its step; broken earlier or later it would stay in place,
-// invisible, and the last cut scene could never start.
+// that carries the milestone breaks only at its step, while chapter three waits for the end of the last cut
+// scene (4, 0) that it starts; broken earlier or later it would stay in place, invisible, and the last cut
+// scene could never start.
 void InvisibleShield::DestroyTheShields() {
     if (isBroken) return;
-    auto* chapter = SceneThreeManager::instance.get();
-    const bool atItsStep = RunningChapter::Is(3) && chapter && chapter->levelStepCount == kLastShieldStep;
-    if (triggerAMileStone && !atItsStep) return;
+    if (triggerAMileStone && !RunningChapter::Awaits(3, 4, 0)) return;
     isBroken = true;
     for (const auto& piece : otherShieldsToDestroy) {
         const float delay = engine::Random::Range(0.15f, 0.5f);

@@ -4,16 +4,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/ParticleSystem.h"
 #include "engine/presentation/TweenSystem.h"
-#include "game/chapters/RunningChapter.h"
-#include "game/chapters/SceneThreeManager.h"
 #include "game/chapters/SecretRoomController.h"
 #include "game/player/HandCarry.h"
 #include "game/shared/HandGlide.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
 namespace {
-constexpr int kWandStep = 6;
 constexpr float kSlapWait = 0.21f;
 }  // namespace
 
@@ -29,12 +27,11 @@ bool MagicOrbManaging::PickTheMagicWand(engine::Ref<engine::Transform> hand) {
     return true;
 }
 
+// Only while chapter three waits for the wand's pick-up (3, 1): later picks report nothing.
 void MagicOrbManaging::CheckProgressAfterPickUp() {
-    if (!RunningChapter::Is(3)) return;
-    auto* chapter = SceneThreeManager::instance.get();
-    if (!chapter || chapter->levelStepCount != kWandStep) return;
+    if (!RunningChapter::Awaits(3, 3, 1)) return;
     if (auto* room = SecretRoomController::instance.get()) room->TriggerWhenMagicWandIsPicked();
-    chapter->ValidateMilestone(3, 1);
+    RunningChapter::Report(3, 3, 1);
 }
 
 void MagicOrbManaging::DropTheMagicOrb() {

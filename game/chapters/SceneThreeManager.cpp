@@ -30,6 +30,7 @@ namespace game {
 
 namespace {
 constexpr ChapterProfile kChapterThree{
+    .levelNumber = 3,
     .milestoneEvent = "Milestones_03",
     .levelValue = "Level_3",
     .endFirstDelay = 0,
@@ -39,7 +40,6 @@ constexpr ChapterProfile kChapterThree{
 };
 constexpr float kIntroDelay = 5;
 constexpr float kLeaveSofaDelay = 8;
-constexpr int kWandStep = 6;
 constexpr const char* kBabyCry = "BabyCry";
 constexpr const char* kHorrorSurprise = "HorrorSurprise";
 constexpr const char* kHouseBell = "HouseBell";
@@ -158,8 +158,42 @@ const std::vector<SceneThreeManager::Row>& SceneThreeManager::Rows() {
     return rows;
 }
 
+std::optional<int> SceneThreeManager::StepOf(int groupIndex, int stoneIndex) const {
+    return StepIn<SceneThreeManager>(Rows(), groupIndex, stoneIndex);
+}
+
+std::span<const SceneThreeManager::Cues> SceneThreeManager::CueRows() {
+    using M = SceneThreeManager;
+    static constexpr Cues rows[] = {
+        // The bear taken while the chapter waits for the horror surprise: the surprise, and the bear stays.
+        {.cue = ChapterCue::bearToyTaken, .step = 2, .taken = &M::BearToyTaken},
+        // Every pick of the extinguisher tells the secret room, a second one too.
+        {.cue = ChapterCue::extinguisherTaken, .taken = &M::ExtinguisherTaken},
+        // A baby healed while the chapter waits for the third: it is carried back into the house.
+        {.cue = ChapterCue::babyHealed, .step = 9, .taken = &M::BabyHealed},
+    };
+    return rows;
+}
+
+bool SceneThreeManager::AnswerCue(ChapterCue cue, engine::GameObject* from) {
+    return AnswerFrom<SceneThreeManager>(*this, CueRows(), cue, from);
+}
+
+void SceneThreeManager::BearToyTaken(engine::GameObject& /*bear*/) {
+    TriggerSpecialScaryScene();
+}
+
+void SceneThreeManager::ExtinguisherTaken(engine::GameObject& /*extinguisher*/) {
+    if (auto* room = SecretRoomController::instance.get()) room->TriggerWhenExtinguisherIsPickedEvt();
+}
+
+void SceneThreeManager::BabyHealed(engine::GameObject& baby) {
+    BabyHealedLastStep(baby.GetComponent<BabyController>());
+}
+
 void SceneThreeManager::Awake() {
     if (!instance) instance = this;
+    TakeChaptersPlace();
 }
 
 void SceneThreeManager::Start() {
@@ -423,7 +457,7 @@ engine::Routine SceneThreeManager::BreakSecretPictureRoutine(engine::Ref<BaseBat
 // would become free before the chapter asks for it.
 void SceneThreeManager::TriggerFireShutDownEvt(engine::Ref<SecretPCManager> pc,
                                                engine::Ref<ExtinguisherManaging> extinguisher) {
-    if (levelStepCount != kWandStep || IsRoutineRunning(fireShutDown) || !pc || !extinguisher) return;
+    if (!AwaitsMilestone(3, 1) || IsRoutineRunning(fireShutDown) || !pc || !extinguisher) return;
     pc->gameObject().layer = Layers::defaultLayer;
     fireShutDown = StartRoutine(ExtinguishFireRoutine(pc, extinguisher));
 }

@@ -1,7 +1,7 @@
 #include "game/chapters/TheSecretDoor.h"
 
-#include "game/chapters/RunningChapter.h"
 #include "game/chapters/SceneThreeManager.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 

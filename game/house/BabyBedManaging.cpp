@@ -1,8 +1,8 @@
 #include "game/house/BabyBedManaging.h"
 
 #include "game/babies/BabyController.h"
-#include "game/chapters/RunningChapter.h"
 #include "game/house/BabyFurniturePlacement.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 

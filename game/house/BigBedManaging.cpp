@@ -1,8 +1,8 @@
 #include "game/house/BigBedManaging.h"
 
 #include "engine/core/Transform.h"
-#include "game/chapters/RunningChapter.h"
 #include "game/shared/HandGlide.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioToolkit.h"
 #include "engine/presentation/TweenSystem.h"
-#include "game/chapters/RunningChapter.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 

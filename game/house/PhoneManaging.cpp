@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/presentation/Animator.h"
-#include "game/chapters/RunningChapter.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 

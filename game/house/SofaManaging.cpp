@@ -4,9 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/presentation/TweenSystem.h"
 #include "engine/presentation/VirtualCamera.h"
-#include "game/chapters/RunningChapter.h"
 #include "game/player/InteractionManager.h"
 #include "game/player/PlayerController.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 

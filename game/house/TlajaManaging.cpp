@@ -2,8 +2,7 @@
 
 #include "engine/audio/AudioToolkit.h"
 #include "engine/presentation/TweenSystem.h"
-#include "game/chapters/RunningChapter.h"
-#include "game/chapters/SceneTwoManager.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
@@ -16,11 +15,8 @@ void TlajaManaging::OpenTheFrigo() {
         autoCloseRun_ = StartRoutine(AutoCloseRoutine());
     }
     isOpened = true;
-    if (RunningChapter::Is(2)) {
-        auto* chapter = SceneTwoManager::instance.get();
-        if (chapter && chapter->levelStepCount == kTigerSurpriseStep)
-            chapter->PlayTheSpecialTigerMonsterSurprises();
-    }
+    // Chapter two takes it at the step where the tigers wait, every opening then.
+    RunningChapter::Cue(ChapterCue::fridgeOpened, gameObject());
 }
 
 void TlajaManaging::CloseTheFrigo() {

@@ -28,7 +28,6 @@ public:
     }
 
     static constexpr float kTurnSeconds = 0.5f;
-    static constexpr int kTigerSurpriseStep = 12;
 
     void OpenTheFrigo();
     void CloseTheFrigo();

@@ -1,7 +1,7 @@
 #include "game/items/BaseBatManaging.h"
 
 #include "engine/presentation/TweenSystem.h"
-#include "game/chapters/RunningChapter.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 

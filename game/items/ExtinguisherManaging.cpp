@@ -2,9 +2,8 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/ParticleSystem.h"
-#include "game/chapters/RunningChapter.h"
-#include "game/chapters/SecretRoomController.h"
 #include "game/player/HandCarry.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
@@ -40,10 +39,9 @@ void ExtinguisherManaging::ControlIceThrowVFX(bool on) {
         icedWaterThrowVFX->Stop();
 }
 
-// Every pick in chapter three sets the computer on fire again, a second pick included.
+// Every pick in chapter three tells the secret room, a second pick included (the chapter's cue table).
 void ExtinguisherManaging::CheckLevelProgress() {
-    if (!RunningChapter::Is(3)) return;
-    if (auto* room = SecretRoomController::instance.get()) room->TriggerWhenExtinguisherIsPickedEvt();
+    RunningChapter::Cue(ChapterCue::extinguisherTaken, gameObject());
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/items/MilkBottleManaging.h"
 
-#include "game/chapters/RunningChapter.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 

@@ -23,6 +23,7 @@
 #include "game/shared/HandNames.h"
 #include "game/shared/Layers.h"
 #include "game/shared/RemoteSettingsWait.h"
+#include "game/shared/RunningChapter.h"
 #include "game/shared/SpecialRemoteData.h"
 
 namespace game {
@@ -231,7 +232,7 @@ void InteractionManager::PutSteakOnDesk(engine::Ref<engine::GameObject> desk) {
 
 void InteractionManager::MergeMedicineWithSteak(engine::Ref<engine::GameObject> medicine) {
     // Merged at another step, the medicine would be gone before the step that wants it: the hand keeps it.
-    if (!SceneTwoManager::TakesMilestoneNow(1, 3)) return;
+    if (!RunningChapter::TakesMilestoneNow(2, 1, 3)) return;
     engine::AudioToolkit::Play("PickingItem");
     if (GameObject* held = medicine.get()) engine::Destroy(*held);
     DeclareDropingObjectEvent();
@@ -254,7 +255,7 @@ void InteractionManager::PutOnGuestsTable(const engine::Vector3& localPosition, 
     GameObject* item = lastHandledItem.get();
     if (!table || !item) return;
     // Put there at another step, the item would stay on the table for good, out of the chain's reach.
-    if (!SceneOneManager::TakesMilestoneNow(groupIndex, stoneIndex)) return;
+    if (!RunningChapter::TakesMilestoneNow(1, groupIndex, stoneIndex)) return;
     PlaceHeldItem(*item, table->transform(), localPosition);
     DeclareDropingObjectEvent();
     chapter->ValidateMilestone(groupIndex, stoneIndex);

@@ -44,6 +44,7 @@
 #include "game/player/PlayerController.h"
 #include "game/services/NextChapterPromoterTV.h"
 #include "game/shared/HandNames.h"
+#include "game/shared/RunningChapter.h"
 #include "game/shared/SpecialRemoteData.h"
 
 namespace game {
@@ -172,10 +173,10 @@ struct InteractionRules::Rows {
             Show(im.dropItemButton, true);
             baby.PickupTheBaby(im.babyPos);
         } else if (im.lastHandledItemName == HandNames::milkBottle && baby.isHungry &&
-                   SceneOneManager::TakesMilestoneNow(5, 1) && SceneTwoManager::TakesMilestoneNow(6, 0)) {
+                   RunningChapter::TakesMilestoneNow(1, 5, 1) && RunningChapter::TakesMilestoneNow(2, 6, 0)) {
             GiveToBaby(im, [&baby](Ref<GameObject> held) { baby.FeedTheBabyWithMilk(held); });
         } else if (im.lastHandledItemName == HandNames::babyDiaper && baby.isFarting &&
-                   SceneOneManager::TakesMilestoneNow(5, 4)) {
+                   RunningChapter::TakesMilestoneNow(1, 5, 4)) {
             GiveToBaby(im, [&baby](Ref<GameObject> held) { baby.ChangeTheBabyDiapers(held); });
         } else if (im.lastHandledItemName == HandNames::magicWand && baby.isInHorror) {
             Ref<MagicOrbManaging>(HeldComponent<MagicOrbManaging>(im))->SlapWithMagicOrb();
@@ -262,8 +263,8 @@ struct InteractionRules::Rows {
                 [](IM& im, BigBedManaging& bed) {
                     // Chapters one and two keep the bear for the step that wants it on the bed: put there
                     // earlier, it would stay there out of reach.
-                    if (!With(im, HandNames::bearToy) || !SceneOneManager::TakesMilestoneNow(9, 1) ||
-                        !SceneTwoManager::TakesMilestoneNow(5, 1))
+                    if (!With(im, HandNames::bearToy) || !RunningChapter::TakesMilestoneNow(1, 9, 1) ||
+                        !RunningChapter::TakesMilestoneNow(2, 5, 1))
                         return;
                     bed.PutBearOnBed(Ref<Transform>(im.lastHandledItem->transform()));
                     im.DeclareDropingObjectEvent();

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioCatalogue.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioToolkit.h"
+#include "game/shared/ScenePlayer.h"
 #include "tests/support/BabiesFixture.h"
 
 using namespace engine;
@@ -198,6 +199,7 @@ TEST_F(BabyNeedsTest, WithoutChapterManagersNothingIsReportedAndNothingFails) {
 
 TEST_F(BabyNeedsTest, WithoutAPlayerNoChapterReacts) {
     game::PlayerController::instance = nullptr;
+    game::ScenePlayer::Clear();  // as the things below the player see it
     baby->isHungry = true;
     baby->FeedTheBabyWithMilk(Item("MilkBottle"));
     baby->MakeTheBabyFart(true);

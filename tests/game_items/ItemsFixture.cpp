@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioCatalogue.h"
 #include "tests/support/PlayerRigFixture.h"
+#include "tests/support/RecordingManagers.h"
 
 using namespace engine;
 using testing_support::Inactive;
@@ -24,11 +25,7 @@ ItemsTest::ItemsTest() {
     dropButton = built.canvas.dropItemButton.get();
 
     managers = &Inactive("Managers");
-    using namespace game;
-    TutoSceneManager::instance = &managers->AddComponent<RecordingManager<TutoSceneManager, 0>>(&reports);
-    SceneOneManager::instance = &managers->AddComponent<RecordingManager<SceneOneManager, 1>>(&reports);
-    SceneTwoManager::instance = &managers->AddComponent<RecordingManager<SceneTwoManager, 2>>(&reports);
-    SceneThreeManager::instance = &managers->AddComponent<RecordingManager<SceneThreeManager, 3>>(&reports);
+    testing_support::AddRecordingManagers(*managers, &reports);
 }
 
 GameObject& ItemsTest::Body(const std::string& name, float x, float z) {

@@ -35,6 +35,7 @@
 #include "game/shared/HandNames.h"
 #include "game/shared/SpecialRemoteData.h"
 #include "tests/support/PlayerRigFixture.h"
+#include "tests/support/RecordingManagers.h"
 
 using namespace engine;
 
@@ -171,23 +172,8 @@ void PlayerScene::BuildManagers(int levelNumber) {
     guestsTable = &GameObject::Create("DrinksOnTable");
     guestsTable->transform().SetPosition({-3, 0.8f, 2});
     guestsTable->transform().SetEulerAngles({0, 90, 0});
-    switch (levelNumber) {
-        case 0:
-            managers->AddComponent<RecordingManager<TutoSceneManager, 0>>(&reports);
-            break;
-        case 1:
-            managers->AddComponent<RecordingManager<SceneOneManager, 1>>(&reports).guestsDrinksOnTable =
-                guestsTable;
-            break;
-        case 2:
-            managers->AddComponent<RecordingManager<SceneTwoManager, 2>>(&reports);
-            break;
-        case 3:
-            managers->AddComponent<RecordingManager<SceneThreeManager, 3>>(&reports);
-            break;
-        default:
-            break;
-    }
+    testing_support::AddRecordingManager(*managers, levelNumber, &reports);
+    if (levelNumber == 1) SceneOneManager::instance->guestsDrinksOnTable = guestsTable;
 }
 
 GameObject& PlayerScene::Target(const std::string& name, bool withBody) {
