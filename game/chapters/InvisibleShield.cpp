@@ -6,8 +6,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/presentation/MeshRenderer.h"
 #include "engine/presentation/SkinnedMeshRenderer.h"
-#include "game/chapters/MagicOrbManaging.h"
 #include "game/chapters/SceneThreeManager.h"
+#include "game/items/MagicOrbManaging.h"
 #include "game/player/InteractionManager.h"
 #include "game/shared/RunningChapter.h"
 
@@ -61,8 +61,15 @@ void InvisibleShield::AfterShieldsBroken() {
     // The player may have dropped the wand meanwhile: then there is nothing to drop.
     auto* interaction = InteractionManager::instance.get();
     if (!interaction) return;
-    if (auto* held = interaction->lastHandledItem.get())
-        if (auto* wand = held->GetComponent<MagicOrbManaging>()) wand->DropTheMagicOrb();
+    if (auto* wand = interaction->hand().Held<MagicOrbManaging>()) wand->DropTheMagicOrb();
+}
+
+Interactable::Used InvisibleShield::Use(Interactor& by, engine::GameObject& /*target*/) {
+    const Hand& hand = by.hand();
+    if (!hand.Holds(HandNames::magicWand)) return Used::passes;
+    engine::Ref<MagicOrbManaging>(hand.Held<MagicOrbManaging>())->SlapWithMagicOrb();
+    DestroyTheShields();
+    return Used::taken;
 }
 
 }  // namespace game

@@ -12,16 +12,16 @@
 #include "engine/presentation/TweenSystem.h"
 #include "game/babies/BabyController.h"
 #include "game/chapters/HintsManagerSCThree.h"
-#include "game/chapters/MagicOrbManaging.h"
+#include "game/chapters/SecretPCManager.h"
 #include "game/chapters/SecretRoomController.h"
 #include "game/chapters/TheSecretDoor.h"
 #include "game/creatures/MonsterManaging.h"
 #include "game/house/BabyFurniturePlacement.h"
 #include "game/house/DoorManaging.h"
-#include "game/house/SecretPCManager.h"
 #include "game/house/SofaManaging.h"
 #include "game/items/BaseBatManaging.h"
 #include "game/items/ExtinguisherManaging.h"
+#include "game/items/MagicOrbManaging.h"
 #include "game/player/InteractionManager.h"
 #include "game/player/PlayerController.h"
 #include "game/shared/Layers.h"
@@ -123,7 +123,7 @@ void SetControllerEnabled(bool on) {
 // Whether the hand records `object` as what it holds.
 bool HandHolds(const engine::GameObject& object) {
     const InteractionManager* hand = InteractionManager::instance.get();
-    return hand && hand->lastHandledItem.get() == &object;
+    return hand && hand->hand().lastHandledItem() == &object;
 }
 
 void SwitchLights(const std::vector<engine::Ref<engine::Light>>& lights, bool on) {
@@ -169,6 +169,8 @@ std::span<const SceneThreeManager::Cues> SceneThreeManager::CueRows() {
         {.cue = ChapterCue::bearToyTaken, .step = 2, .taken = &M::BearToyTaken},
         // Every pick of the extinguisher tells the secret room, a second one too.
         {.cue = ChapterCue::extinguisherTaken, .taken = &M::ExtinguisherTaken},
+        // The wand's first pick in the secret room, once the fire is out: the way out opens.
+        {.cue = ChapterCue::wandTaken, .step = 6, .taken = &M::WandTaken},
         // A baby healed while the chapter waits for the third: it is carried back into the house.
         {.cue = ChapterCue::babyHealed, .step = 9, .taken = &M::BabyHealed},
     };
@@ -185,6 +187,11 @@ void SceneThreeManager::BearToyTaken(engine::GameObject& /*bear*/) {
 
 void SceneThreeManager::ExtinguisherTaken(engine::GameObject& /*extinguisher*/) {
     if (auto* room = SecretRoomController::instance.get()) room->TriggerWhenExtinguisherIsPickedEvt();
+}
+
+void SceneThreeManager::WandTaken(engine::GameObject& /*wand*/) {
+    if (auto* room = SecretRoomController::instance.get()) room->TriggerWhenMagicWandIsPicked();
+    ValidateMilestone(3, 1);
 }
 
 void SceneThreeManager::BabyHealed(engine::GameObject& baby) {
@@ -647,7 +654,7 @@ void SceneThreeManager::PutTheWandInTheHand() {
     engine::GameObject* wandObject = theMagicWand.get();
     auto* wand = wandObject ? wandObject->GetComponent<MagicOrbManaging>() : nullptr;
     if (!hand || !wand || HandHolds(*wandObject)) return;
-    if (hand->handlingAnItem) hand->DropHeldObject();
+    if (hand->hand().handlingAnItem()) hand->DropHeldObject();
     wand->PickTheMagicWand(hand->milkBottlePos);
     hand->ManualPickupDeclaration(*wand);
 }

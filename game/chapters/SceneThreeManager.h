@@ -156,6 +156,7 @@ private:
     static std::span<const Cues> CueRows();
     void BearToyTaken(engine::GameObject& bear);
     void ExtinguisherTaken(engine::GameObject& extinguisher);
+    void WandTaken(engine::GameObject& wand);
     void BabyHealed(engine::GameObject& baby);
 
     // The effects of the rows, in the chain's order.

@@ -69,7 +69,7 @@ void SwitchAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool
 // A baby in the player's hand leaves it by its own drop, so that the hand knows.
 void LeaveTheHand(BabyController& baby) {
     const InteractionManager* hand = InteractionManager::instance.get();
-    if (hand && hand->lastHandledItem.get() == &baby.gameObject()) baby.DropTheBaby();
+    if (hand && hand->hand().lastHandledItem() == &baby.gameObject()) baby.DropTheBaby();
 }
 }  // namespace
 
@@ -199,8 +199,8 @@ void SceneTwoManager::MedicineMerged() {
 // be picked again, where destroying it would leave a step without its object.
 void SceneTwoManager::SteakThrown() {
     if (InteractionManager* hand = InteractionManager::instance.get()) {
-        engine::GameObject* held = hand->lastHandledItem.get();
-        if (held && hand->lastHandledItemName == HandNames::meatSteack) {
+        engine::GameObject* held = hand->hand().lastHandledItem().get();
+        if (held && hand->hand().Holds(HandNames::meatSteack)) {
             held->SetActive(false);
             engine::Destroy(*held);
         } else {
@@ -230,8 +230,7 @@ void SceneTwoManager::WentOutFront() {
     Switch(horrorDecorations, true);
     PlayCutScene(cutSceneThreeDirector);
     InteractionManager* hand = InteractionManager::instance.get();
-    engine::GameObject* held = hand ? hand->lastHandledItem.get() : nullptr;
-    if (auto* bat = held ? held->GetComponent<BaseBatManaging>() : nullptr) bat->DropTheBaseBallBat();
+    if (auto* bat = hand ? hand->hand().Held<BaseBatManaging>() : nullptr) bat->DropTheBaseBallBat();
 }
 
 void SceneTwoManager::WentOutBack() {

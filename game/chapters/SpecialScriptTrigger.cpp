@@ -42,4 +42,23 @@ void SpecialScriptTrigger::TriggerDesiredFunction() {
     }
 }
 
+Interactable::Used SpecialScriptTrigger::Use(Interactor& /*by*/, engine::GameObject& target) {
+    if (&target == &gameObject()) TriggerDesiredFunction();
+    return Used::taken;
+}
+
+Interactable::Prompt SpecialScriptTrigger::PromptFor(const Hand& /*hand*/) const {
+    if (alreadyTriggered) return Prompt::None();
+    switch (triggerIndex) {
+        case 3:
+            return Prompt::Shown("Throw steak for dog");
+        case 2:
+            return Prompt::Shown("Look through the window");
+        case 1:
+            return Prompt::Shown("Twist the locks to open");
+        default:
+            return Prompt::None();
+    }
+}
+
 }  // namespace game

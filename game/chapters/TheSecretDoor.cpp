@@ -15,4 +15,14 @@ void TheSecretDoor::GoToTheSecretRoom() {
         chapter->GetOutOfTheSecretRoom();
 }
 
+Interactable::Used TheSecretDoor::Use(Interactor& /*by*/, engine::GameObject& /*target*/) {
+    if (accessIsON) GoToTheSecretRoom();
+    return Used::taken;
+}
+
+Interactable::Prompt TheSecretDoor::PromptFor(const Hand& /*hand*/) const {
+    if (!accessIsON) return Prompt::None();
+    return Prompt::Shown(isEntryDoor ? "Go to The Secret Room" : "Leave The Secret Room");
+}
+
 }  // namespace game

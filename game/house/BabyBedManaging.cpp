@@ -20,4 +20,12 @@ void BabyBedManaging::CheckLevelProgress() {
     RunningChapter::Report(2, 6, 1);
 }
 
+Interactable::Used BabyBedManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
+    return BabyFurniturePlacement::TakeFromHand(by.hand(), isBabyOnBed,
+                                                [this](engine::Ref<BabyController> baby) {
+                                                    PutTheBabyInBed(baby);
+                                                    baby->DeclareBabyOnLittleBed(*this);
+                                                });
+}
+
 }  // namespace game

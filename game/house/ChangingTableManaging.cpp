@@ -16,4 +16,12 @@ void ChangingTableManaging::CheckLevelProgress() {
     RunningChapter::Report(1, 5, 2);
 }
 
+Interactable::Used ChangingTableManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
+    return BabyFurniturePlacement::TakeFromHand(by.hand(), changingDeskIsFull,
+                                                [this](engine::Ref<BabyController> baby) {
+                                                    PutBabyOnChangingDesk(baby);
+                                                    baby->DeclareBabyOnChangingDesk(*this);
+                                                });
+}
+
 }  // namespace game

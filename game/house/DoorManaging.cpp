@@ -65,4 +65,20 @@ void DoorManaging::CheckLevelProgress() {
     for (const auto& [group, stone] : DoorPairs(*chapter)) RunningChapter::Report(*chapter, group, stone);
 }
 
+Interactable::Used DoorManaging::Use(Interactor& /*by*/, engine::GameObject& /*target*/) {
+    if (isLocked) return Used::taken;
+    if (isOpened)
+        CloseThedoor();
+    else
+        OpenTheDoor();
+    return Used::taken;
+}
+
+Interactable::Prompt DoorManaging::PromptFor(const Hand& /*hand*/) const {
+    if (isLocked) return Prompt::Hidden("LOCKED");
+    if (!isOpened) return Prompt::Shown("Open the Door");
+    if (isCloseable) return Prompt::Shown("Close the Door");
+    return Prompt::KeepsText();  // an open door that stays open keeps the text it had
+}
+
 }  // namespace game

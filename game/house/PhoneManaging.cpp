@@ -40,4 +40,9 @@ void PhoneManaging::CheckLevelProgress() {
     RunningChapter::Report(1, 10, 0);
 }
 
+Interactable::Used PhoneManaging::Use(Interactor& /*by*/, engine::GameObject& /*target*/) {
+    if (isRinging) AnswerThePhoneCall();
+    return Used::taken;
+}
+
 }  // namespace game

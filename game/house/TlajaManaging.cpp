@@ -44,4 +44,12 @@ void TlajaManaging::TurnDoor(float degrees) {
     turn_ = engine::TweenSystem::Rotate(door, angles, kTurnSeconds, engine::TweenSpace::Local);
 }
 
+Interactable::Used TlajaManaging::Use(Interactor& /*by*/, engine::GameObject& /*target*/) {
+    if (isOpened)
+        CloseTheFrigo();
+    else
+        OpenTheFrigo();
+    return Used::taken;
+}
+
 }  // namespace game

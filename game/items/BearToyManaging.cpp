@@ -4,8 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/MeshRenderer.h"
-#include "game/player/HandCarry.h"
+#include "game/shared/HandCarry.h"
 #include "game/shared/HandGlide.h"
+#include "game/shared/HandNames.h"
 #include "game/shared/RunningChapter.h"
 
 namespace game {
@@ -26,6 +27,16 @@ void BearToyManaging::OnCollisionEnter(const engine::Collision& /*collision*/) {
 
 void BearToyManaging::OnDestroy() {
     HandCarry::EmptyHandIfHolding(gameObject());
+}
+
+Interactable::Used BearToyManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
+    Hand& hand = by.hand();
+    return TakeUnlessFull(hand, gameObject(), HandNames::bearToy, false,
+                          [&] { return PickUpTheBear(hand.anchors.diaperPos); });
+}
+
+bool BearToyManaging::DropWhenHeld(Hand& hand) {
+    return DropIfHolding(hand, HandNames::bearToy, [this] { DropTheBearToy(); });
 }
 
 bool BearToyManaging::PickUpTheBear(engine::Ref<engine::Transform> hand) {

@@ -2,7 +2,8 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/ParticleSystem.h"
-#include "game/player/HandCarry.h"
+#include "game/shared/HandCarry.h"
+#include "game/shared/HandNames.h"
 #include "game/shared/RunningChapter.h"
 
 namespace game {
@@ -17,6 +18,16 @@ void ExtinguisherManaging::OnEnable() {
 
 void ExtinguisherManaging::OnDestroy() {
     HandCarry::EmptyHandIfHolding(gameObject());
+}
+
+Interactable::Used ExtinguisherManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
+    Hand& hand = by.hand();
+    return TakeUnlessFull(hand, gameObject(), HandNames::fireExtinguisher, false,
+                          [&] { return PickTheExtinguisher(hand.anchors.milkBottlePos); });
+}
+
+bool ExtinguisherManaging::DropWhenHeld(Hand& hand) {
+    return DropIfHolding(hand, HandNames::fireExtinguisher, [this] { DropTheExtinguisher(); });
 }
 
 bool ExtinguisherManaging::PickTheExtinguisher(engine::Ref<engine::Transform> hand) {

@@ -1,8 +1,21 @@
 #include "game/items/ScrewDriverManaging.h"
 
+#include "game/shared/HandNames.h"
+
 #include "game/shared/RunningChapter.h"
 
 namespace game {
+
+namespace {
+constexpr CarriedItem::Carrying kCarrying{
+    .handName = HandNames::screwDriver,
+    .place = {.use = 140, .prompt = 110},
+    .pickText = "Pick the Screwdriver",
+    .refusalUnlessFree = "can't pick 2 items at once",
+};
+}  // namespace
+
+ScrewDriverManaging::ScrewDriverManaging() : CarriedItem(kCarrying) {}
 
 void ScrewDriverManaging::PickTheScrewdriver(engine::Ref<engine::Transform> hand) {
     PickIntoHand(hand, heldLocalPosition, heldLocalEuler, kGlideSeconds);

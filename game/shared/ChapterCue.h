@@ -9,6 +9,7 @@ enum class ChapterCue {
     screwdriverTaken,   // the player picks a screwdriver
     fridgeOpened,       // the fridge door opens
     extinguisherTaken,  // the player picks the fire extinguisher
+    wandTaken,          // the magic wand has been picked (by the player, or put back into the hand)
     babyHealed,         // the wand has healed a baby in horror (the cue comes from the baby)
 };
 

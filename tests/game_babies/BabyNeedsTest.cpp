@@ -163,7 +163,7 @@ TEST_P(HealingTest, EndsTheHorrorSmilesAndDropsTheBabyOutsideChapterThree) {
     EXPECT_EQ(AllBodiesLoose(), row.drops);
     EXPECT_EQ(baby->IS_PICKED(), !row.drops);
     if (row.drops) {
-        EXPECT_FALSE(hand->handlingAnItem);
+        EXPECT_FALSE(hand->hand().handlingAnItem());
     }
     EXPECT_TRUE(reports.empty());
     EXPECT_FALSE(LoggedError("empty reference"));

@@ -55,10 +55,7 @@ std::optional<bool> ItemsTest::Pick(const ItemCase& row, Spawned& s, bool glideT
 }
 
 void ItemsTest::TakeIntoHand(GameObject& item, const std::string& handName) {
-    hand->lastHandledItem = &item;
-    hand->handlingAnItem = true;
-    hand->lastHandledItemName = handName;
-    dropButton->SetActive(true);
+    hand->hand().Take(item, handName);  // the drop control shows with it
 }
 
 void ItemsTest::RemoveChapterManagers() {

@@ -112,10 +112,7 @@ void BabiesTest::RemoveChapterManagers() {
 }
 
 void BabiesTest::TakeBabyIntoHand() {
-    hand->lastHandledItem = babyObject;
-    hand->handlingAnItem = true;
-    hand->isHoldingBaby = true;
-    hand->lastHandledItemName = "";
+    hand->hand().TakeBaby(*babyObject);
 }
 
 void BabiesTest::PickUpFully() {

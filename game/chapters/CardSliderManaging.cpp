@@ -1,11 +1,11 @@
-#include "game/house/CardSliderManaging.h"
+#include "game/chapters/CardSliderManaging.h"
 
 #include "engine/audio/AudioToolkit.h"
 #include "engine/core/Engine.h"
 #include "engine/presentation/TweenSystem.h"
 #include "game/chapters/SceneThreeManager.h"
 #include "game/house/DrawerManaging.h"
-#include "game/player/HandCarry.h"
+#include "game/shared/HandCarry.h"
 #include "game/shared/Layers.h"
 
 namespace game {
@@ -52,6 +52,12 @@ engine::Routine CardSliderManaging::CardOpenRoutine(engine::Ref<engine::Transfor
     }
     for (const auto& drawer : drawersToClose)
         if (auto* d = drawer.get()) d->CloseTheDrawer();
+}
+
+Interactable::Used CardSliderManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
+    const Hand& hand = by.hand();
+    if (hand.Holds(HandNames::secretCard)) PlayTheCardOpenEvent(hand.lastHandledItem()->transform());
+    return Used::taken;
 }
 
 }  // namespace game

@@ -1,12 +1,12 @@
-#include "game/chapters/MagicOrbManaging.h"
+#include "game/items/MagicOrbManaging.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/ParticleSystem.h"
 #include "engine/presentation/TweenSystem.h"
-#include "game/chapters/SecretRoomController.h"
-#include "game/player/HandCarry.h"
+#include "game/shared/HandCarry.h"
 #include "game/shared/HandGlide.h"
+#include "game/shared/HandNames.h"
 #include "game/shared/RunningChapter.h"
 
 namespace game {
@@ -20,6 +20,16 @@ void MagicOrbManaging::OnEnable() {
     audioSource = GetComponent<engine::AudioSource>();
 }
 
+Interactable::Used MagicOrbManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
+    Hand& hand = by.hand();
+    return TakeUnlessFull(hand, gameObject(), HandNames::magicWand, false,
+                          [&] { return PickTheMagicWand(hand.anchors.milkBottlePos); });
+}
+
+bool MagicOrbManaging::DropWhenHeld(Hand& hand) {
+    return DropIfHolding(hand, HandNames::magicWand, [this] { DropTheMagicOrb(); });
+}
+
 bool MagicOrbManaging::PickTheMagicWand(engine::Ref<engine::Transform> hand) {
     HandCarry::PickInto(gameObject(), *body, nonInteractableLayer, *hand, heldLocalPosition, heldLocalEuler,
                         kGlideSeconds);
@@ -27,11 +37,10 @@ bool MagicOrbManaging::PickTheMagicWand(engine::Ref<engine::Transform> hand) {
     return true;
 }
 
-// Only while chapter three waits for the wand's pick-up (3, 1): later picks report nothing.
+// Chapter three takes the cue only while it waits for the wand (its exit door unlocked, then (3, 1)): later
+// picks report nothing.
 void MagicOrbManaging::CheckProgressAfterPickUp() {
-    if (!RunningChapter::Awaits(3, 3, 1)) return;
-    if (auto* room = SecretRoomController::instance.get()) room->TriggerWhenMagicWandIsPicked();
-    RunningChapter::Report(3, 3, 1);
+    RunningChapter::Cue(ChapterCue::wandTaken, gameObject());
 }
 
 void MagicOrbManaging::DropTheMagicOrb() {
