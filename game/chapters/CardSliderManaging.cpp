@@ -7,6 +7,7 @@
 #include "game/house/DrawerManaging.h"
 #include "game/shared/HandCarry.h"
 #include "game/shared/Layers.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ engine::Routine CardSliderManaging::CardOpenRoutine(engine::Ref<engine::Transfor
     // The reader always reports to chapter three, whatever chapter the scene says it is.
     if (auto* chapter = SceneThreeManager::instance.get()) {
         chapter->ActivateTheSecretDoor();
-        chapter->ValidateMilestone(1, 0);
+        RunningChapter::ReportTo(3, 1, 0);
     }
     for (const auto& drawer : drawersToClose)
         if (auto* d = drawer.get()) d->CloseTheDrawer();

@@ -45,7 +45,7 @@ void GuestsTableManaging::PutOnGuestsTable(Hand& hand, const engine::Vector3& lo
     if (!RunningChapter::TakesMilestoneNow(1, groupIndex, stoneIndex)) return;
     HandCarry::PutDown(*item, place->transform(), localPosition);
     hand.Empty();
-    chapter->ValidateMilestone(groupIndex, stoneIndex);
+    RunningChapter::Report(1, groupIndex, stoneIndex);
 }
 
 }  // namespace game

@@ -46,8 +46,7 @@ void SecretRoomController::HandleTimeLineEndedEvt() {
     if (auto* pc = computerPcManager.get()) pc->OnAudioCutsceneFinished();
     SetBlocked(false);
     Show(recordingUIGO, false);
-    // Chapter three's manager takes it whatever the running chapter (the room belongs to chapter three).
-    if (ChapterSteps* chapter = RunningChapter::Manager(3)) chapter->ValidateMilestone(3, 0);
+    RunningChapter::ReportTo(3, 3, 0);
 }
 
 // A second pick (after a drop, or once the fire is out) would start the alarm over and light a computer

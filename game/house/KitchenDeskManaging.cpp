@@ -33,7 +33,7 @@ void KitchenDeskManaging::PutSteakOnDesk(Hand& hand) {
     HandCarry::PutDown(*steak, transform(), kSteakOnDesk);
     steak->layer = Layers::interactable;
     hand.Empty();
-    if (ChapterSteps* chapter = RunningChapter::Manager(2)) chapter->ValidateMilestone(1, 1);
+    RunningChapter::ReportTo(2, 1, 1);
 }
 
 }  // namespace game

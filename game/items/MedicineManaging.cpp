@@ -28,7 +28,7 @@ void MedicineManaging::MergeMedicineWithSteak() {
     HandCarry::PlayPickSound();
     engine::Destroy(gameObject());
     HandCarry::DeclareHandEmpty();
-    if (ChapterSteps* chapter = RunningChapter::Manager(2)) chapter->ValidateMilestone(1, 3);
+    RunningChapter::ReportTo(2, 1, 3);
 }
 
 void MedicineManaging::DropTheMedecine() {

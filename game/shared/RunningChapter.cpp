@@ -33,6 +33,10 @@ void RunningChapter::Report(int levelNumber, int groupIndex, int stoneIndex) {
     if (ChapterSteps* manager = Manager(levelNumber)) manager->ValidateMilestone(groupIndex, stoneIndex);
 }
 
+void RunningChapter::ReportTo(int levelNumber, int groupIndex, int stoneIndex) {
+    if (ChapterSteps* manager = Manager(levelNumber)) manager->ValidateMilestone(groupIndex, stoneIndex);
+}
+
 bool RunningChapter::TakesMilestoneNow(int levelNumber, int groupIndex, int stoneIndex) {
     if (!Is(levelNumber)) return true;
     const ChapterSteps* manager = Manager(levelNumber);

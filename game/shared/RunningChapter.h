@@ -38,6 +38,9 @@ struct RunningChapter {
 
     // Sends (group, stone) to chapter `levelNumber`'s manager if that chapter is running.
     static void Report(int levelNumber, int groupIndex, int stoneIndex);
+    // Sends it to chapter `levelNumber`'s manager whichever chapter runs: what belongs to one chapter's story
+    // alone reports to that chapter (the secret room, the card reader, the steak's placements).
+    static void ReportTo(int levelNumber, int groupIndex, int stoneIndex);
     // False only while chapter `levelNumber` runs, its manager is there and would drop (g, s) now: an object
     // that would use something up on that report keeps it instead.
     static bool TakesMilestoneNow(int levelNumber, int groupIndex, int stoneIndex);
