@@ -44,6 +44,7 @@
 #include "game/services/NextChapterPromoterTV.h"
 #include "game/shared/HandNames.h"
 #include "tests/game_player/PlayerScene.h"
+#include "tests/support/HandState.h"
 
 namespace player_tests {
 namespace {
@@ -388,26 +389,11 @@ std::vector<UseCase> Cases() {
     };
 }
 
-struct HandSnapshot {
-    bool handling;
-    bool baby;
-    std::string name;
-    GameObject* object;
-    bool dropShown;
-    friend bool operator==(const HandSnapshot&, const HandSnapshot&) = default;
-    friend void PrintTo(const HandSnapshot& h, std::ostream* os) {
-        *os << "{handling " << h.handling << ", baby " << h.baby << ", \"" << h.name << "\", "
-            << (h.object ? h.object->name : "no object") << ", drop shown " << h.dropShown << "}";
-    }
-};
+using HandSnapshot = testing_support::HandState;
 
 class GamePlayerUseChain : public PlayerScene, public testing::WithParamInterface<UseCase> {
 protected:
-    HandSnapshot Snapshot() const {
-        return {hand->hand().handlingAnItem(), hand->hand().isHoldingBaby(),
-                hand->hand().lastHandledItemName(), hand->hand().lastHandledItem().get(),
-                dropButton->activeSelf()};
-    }
+    HandSnapshot Snapshot() const { return HandSnapshot::Of(hand->hand(), *dropButton); }
 };
 
 TEST_P(GamePlayerUseChain, JumpRunsTheFirstMatchingRow) {
