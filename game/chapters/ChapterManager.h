@@ -112,7 +112,7 @@ protected:
     static constexpr int kAnyStep = 0;
     template <class M>
     struct CueRow {
-        ChapterCue cue;
+        ChapterCue cue{};
         int step = kAnyStep;
         void (M::*taken)(engine::GameObject& from) = nullptr;
     };

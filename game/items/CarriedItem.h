@@ -34,12 +34,12 @@ public:
 
     // How an item is carried and offered.
     struct Carrying {
-        std::string_view handName;
-        Place place;
-        std::string_view pickText;  // the prompt while it can be picked
+        std::string_view handName{};
+        Place place{};
+        std::string_view pickText{};  // the prompt while it can be picked
         // Refused unless the hand is free, hidden with this text (the drink, the cake, the screwdriver and
         // the bat); when empty, refused only while the hand is full, with the text the other items share.
-        std::string_view refusalUnlessFree;
+        std::string_view refusalUnlessFree{};
         bool onSmallAnchor = false;  // carried on `diaperPos`, else on `milkBottlePos`
     };
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the player's hand holds, as the tests compare it whole: the flags, the name, the object and whether the
-// drop control shows.
+// What the player's hand holds, as the tests compare it whole: the flags, the name, the object and whether
+// the drop control shows.
 #include <ostream>
 #include <string>
 
