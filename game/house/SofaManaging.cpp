@@ -68,7 +68,7 @@ engine::Routine SofaManaging::DelayedProgressRoutine(float delay) {
 
 Interactable::Used SofaManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
     const bool seated = !by.hand().isHoldingBaby();
-    if (seated) WatchTVOnSofa(by.PlayerBody());
+    if (seated) WatchTVOnSofa(engine::Ref<engine::Transform>(by.PlayerBody()));
     by.SofaUsed(*this, seated);
     return Used::taken;
 }

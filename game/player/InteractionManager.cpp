@@ -162,8 +162,8 @@ engine::Routine InteractionManager::WaitForRemoteSettingsRoutine() {
     remoteSettingsWaitRoutine = {};
 }
 
-engine::Transform& InteractionManager::PlayerBody() {
-    return *transform().parent();
+engine::Transform* InteractionManager::PlayerBody() {
+    return transform().parent();
 }
 
 void InteractionManager::SofaUsed(engine::Component& sofa, bool seated) {

@@ -92,7 +92,7 @@ public:
     // The manager as the things used see it.
     Hand& hand() override { return hand_; }
     const Hand& hand() const override { return hand_; }
-    engine::Transform& PlayerBody() override;
+    engine::Transform* PlayerBody() override;
     void SofaUsed(engine::Component& sofa, bool seated) override;
 
     engine::Ref<engine::GameObject> touchControlsRig;

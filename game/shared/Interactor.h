@@ -22,8 +22,8 @@ public:
 
     virtual Hand& hand() = 0;
     virtual const Hand& hand() const = 0;
-    // The player's body: the parent of the camera the interactor sits on.
-    virtual engine::Transform& PlayerBody() = 0;
+    // The player's body: the parent of the camera the interactor sits on; nullptr without one.
+    virtual engine::Transform* PlayerBody() = 0;
     // The player has used `sofa`; `seated`: sits on it now, so the stand-up control shows.
     virtual void SofaUsed(engine::Component& sofa, bool seated) = 0;
     // The player has got up from the sofa.

@@ -16,11 +16,7 @@ public:
     static void Offer(C& player) {
         slot_.Offer(player);
     }
-    // Tests that stage a scene without a player, or with another one.
-    template <class C>
-    static void Set(C* player) {
-        slot_.Set(player);
-    }
+    // Tests that stage a scene without a player.
     static void Clear() { slot_.Clear(); }
 
     // The chapter the scene plays: 0 the tutorial, 1 to 3 chapters one to three.
