@@ -72,8 +72,9 @@ public:
     std::string hand() const override {
         auto* manager = game::InteractionManager::instance.get();
         if (!manager) return "";
-        if (manager->isHoldingBaby && manager->lastHandledItem) return manager->lastHandledItem->name;
-        return manager->lastHandledItemName;
+        const game::Hand& held = manager->hand();
+        if (held.isHoldingBaby() && held.lastHandledItem()) return held.lastHandledItem()->name;
+        return held.lastHandledItemName();
     }
     float lookSensitivity() const override {
         auto* player = game::PlayerController::instance.get();

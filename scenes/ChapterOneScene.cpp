@@ -18,6 +18,7 @@
 #include "game/babies/BabyController.h"
 #include "game/chapters/HintsManagerSCOne.h"
 #include "game/chapters/SceneOneManager.h"
+#include "game/chapters/SurpriseBoxManaging.h"
 #include "game/creatures/DogControler.h"
 #include "game/creatures/DogStateComm.h"
 #include "game/creatures/MonsterManaging.h"
@@ -153,6 +154,7 @@ void BuildLivingRoomProps(const GreyBoxHouse& house, Props& props) {
         GreyBox::StandingBox("Surprise Box", &root, {-1.7f, 0, -1.9f}, {0.5f, 0.45f, 0.5f}, "Cardboard");
     box.gameObject().layer = SceneLayers::interactable;
     box.gameObject().AddComponent<engine::Rigidbody>().isKinematic = true;  // gone after it opens: no wall
+    box.gameObject().AddComponent<game::SurpriseBoxManaging>();
     props.package = box.gameObject();
     props.firstTiger = TigerMonster("FirstTigerMonster", &box.transform(), {0, 0.05f, 0});
 
@@ -288,8 +290,8 @@ void Validate(engine::Scene& scene, const game::SceneOneManager& manager, const 
     if (manager.specialPhoneMsgs.size() != 2 || manager.messageAudios.size() != 2)
         scene.ReportError("chapter one needs its two phone messages and clips");
     RequirePlayerRig(wiring);
-    wiring.RequireObject("KitchenTable_02 (1)", "the interaction manager's placements");
-    wiring.RequireObject("Surprise Box", "the interaction manager");
+    wiring.RequireObject("KitchenTable_02 (1)", "the guests' table of the drink and the cake");
+    wiring.RequireObject("Surprise Box", "the surprise box");
 }
 
 }  // namespace

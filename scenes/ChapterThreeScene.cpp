@@ -16,21 +16,22 @@
 #include "engine/presentation/PlayableDirector.h"
 #include "engine/presentation/SkinnedMeshRenderer.h"
 #include "game/babies/BabyController.h"
+#include "game/chapters/CardSliderManaging.h"
 #include "game/chapters/ChapterThreePoses.h"
 #include "game/chapters/HintsManagerSCThree.h"
 #include "game/chapters/InvisibleShield.h"
-#include "game/chapters/MagicOrbManaging.h"
 #include "game/chapters/PCScreenRecording.h"
 #include "game/chapters/SceneThreeManager.h"
+#include "game/chapters/SecretPCManager.h"
+#include "game/chapters/SecretPictureManaging.h"
 #include "game/chapters/SecretRoomController.h"
 #include "game/chapters/TheSecretDoor.h"
 #include "game/creatures/DogControler.h"
 #include "game/creatures/DogStateComm.h"
 #include "game/creatures/MonsterManaging.h"
-#include "game/house/CardSliderManaging.h"
-#include "game/house/SecretPCManager.h"
 #include "game/items/BaseBatManaging.h"
 #include "game/items/ExtinguisherManaging.h"
+#include "game/items/MagicOrbManaging.h"
 #include "game/items/SecretCardManaging.h"
 #include "game/player/PlayerController.h"
 #include "scenes/AdPanels.h"
@@ -136,6 +137,7 @@ void BuildHouseProps(const GreyBoxHouse& house, Manager& manager) {
     manager.secretKeyCard = card.gameObject();
     manager.secretPicture =
         Usable("Picture_02-SECRET", &root, kSecretPicture, {0.9f, 0.7f, 0.04f}, "Painting");
+    manager.secretPicture->AddComponent<game::SecretPictureManaging>();
     // Behind the picture (and smaller), out of the ray's reach until the picture is broken.
     GameObject& reader = Usable("CardSliderMachine", &root, kCardReader, {0.15f, 0.25f, 0.05f}, "Steel",
                                 SceneLayers::defaultLayer);
@@ -315,7 +317,7 @@ void Validate(engine::Scene& scene, const Manager& manager) {
         scene.ReportError("chapter three needs the girls' 3 way points");
     if (manager.babyHealWayPoints.size() != 2) scene.ReportError("chapter three needs its 2 heal way points");
     RequirePlayerRig(wiring);
-    wiring.RequireObject("Picture_02-SECRET", "the interaction manager's secret picture");
+    wiring.RequireObject("Picture_02-SECRET", "the secret picture");
 }
 
 }  // namespace

@@ -285,7 +285,7 @@ void Validate(engine::Scene& scene, const Manager& manager, const PlayerRig& pla
         scene.ReportError("chapter two needs its 8 objective lines");
     if (manager.supriseTrigerMonsters.empty()) scene.ReportError("chapter two needs its surprise monsters");
     RequirePlayerRig(wiring);
-    wiring.RequireObject("KitchenDesk ForSteak", "the interaction manager's placements");
+    wiring.RequireObject("KitchenDesk ForSteak", "the kitchen desk of the steak");
 }
 
 }  // namespace

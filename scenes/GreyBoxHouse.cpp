@@ -6,9 +6,11 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/presentation/MeshRenderer.h"
+#include "game/chapters/GuestsTableManaging.h"
 #include "game/house/BabyBedManaging.h"
 #include "game/house/BabyChairManaging.h"
 #include "game/house/ChangingTableManaging.h"
+#include "game/house/KitchenDeskManaging.h"
 #include "game/house/SofaManaging.h"
 #include "scenes/GreyBox.h"
 #include "scenes/SceneLayers.h"
@@ -99,12 +101,14 @@ void BuildKitchen(engine::Transform& house, GreyBoxHouse& built) {
     built.diningTable =
         &GreyBox::StandingBox("KitchenTable_02 (1)", &kitchen, {3.2f, 0, -1.5f}, {1.4f, 0.75f, 0.8f})
              .gameObject();
+    built.diningTable->AddComponent<game::GuestsTableManaging>();
     // The counter's origin is on its top: the steak put on it sits just above that origin, in its local
     // space.
     constexpr engine::Vector3 kDeskSize{0.6f, 0.9f, 2.0f};
     engine::GameObject& desk = GreyBox::Node("KitchenDesk ForSteak", &kitchen, {4.7f, kDeskSize.y, 2.0f});
     desk.AddComponent<engine::MeshRenderer>().SetMaterial(GreyBox::kGreyMaterial);
     desk.AddComponent<engine::BoxCollider>(kDeskSize, engine::Vector3(0, -kDeskSize.y / 2, 0));
+    desk.AddComponent<game::KitchenDeskManaging>();
     built.kitchenDesk = &desk;
     // The seat is low enough for a seated baby (placed 0.535 up) to rise above it, so that the look-at ray
     // finds the baby before the chair.

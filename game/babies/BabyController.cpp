@@ -13,7 +13,7 @@
 #include "game/house/BabyBedManaging.h"
 #include "game/house/BabyChairManaging.h"
 #include "game/house/ChangingTableManaging.h"
-#include "game/player/HandCarry.h"
+#include "game/shared/HandCarry.h"
 #include "game/shared/HandGlide.h"
 #include "game/shared/Layers.h"
 

@@ -7,9 +7,10 @@
 // soiled diaper after a meal (the diaper) and horror (the magic wand); answering one plays particles and
 // sounds and reports a milestone to the running chapter's manager.
 //
-// The interaction manager picks it up, drops it and answers its needs; the furniture poses it and then tells
-// it where it lies; the chapter managers pose it, set its needs and faces and move it in their scripted
-// scenes. The operations do not guard against being called in the wrong state: their callers check that.
+// The player picks it up, drops it and answers its needs through the interaction manager (the baby is an
+// Interactable, found above its detection collider); the furniture poses it and then tells it where it lies;
+// the chapter managers pose it, set its needs and faces and move it in their scripted scenes. The operations
+// do not guard against being called in the wrong state: their callers check that.
 #include <array>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "engine/core/Math.h"
 #include "engine/presentation/Material.h"
 #include "game/babies/FaceExpression.h"
+#include "game/shared/Interactable.h"
 
 namespace engine {
 class Animator;
@@ -40,7 +42,7 @@ class BabyChairManaging;
 class ChangingTableManaging;
 struct BabyFurniturePlacement;
 
-class BabyController : public engine::Component {
+class BabyController : public engine::Component, public Interactable {
     NV_COMPONENT(BabyController, engine::Component)
 
 protected:
@@ -91,6 +93,14 @@ public:
     // Ragdoll colliders become triggers and every ragdoll body kinematic; head and eyes turn back to rest.
     void DeactivateRagdollMode();
     void ControlBabyInteractibility(bool on);
+    // A hand that is not full picks it up; one with the matching item answers its need.
+    Place InteractionPlace() const override {
+        return {.use = 160, .prompt = 130, .useFromAbove = true, .promptFromAbove = true};
+    }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& hand) const override;
+    bool DropWhenHeld(Hand& hand) override;
+
     // Starts the pick-up into the hand anchor; called only with an empty hand.
     void PickupTheBaby(engine::Ref<engine::Transform> hand);
     // Lets the held baby fall as a loose ragdoll at the scene root and empties the hand.

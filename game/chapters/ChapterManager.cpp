@@ -16,6 +16,7 @@
 #include "game/services/NewRatingManager.h"
 #include "game/shared/PersistedKeys.h"
 #include "game/shared/RemoteSettingsWait.h"
+#include "game/shared/RunningChapter.h"
 #include "game/shared/SpecialRemoteData.h"
 
 namespace game {
@@ -31,6 +32,28 @@ void RequestInterstitial() {
 }  // namespace
 
 ChapterManager::ChapterManager(const ChapterProfile& profile) : profile_(profile) {}
+
+void ChapterManager::TakeChaptersPlace() {
+    RunningChapter::Register(profile_.levelNumber, *this);
+}
+
+bool ChapterManager::TakesMilestoneNow(int groupIndex, int stoneIndex) const {
+    const std::optional<int> step = StepOf(groupIndex, stoneIndex);
+    return !step || *step == levelStepCount;
+}
+
+bool ChapterManager::AwaitsMilestone(int groupIndex, int stoneIndex) const {
+    return StepOf(groupIndex, stoneIndex) == levelStepCount;
+}
+
+// Asking runs nothing: the question goes without an object.
+bool ChapterManager::TakesCue(ChapterCue cue) {
+    return AnswerCue(cue, nullptr);
+}
+
+bool ChapterManager::Cue(ChapterCue cue, engine::GameObject& from) {
+    return AnswerCue(cue, &from);
+}
 
 void ChapterManager::OnDestroy() {
     if (remoteSettingsWaitRoutine) StopRoutine(remoteSettingsWaitRoutine);

@@ -12,14 +12,20 @@
 //   end that shows the win panel, asks for cross-promotion and a rating prompt or an interstitial, saves the
 //   chapter to continue and loads the next scene.
 //
-// Each chapter class keeps its own static `instance`, which objects reach it through; this base holds what
-// the four share. Waits run on game time, so a time scale of 0 halts them.
+// Each chapter class keeps its own static `instance` and takes its chapter's place in RunningChapter when it
+// wakes: the objects of the families below the chapters reach it there, through ChapterSteps. This base holds
+// what the four share. Waits run on game time, so a time scale of 0 halts them.
+//
+// A step number appears only in a chapter's tables: its milestone rows and its cue rows (a cue is what an
+// object tells the chapter when the chapter may run a sequence of its own on it, ChapterCue.h).
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "game/chapters/ChapterProfile.h"
+#include "game/shared/ChapterSteps.h"
 
 namespace engine {
 class Text;
@@ -29,11 +35,13 @@ namespace game {
 
 class BabyController;
 
-class ChapterManager : public engine::Component {
+class ChapterManager : public engine::Component, public ChapterSteps {
     NV_COMPONENT(ChapterManager, engine::Component)
 
 protected:
     explicit ChapterManager(const ChapterProfile& profile);
+    // Takes the chapter's place in RunningChapter (each manager's Awake, beside its `instance`).
+    void TakeChaptersPlace();
     // Stops the remote-settings wait if it still runs.
     void OnDestroy() override;
 
@@ -51,7 +59,11 @@ public:
     }
 
     // A completed action, as a pair of group and stone; acts only when the pair matches the current step.
-    virtual void ValidateMilestone(int groupIndex, int stoneIndex) = 0;
+    void ValidateMilestone(int groupIndex, int stoneIndex) override = 0;
+    bool TakesMilestoneNow(int groupIndex, int stoneIndex) const final;
+    bool AwaitsMilestone(int groupIndex, int stoneIndex) const final;
+    bool TakesCue(ChapterCue cue) final;
+    bool Cue(ChapterCue cue, engine::GameObject& from) final;
     // Records the chapter's milestone event with "groupIndex={0};stoneIndex={1};".
     void SendMilestoneEvent(int groupIndex, int stoneIndex);
 
@@ -90,6 +102,26 @@ protected:
     // routine where the row ends the chapter. Anything else is dropped without a trace.
     template <class M>
     void AcceptMilestone(M& self, std::span<const MilestoneRow<M>> rows, int groupIndex, int stoneIndex);
+    // The step at which the chapter takes (g, s); none for a pair it does not know.
+    virtual std::optional<int> StepOf(int groupIndex, int stoneIndex) const = 0;
+    template <class M>
+    static std::optional<int> StepIn(std::span<const MilestoneRow<M>> rows, int groupIndex, int stoneIndex);
+
+    // One row of a chapter's cue table: the cue, the step at which the chapter takes it (kAnyStep: at every
+    // step), and what it does with it, given the object the cue came from.
+    static constexpr int kAnyStep = 0;
+    template <class M>
+    struct CueRow {
+        ChapterCue cue{};
+        int step = kAnyStep;
+        void (M::*taken)(engine::GameObject& from) = nullptr;
+    };
+    // Whether the chapter takes `cue` now and, given the object it came from, runs the row; no cue by
+    // default.
+    virtual bool AnswerCue(ChapterCue /*cue*/, engine::GameObject* /*from*/) { return false; }
+    // AnswerCue from a cue table: the row of `cue` that the counter is at, run on `from` when there is one.
+    template <class M>
+    bool AnswerFrom(M& self, std::span<const CueRow<M>> rows, ChapterCue cue, engine::GameObject* from);
     // The chapter's hints manager, asked after a row marked with a hint; the tutorial has none.
     virtual void RequestHint(int /*groupIndex*/, int /*stoneIndex*/) {}
 
@@ -154,6 +186,25 @@ void ChapterManager::AcceptMilestone(M& self, std::span<const MilestoneRow<M>> r
         if (row.endsChapter) StartRoutine(LevelEndRoutine());
         return;
     }
+}
+
+template <class M>
+std::optional<int> ChapterManager::StepIn(std::span<const MilestoneRow<M>> rows, int groupIndex,
+                                          int stoneIndex) {
+    for (const MilestoneRow<M>& row : rows)
+        if (row.group == groupIndex && row.stone == stoneIndex) return row.step;
+    return std::nullopt;
+}
+
+template <class M>
+bool ChapterManager::AnswerFrom(M& self, std::span<const CueRow<M>> rows, ChapterCue cue,
+                                engine::GameObject* from) {
+    for (const CueRow<M>& row : rows) {
+        if (row.cue != cue || (row.step != kAnyStep && row.step != levelStepCount)) continue;
+        if (from) (self.*row.taken)(*from);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace game

@@ -6,6 +6,8 @@
 namespace game {
 
 struct ChapterProfile {
+    // The player's `levelNumber` in the chapter's scene: 0 the tutorial, 1 to 3 chapters one to three.
+    int levelNumber = 0;
     // Analytics event of every accepted milestone ("Milestones_00" ...).
     std::string_view milestoneEvent;
     // Value of "Level Start" and "Level Complete" ("Tuto_Scene", "Level_1" ...).

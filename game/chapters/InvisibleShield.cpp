@@ -6,15 +6,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/presentation/MeshRenderer.h"
 #include "engine/presentation/SkinnedMeshRenderer.h"
-#include "game/chapters/MagicOrbManaging.h"
-#include "game/chapters/RunningChapter.h"
 #include "game/chapters/SceneThreeManager.h"
+#include "game/items/MagicOrbManaging.h"
 #include "game/player/InteractionManager.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
 namespace {
-constexpr int kLastShieldStep = 8;
 constexpr float kPieceVolume = 100;
 constexpr float kPieceHideAfterSound = 0.5f;
 constexpr float kPieceDestroyDelay = 2;
@@ -23,13 +22,12 @@ constexpr float kCutSceneDelay = 0.5f;
 }  // namespace
 
 // A broken shield whose collider sits on a part of it could still be struck: it breaks once. The shield
-// that carries the milestone breaks only at its step; broken earlier or later it would stay in place,
-// invisible, and the last cut scene could never start.
+// that carries the milestone breaks only at its step, while chapter three waits for the end of the last cut
+// scene (4, 0) that it starts; broken earlier or later it would stay in place, invisible, and the last cut
+// scene could never start.
 void InvisibleShield::DestroyTheShields() {
     if (isBroken) return;
-    auto* chapter = SceneThreeManager::instance.get();
-    const bool atItsStep = RunningChapter::Is(3) && chapter && chapter->levelStepCount == kLastShieldStep;
-    if (triggerAMileStone && !atItsStep) return;
+    if (triggerAMileStone && !RunningChapter::Awaits(3, 4, 0)) return;
     isBroken = true;
     for (const auto& piece : otherShieldsToDestroy) {
         const float delay = engine::Random::Range(0.15f, 0.5f);
@@ -63,8 +61,15 @@ void InvisibleShield::AfterShieldsBroken() {
     // The player may have dropped the wand meanwhile: then there is nothing to drop.
     auto* interaction = InteractionManager::instance.get();
     if (!interaction) return;
-    if (auto* held = interaction->lastHandledItem.get())
-        if (auto* wand = held->GetComponent<MagicOrbManaging>()) wand->DropTheMagicOrb();
+    if (auto* wand = interaction->hand().Held<MagicOrbManaging>()) wand->DropTheMagicOrb();
+}
+
+Interactable::Used InvisibleShield::Use(Interactor& by, engine::GameObject& /*target*/) {
+    const Hand& hand = by.hand();
+    if (!hand.Holds(HandNames::magicWand)) return Used::passes;
+    engine::Ref<MagicOrbManaging>(hand.Held<MagicOrbManaging>())->SlapWithMagicOrb();
+    DestroyTheShields();
+    return Used::taken;
 }
 
 }  // namespace game

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/shared/HandNames.h"
+#include "game/shared/Interactable.h"
 
 namespace engine {
 class MeshRenderer;
@@ -14,7 +16,7 @@ class SkinnedMeshRenderer;
 
 namespace game {
 
-class InvisibleShield : public engine::Component {
+class InvisibleShield : public engine::Component, public Interactable {
     NV_COMPONENT(InvisibleShield, engine::Component)
 
 public:
@@ -26,6 +28,13 @@ public:
         f.Optional(NV_FIELD(otherShieldsToDestroy));
         f.Optional(NV_FIELD(meshesToDisable));
         f.Optional(NV_FIELD(skinnedToDisable));
+    }
+
+    // Broken by the carried wand, which strikes first.
+    Place InteractionPlace() const override { return {.use = 350, .prompt = 350}; }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& hand) const override {
+        return hand.Holds(HandNames::magicWand) ? Prompt::Shown("Destroy The Shield") : Prompt::None();
     }
 
     // Called right after the wand's strike.

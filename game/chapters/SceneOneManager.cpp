@@ -14,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "game/babies/BabyController.h"
 #include "game/chapters/HintsManagerSCOne.h"
-#include "game/chapters/RunningChapter.h"
 #include "game/creatures/DogControler.h"
 #include "game/creatures/MonsterManaging.h"
 #include "game/house/BabyFurniturePlacement.h"
@@ -31,6 +30,7 @@ namespace game {
 
 namespace {
 constexpr ChapterProfile kChapterOne{
+    .levelNumber = 1,
     .milestoneEvent = "Milestones_01",
     .levelValue = "Level_1",
     .endFirstDelay = 10,
@@ -38,7 +38,6 @@ constexpr ChapterProfile kChapterOne{
     .continueSceneIndex = 4,
     .nextSceneIndex = 4,
 };
-constexpr int kChapter = 1;
 constexpr float kIntroDelay = 5;
 constexpr float kHorrorAlertDelay = 1.5f;
 constexpr float kInternalLightsDivisor = 6.5f;
@@ -63,11 +62,10 @@ void SwitchAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool
 }
 }  // namespace
 
-// A phone call: the step its answer is taken at, the objective line it completes, how long the message
+// A phone call: its milestone's group (stone 0), the objective line it completes, how long the message
 // plays, the pause before the chain goes on, and what the chain does then.
 struct SceneOneManager::PhoneCall {
     int group;
-    int step;
     int line;
     float delay;
     float pause;
@@ -118,8 +116,8 @@ const std::vector<SceneOneManager::Row>& SceneOneManager::Rows() {
 
 const SceneOneManager::PhoneCall* SceneOneManager::CallOf(int groupIndex) {
     static constexpr std::array<PhoneCall, 2> kCalls{{
-        {0, 1, 0, 11, 2, &SceneOneManager::AfterFirstCall, false},
-        {10, 18, 10, 9, 1, &SceneOneManager::AfterSecondCall, true},
+        {0, 0, 11, 2, &SceneOneManager::AfterFirstCall, false},
+        {10, 10, 9, 1, &SceneOneManager::AfterSecondCall, true},
     }};
     for (const PhoneCall& call : kCalls)
         if (call.group == groupIndex) return &call;
@@ -128,6 +126,7 @@ const SceneOneManager::PhoneCall* SceneOneManager::CallOf(int groupIndex) {
 
 void SceneOneManager::Awake() {
     if (!instance) instance = this;
+    TakeChaptersPlace();
     for (const auto* object : {&guestsDrinksOnTable, &neighborsGuestsCutOne, &neighborsGuestsTwo,
                                &cakeDelivery, &unexpectedPackage})
         Switch(*object, false);
@@ -157,13 +156,21 @@ void SceneOneManager::ValidateMilestone(int groupIndex, int stoneIndex) {
     AcceptMilestone<SceneOneManager>(*this, Rows(), groupIndex, stoneIndex);
 }
 
-bool SceneOneManager::TakesMilestoneNow(int groupIndex, int stoneIndex) {
-    if (!RunningChapter::Is(kChapter)) return true;
-    const SceneOneManager* chapter = instance.get();
-    if (!chapter) return true;
-    for (const Row& row : Rows())
-        if (row.group == groupIndex && row.stone == stoneIndex) return row.step == chapter->levelStepCount;
-    return true;
+std::optional<int> SceneOneManager::StepOf(int groupIndex, int stoneIndex) const {
+    return StepIn<SceneOneManager>(Rows(), groupIndex, stoneIndex);
+}
+
+std::span<const SceneOneManager::Cues> SceneOneManager::CueRows() {
+    using M = SceneOneManager;
+    static constexpr Cues rows[] = {
+        // Each screwdriver picked while the chapter waits for cut scene four dims the house.
+        {.cue = ChapterCue::screwdriverTaken, .step = 15, .taken = &M::ScrewdriverTaken},
+    };
+    return rows;
+}
+
+bool SceneOneManager::AnswerCue(ChapterCue cue, engine::GameObject* from) {
+    return AnswerFrom<SceneOneManager>(*this, CueRows(), cue, from);
 }
 
 // ---- The rows ----
@@ -325,7 +332,7 @@ engine::Routine SceneOneManager::PhoneMessageRoutine(int groupIndex, int stoneIn
     // player would stay blocked for the rest of the chapter.
     SetPlayerBlocked(false);
     ShowPhoneMessage(false);
-    if (levelStepCount != call.step) co_return;
+    if (!AwaitsMilestone(groupIndex, stoneIndex)) co_return;
     CompleteLine(Line(call.line));
     co_await engine::Seconds(call.pause);
     (this->*call.afterCall)();
@@ -471,6 +478,10 @@ void SceneOneManager::TriggerDoorOpenEvt() {
         hand->DeclareDropingObjectEvent();
     }
     PlayCutScene(cutSceneFourDirector);
+}
+
+void SceneOneManager::ScrewdriverTaken(engine::GameObject& /*screwdriver*/) {
+    SpecialTurnLightsOFF();
 }
 
 void SceneOneManager::SpecialTurnLightsOFF() {

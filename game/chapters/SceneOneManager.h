@@ -9,9 +9,10 @@
 // scenes one, two, three and five play and while a phone message runs.
 //
 // Objects that would use up something the chain still needs (the drink and the cake on the guests' table,
-// the bottle and the diaper on the baby, the bear on the big bed) ask `TakesMilestoneNow` first and leave
-// the item in the hand when the chapter would drop their report: used at the wrong step, an item would
-// otherwise be gone before the step that needs it.
+// the bottle and the diaper on the baby, the bear on the big bed) ask `RunningChapter::TakesMilestoneNow`
+// first and leave the item in the hand when the chapter would drop their report: used at the wrong step, an
+// item would otherwise be gone before the step that needs it. A screwdriver picked at the step that waits
+// for cut scene four gives the chapter its cue (the cue table): the house lights go down.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -85,9 +86,6 @@ public:
     SceneOneManager();
 
     void ValidateMilestone(int groupIndex, int stoneIndex) override;
-    // False only while chapter one runs and its counter is not at the step of (g, s): the report would be
-    // dropped.
-    static bool TakesMilestoneNow(int groupIndex, int stoneIndex);
 
     // The player has used the "Surprise Box"; no step check.
     void TriggerSurpriseBoxOpeningEvt();
@@ -142,11 +140,16 @@ public:
 protected:
     void OnIntroEnded() override;
     void RequestHint(int groupIndex, int stoneIndex) override;
+    std::optional<int> StepOf(int groupIndex, int stoneIndex) const override;
+    bool AnswerCue(ChapterCue cue, engine::GameObject* from) override;
 
 private:
     using Row = MilestoneRow<SceneOneManager>;
+    using Cues = CueRow<SceneOneManager>;
     struct PhoneCall;
     static const std::vector<Row>& Rows();
+    static std::span<const Cues> CueRows();
+    void ScrewdriverTaken(engine::GameObject& screwdriver);
     static const PhoneCall* CallOf(int groupIndex);
 
     // The effects of the rows, in the chain's order.

@@ -13,16 +13,16 @@
 #include "game/babies/BabyController.h"
 #include "game/chapters/ChapterThreePoses.h"
 #include "game/chapters/HintsManagerSCThree.h"
-#include "game/chapters/MagicOrbManaging.h"
+#include "game/chapters/SecretPCManager.h"
 #include "game/chapters/SecretRoomController.h"
 #include "game/chapters/TheSecretDoor.h"
 #include "game/creatures/MonsterManaging.h"
 #include "game/house/BabyFurniturePlacement.h"
 #include "game/house/DoorManaging.h"
-#include "game/house/SecretPCManager.h"
 #include "game/house/SofaManaging.h"
 #include "game/items/BaseBatManaging.h"
 #include "game/items/ExtinguisherManaging.h"
+#include "game/items/MagicOrbManaging.h"
 #include "game/player/InteractionManager.h"
 #include "game/player/PlayerController.h"
 #include "game/shared/Layers.h"
@@ -33,6 +33,7 @@ namespace {
 namespace Poses = ChapterThreePoses;
 
 constexpr ChapterProfile kChapterThree{
+    .levelNumber = 3,
     .milestoneEvent = "Milestones_03",
     .levelValue = "Level_3",
     .endFirstDelay = 0,
@@ -42,7 +43,6 @@ constexpr ChapterProfile kChapterThree{
 };
 constexpr float kIntroDelay = 5;
 constexpr float kLeaveSofaDelay = 8;
-constexpr int kWandStep = 6;
 constexpr const char* kBabyCry = "BabyCry";
 constexpr const char* kHorrorSurprise = "HorrorSurprise";
 constexpr const char* kHouseBell = "HouseBell";
@@ -89,7 +89,7 @@ void SetControllerEnabled(bool on) {
 // Whether the hand records `object` as what it holds.
 bool HandHolds(const engine::GameObject& object) {
     const InteractionManager* hand = InteractionManager::instance.get();
-    return hand && hand->lastHandledItem.get() == &object;
+    return hand && hand->hand().lastHandledItem() == &object;
 }
 
 void SwitchLights(const std::vector<engine::Ref<engine::Light>>& lights, bool on) {
@@ -124,8 +124,49 @@ const std::vector<SceneThreeManager::Row>& SceneThreeManager::Rows() {
     return rows;
 }
 
+std::optional<int> SceneThreeManager::StepOf(int groupIndex, int stoneIndex) const {
+    return StepIn<SceneThreeManager>(Rows(), groupIndex, stoneIndex);
+}
+
+std::span<const SceneThreeManager::Cues> SceneThreeManager::CueRows() {
+    using M = SceneThreeManager;
+    static constexpr Cues rows[] = {
+        // The bear taken while the chapter waits for the horror surprise: the surprise, and the bear stays.
+        {.cue = ChapterCue::bearToyTaken, .step = 2, .taken = &M::BearToyTaken},
+        // Every pick of the extinguisher tells the secret room, a second one too.
+        {.cue = ChapterCue::extinguisherTaken, .taken = &M::ExtinguisherTaken},
+        // The wand's first pick in the secret room, once the fire is out: the way out opens.
+        {.cue = ChapterCue::wandTaken, .step = 6, .taken = &M::WandTaken},
+        // A baby healed while the chapter waits for the third: it is carried back into the house.
+        {.cue = ChapterCue::babyHealed, .step = 9, .taken = &M::BabyHealed},
+    };
+    return rows;
+}
+
+bool SceneThreeManager::AnswerCue(ChapterCue cue, engine::GameObject* from) {
+    return AnswerFrom<SceneThreeManager>(*this, CueRows(), cue, from);
+}
+
+void SceneThreeManager::BearToyTaken(engine::GameObject& /*bear*/) {
+    TriggerSpecialScaryScene();
+}
+
+void SceneThreeManager::ExtinguisherTaken(engine::GameObject& /*extinguisher*/) {
+    if (auto* room = SecretRoomController::instance.get()) room->TriggerWhenExtinguisherIsPickedEvt();
+}
+
+void SceneThreeManager::WandTaken(engine::GameObject& /*wand*/) {
+    if (auto* room = SecretRoomController::instance.get()) room->TriggerWhenMagicWandIsPicked();
+    ValidateMilestone(3, 1);
+}
+
+void SceneThreeManager::BabyHealed(engine::GameObject& baby) {
+    BabyHealedLastStep(baby.GetComponent<BabyController>());
+}
+
 void SceneThreeManager::Awake() {
     if (!instance) instance = this;
+    TakeChaptersPlace();
 }
 
 void SceneThreeManager::Start() {
@@ -389,7 +430,7 @@ engine::Routine SceneThreeManager::BreakSecretPictureRoutine(engine::Ref<BaseBat
 // would become free before the chapter asks for it.
 void SceneThreeManager::TriggerFireShutDownEvt(engine::Ref<SecretPCManager> pc,
                                                engine::Ref<ExtinguisherManaging> extinguisher) {
-    if (levelStepCount != kWandStep || IsRoutineRunning(fireShutDown) || !pc || !extinguisher) return;
+    if (!AwaitsMilestone(3, 1) || IsRoutineRunning(fireShutDown) || !pc || !extinguisher) return;
     pc->gameObject().layer = Layers::defaultLayer;
     fireShutDown = StartRoutine(ExtinguishFireRoutine(pc, extinguisher));
 }
@@ -580,7 +621,7 @@ void SceneThreeManager::PutTheWandInTheHand() {
     engine::GameObject* wandObject = theMagicWand.get();
     auto* wand = wandObject ? wandObject->GetComponent<MagicOrbManaging>() : nullptr;
     if (!hand || !wand || HandHolds(*wandObject)) return;
-    if (hand->handlingAnItem) hand->DropHeldObject();
+    if (hand->hand().handlingAnItem()) hand->DropHeldObject();
     wand->PickTheMagicWand(hand->milkBottlePos);
     hand->ManualPickupDeclaration(*wand);
 }

@@ -10,7 +10,8 @@
 //
 // Every entry that an object can call twice while its first call still runs (the bear toy, the bat on the
 // picture, the secret doors, the extinguisher on the computer, the mother's end signal) takes the first
-// call only. The wand cannot be left behind in the secret room: leaving it takes the wand along.
+// call only. The wand cannot be left behind in the secret room: leaving it takes the wand along. The bear
+// toy, the extinguisher and a healed baby give the chapter cues, which its cue table takes at their steps.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -145,10 +146,18 @@ public:
 protected:
     void OnIntroEnded() override;
     void RequestHint(int groupIndex, int stoneIndex) override;
+    std::optional<int> StepOf(int groupIndex, int stoneIndex) const override;
+    bool AnswerCue(ChapterCue cue, engine::GameObject* from) override;
 
 private:
     using Row = MilestoneRow<SceneThreeManager>;
+    using Cues = CueRow<SceneThreeManager>;
     static const std::vector<Row>& Rows();
+    static std::span<const Cues> CueRows();
+    void BearToyTaken(engine::GameObject& bear);
+    void ExtinguisherTaken(engine::GameObject& extinguisher);
+    void WandTaken(engine::GameObject& wand);
+    void BabyHealed(engine::GameObject& baby);
 
     // The effects of the rows, in the chain's order.
     void WentOutFront();

@@ -9,7 +9,6 @@
 #include "engine/presentation/PlayableDirector.h"
 #include "game/babies/BabyController.h"
 #include "game/chapters/HintsManagerSCTwo.h"
-#include "game/chapters/RunningChapter.h"
 #include "game/creatures/MonsterManaging.h"
 #include "game/house/BabyChairManaging.h"
 #include "game/house/BabyFurniturePlacement.h"
@@ -27,6 +26,7 @@ namespace game {
 
 namespace {
 constexpr ChapterProfile kChapterTwo{
+    .levelNumber = 2,
     .milestoneEvent = "Milestones_02",
     .levelValue = "Level_2",
     .endFirstDelay = 10,
@@ -34,7 +34,6 @@ constexpr ChapterProfile kChapterTwo{
     .continueSceneIndex = 5,
     .nextSceneIndex = 5,
 };
-constexpr int kChapter = 2;
 constexpr float kIntroDelay = 5;
 constexpr float kLeaveSofaDelay = 8;
 constexpr float kWitchVolume = 0.4f;
@@ -70,7 +69,7 @@ void SwitchAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool
 // A baby in the player's hand leaves it by its own drop, so that the hand knows.
 void LeaveTheHand(BabyController& baby) {
     const InteractionManager* hand = InteractionManager::instance.get();
-    if (hand && hand->lastHandledItem.get() == &baby.gameObject()) baby.DropTheBaby();
+    if (hand && hand->hand().lastHandledItem() == &baby.gameObject()) baby.DropTheBaby();
 }
 }  // namespace
 
@@ -101,6 +100,7 @@ const std::vector<SceneTwoManager::Row>& SceneTwoManager::Rows() {
 
 void SceneTwoManager::Awake() {
     if (!instance) instance = this;
+    TakeChaptersPlace();
 }
 
 void SceneTwoManager::Start() {
@@ -145,13 +145,25 @@ void SceneTwoManager::ValidateMilestone(int groupIndex, int stoneIndex) {
     AcceptMilestone<SceneTwoManager>(*this, Rows(), groupIndex, stoneIndex);
 }
 
-bool SceneTwoManager::TakesMilestoneNow(int groupIndex, int stoneIndex) {
-    if (!RunningChapter::Is(kChapter)) return true;
-    const SceneTwoManager* chapter = instance.get();
-    if (!chapter) return true;
-    for (const Row& row : Rows())
-        if (row.group == groupIndex && row.stone == stoneIndex) return row.step == chapter->levelStepCount;
-    return true;
+std::optional<int> SceneTwoManager::StepOf(int groupIndex, int stoneIndex) const {
+    return StepIn<SceneTwoManager>(Rows(), groupIndex, stoneIndex);
+}
+
+std::span<const SceneTwoManager::Cues> SceneTwoManager::CueRows() {
+    using M = SceneTwoManager;
+    static constexpr Cues rows[] = {
+        // Every opening of the fridge while the chapter waits for the baby's meal lets the tigers out.
+        {.cue = ChapterCue::fridgeOpened, .step = 12, .taken = &M::FridgeOpened},
+    };
+    return rows;
+}
+
+bool SceneTwoManager::AnswerCue(ChapterCue cue, engine::GameObject* from) {
+    return AnswerFrom<SceneTwoManager>(*this, CueRows(), cue, from);
+}
+
+void SceneTwoManager::FridgeOpened(engine::GameObject& /*fridge*/) {
+    PlayTheSpecialTigerMonsterSurprises();
 }
 
 // ---- The rows ----
@@ -187,8 +199,8 @@ void SceneTwoManager::MedicineMerged() {
 // be picked again, where destroying it would leave a step without its object.
 void SceneTwoManager::SteakThrown() {
     if (InteractionManager* hand = InteractionManager::instance.get()) {
-        engine::GameObject* held = hand->lastHandledItem.get();
-        if (held && hand->lastHandledItemName == HandNames::meatSteack) {
+        engine::GameObject* held = hand->hand().lastHandledItem().get();
+        if (held && hand->hand().Holds(HandNames::meatSteack)) {
             held->SetActive(false);
             engine::Destroy(*held);
         } else {
@@ -218,8 +230,7 @@ void SceneTwoManager::WentOutFront() {
     Switch(horrorDecorations, true);
     PlayCutScene(cutSceneThreeDirector);
     InteractionManager* hand = InteractionManager::instance.get();
-    engine::GameObject* held = hand ? hand->lastHandledItem.get() : nullptr;
-    if (auto* bat = held ? held->GetComponent<BaseBatManaging>() : nullptr) bat->DropTheBaseBallBat();
+    if (auto* bat = hand ? hand->hand().Held<BaseBatManaging>() : nullptr) bat->DropTheBaseBallBat();
 }
 
 void SceneTwoManager::WentOutBack() {

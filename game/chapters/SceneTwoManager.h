@@ -8,9 +8,11 @@
 // loaded. 8 objective lines, 16 steps; the counter stands still while cut scenes one to three play.
 //
 // Objects that would use up something the chain still needs (the medicine merged into the steak, the milk
-// bottle on the baby) ask `TakesMilestoneNow` first and keep the item in the hand when the chapter would
-// drop their report. The steak thrown to the dog is the only thing the throw destroys: anything else in the
-// hand is dropped by its own drop, so that the bat cannot be lost before its step.
+// bottle on the baby) ask `RunningChapter::TakesMilestoneNow` first and keep the item in the hand when the
+// chapter would drop their report. The fridge opened while the chapter waits for the baby's meal gives the
+// chapter its cue (the cue table): the surprise tigers. The steak thrown to the dog is the only thing the
+// throw destroys: anything else in the hand is dropped by its own drop, so that the bat cannot be lost before
+// its step.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -85,9 +87,6 @@ public:
     SceneTwoManager();
 
     void ValidateMilestone(int groupIndex, int stoneIndex) override;
-    // False only while chapter two runs and its counter is not at the step of (g, s): the report would be
-    // dropped.
-    static bool TakesMilestoneNow(int groupIndex, int stoneIndex);
 
     // Timeline signals: the ends of cut scenes one, two and three, and three moments inside them.
     void HandleSignalOneReceived();
@@ -138,10 +137,15 @@ public:
 protected:
     void OnIntroEnded() override;
     void RequestHint(int groupIndex, int stoneIndex) override;
+    std::optional<int> StepOf(int groupIndex, int stoneIndex) const override;
+    bool AnswerCue(ChapterCue cue, engine::GameObject* from) override;
 
 private:
     using Row = MilestoneRow<SceneTwoManager>;
+    using Cues = CueRow<SceneTwoManager>;
     static const std::vector<Row>& Rows();
+    static std::span<const Cues> CueRows();
+    void FridgeOpened(engine::GameObject& fridge);
 
     // The effects of the rows, in the chain's order.
     void LookedThroughWindow();

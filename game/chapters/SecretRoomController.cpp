@@ -3,11 +3,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/presentation/ParticleSystem.h"
 #include "engine/presentation/PlayableDirector.h"
-#include "game/chapters/SceneThreeManager.h"
+#include "game/chapters/SecretPCManager.h"
 #include "game/chapters/TheSecretDoor.h"
-#include "game/house/SecretPCManager.h"
 #include "game/player/PlayerController.h"
 #include "game/shared/Layers.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
@@ -46,7 +46,7 @@ void SecretRoomController::HandleTimeLineEndedEvt() {
     if (auto* pc = computerPcManager.get()) pc->OnAudioCutsceneFinished();
     SetBlocked(false);
     Show(recordingUIGO, false);
-    if (auto* chapter = SceneThreeManager::instance.get()) chapter->ValidateMilestone(3, 0);
+    RunningChapter::ReportTo(3, 3, 0);
 }
 
 // A second pick (after a drop, or once the fire is out) would start the alarm over and light a computer

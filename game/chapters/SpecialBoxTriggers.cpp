@@ -1,32 +1,31 @@
 #include "game/chapters/SpecialBoxTriggers.h"
 
 #include "engine/physics/BoxCollider.h"
-#include "game/chapters/RunningChapter.h"
 #include "game/chapters/SceneOneManager.h"
 #include "game/creatures/DogControler.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
 namespace {
 constexpr const char* kPlayerName = "Player";
-constexpr int kAnyStep = 0;
 constexpr int kDogVolumeChapter = 1;
 constexpr int kDogVolumeIndex = 2;
 
-// One volume's milestone: sent when the player enters volume `index` of `chapter`, at `step` only where one
-// is given; `once` volumes switch their collider off after sending.
+// One volume's milestone: sent when the player enters volume `index` of `chapter`; an `awaitedOnly` one only
+// while the chapter stands at the pair's step; `once` volumes switch their collider off after sending.
 struct VolumeRow {
     int chapter;
     int index;
     int group;
     int stone;
-    int step = kAnyStep;
+    bool awaitedOnly = false;
     bool once = false;
 };
 
 constexpr VolumeRow kVolumes[] = {
-    {3, 1, 0, 0},     {3, 2, 6, 1}, {2, 1, 4, 0}, {2, 2, 5, 0}, {2, 3, 5, 2}, {1, 1, 11, 0, 19, true},
-    {1, 3, 9, 0, 16},
+    {3, 1, 0, 0},       {3, 2, 6, 1}, {2, 1, 4, 0}, {2, 2, 5, 0}, {2, 3, 5, 2}, {1, 1, 11, 0, true, true},
+    {1, 3, 9, 0, true},
 };
 }  // namespace
 
@@ -44,8 +43,8 @@ void SpecialBoxTriggers::OnTriggerEnter(engine::Collider& other) {
     }
     for (const VolumeRow& row : kVolumes) {
         if (row.chapter != *chapter || row.index != index) continue;
-        ChapterManager* manager = RunningChapter::Manager(row.chapter);
-        if (!manager || (row.step != kAnyStep && manager->levelStepCount != row.step)) return;
+        ChapterSteps* manager = RunningChapter::Manager(row.chapter);
+        if (!manager || (row.awaitedOnly && !manager->AwaitsMilestone(row.group, row.stone))) return;
         manager->ValidateMilestone(row.group, row.stone);
         if (row.once)
             if (auto* box = boxCollider.get()) box->SetEnabled(false);

@@ -3,10 +3,11 @@
 // window to look through (2), the place to throw the steak to the dog (3). Once used in effect it shows no
 // prompt any more.
 #include "engine/core/Component.h"
+#include "game/shared/Interactable.h"
 
 namespace game {
 
-class SpecialScriptTrigger : public engine::Component {
+class SpecialScriptTrigger : public engine::Component, public Interactable {
     NV_COMPONENT(SpecialScriptTrigger, engine::Component)
 
 public:
@@ -16,6 +17,12 @@ public:
     static void RegisterFields(engine::FieldRegistrar<SpecialScriptTrigger>& f) {
         f.Optional(NV_FIELD(otherScriptTrigger));
     }
+
+    // Only the looked-at object's own spot runs; one found above it takes its turn in the chain and does
+    // nothing. The prompt is the spot's own only, and none once it has been used.
+    Place InteractionPlace() const override { return {.use = 150, .prompt = 120, .useFromAbove = true}; }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& hand) const override;
 
     // The player has used the spot.
     void TriggerDesiredFunction();

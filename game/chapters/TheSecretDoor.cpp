@@ -1,7 +1,7 @@
 #include "game/chapters/TheSecretDoor.h"
 
-#include "game/chapters/RunningChapter.h"
 #include "game/chapters/SceneThreeManager.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
@@ -13,6 +13,16 @@ void TheSecretDoor::GoToTheSecretRoom() {
         chapter->AccessTheSecretRoom();
     else
         chapter->GetOutOfTheSecretRoom();
+}
+
+Interactable::Used TheSecretDoor::Use(Interactor& /*by*/, engine::GameObject& /*target*/) {
+    if (accessIsON) GoToTheSecretRoom();
+    return Used::taken;
+}
+
+Interactable::Prompt TheSecretDoor::PromptFor(const Hand& /*hand*/) const {
+    if (!accessIsON) return Prompt::None();
+    return Prompt::Shown(isEntryDoor ? "Go to The Secret Room" : "Leave The Secret Room");
 }
 
 }  // namespace game

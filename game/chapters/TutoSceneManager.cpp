@@ -10,6 +10,7 @@ namespace game {
 
 namespace {
 constexpr ChapterProfile kTutorial{
+    .levelNumber = 0,
     .milestoneEvent = "Milestones_00",
     .levelValue = "Tuto_Scene",
     .levelStartAtIntroEnd = false,
@@ -25,8 +26,20 @@ constexpr float kIntroDelay = 5;
 
 TutoSceneManager::TutoSceneManager() : ChapterManager(kTutorial) {}
 
+std::span<const TutoSceneManager::Row> TutoSceneManager::Rows() {
+    // The last row moves the counter on as well, so a second report from the bed cannot end the chapter
+    // twice.
+    static constexpr std::array<Row, 3> kRows{{
+        {.group = 0, .stone = 0, .step = 1, .effects = &TutoSceneManager::BottlePicked},
+        {.group = 0, .stone = 1, .step = 2, .effects = &TutoSceneManager::BabyFed},
+        {.group = 1, .stone = 0, .step = 3, .effects = &TutoSceneManager::BabyPutToBed, .endsChapter = true},
+    }};
+    return kRows;
+}
+
 void TutoSceneManager::Awake() {
     if (!instance) instance = this;
+    TakeChaptersPlace();
 }
 
 void TutoSceneManager::Start() {
@@ -50,14 +63,11 @@ void TutoSceneManager::HandleOnTutorialTimeLineEndEvt() {
 }
 
 void TutoSceneManager::ValidateMilestone(int groupIndex, int stoneIndex) {
-    // The last row moves the counter on as well, so a second report from the bed cannot end the chapter
-    // twice.
-    static constexpr std::array<MilestoneRow<TutoSceneManager>, 3> kRows{{
-        {.group = 0, .stone = 0, .step = 1, .effects = &TutoSceneManager::BottlePicked},
-        {.group = 0, .stone = 1, .step = 2, .effects = &TutoSceneManager::BabyFed},
-        {.group = 1, .stone = 0, .step = 3, .effects = &TutoSceneManager::BabyPutToBed, .endsChapter = true},
-    }};
-    AcceptMilestone<TutoSceneManager>(*this, kRows, groupIndex, stoneIndex);
+    AcceptMilestone<TutoSceneManager>(*this, Rows(), groupIndex, stoneIndex);
+}
+
+std::optional<int> TutoSceneManager::StepOf(int groupIndex, int stoneIndex) const {
+    return StepIn<TutoSceneManager>(Rows(), groupIndex, stoneIndex);
 }
 
 void TutoSceneManager::BottlePicked() {

@@ -40,8 +40,11 @@ public:
 
 protected:
     void OnIntroEnded() override;
+    std::optional<int> StepOf(int groupIndex, int stoneIndex) const override;
 
 private:
+    using Row = MilestoneRow<TutoSceneManager>;
+    static std::span<const Row> Rows();
     // The effects of the three rows.
     void BottlePicked();
     void BabyFed();

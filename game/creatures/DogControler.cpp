@@ -6,8 +6,8 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/presentation/Animator.h"
-#include "game/chapters/RunningChapter.h"
-#include "game/player/PlayerController.h"
+#include "game/shared/RunningChapter.h"
+#include "game/shared/ScenePlayer.h"
 
 namespace game {
 
@@ -51,8 +51,8 @@ void DogControler::Update() {
             if (walker) {
                 walker->speed = chaseSpeed;
                 walker->isStopped = false;
-                if (auto* player = PlayerController::instance.get())
-                    walker->SetDestination(player->transform().position());
+                if (ScenePlayer* player = ScenePlayer::Current())
+                    walker->SetDestination(player->Body().position());
             }
             SetAnimBool(kRunAnim);
             break;
@@ -139,12 +139,12 @@ void DogControler::OnTriggerEnter(engine::Collider& other) {
     caughtPlayer_ = true;
     if (auto* walker = agent.get()) walker->isStopped = true;
     SetAnimBool(kAttackAnim);
-    if (auto* player = PlayerController::instance.get()) player->TriggerGameOver();
+    if (ScenePlayer* player = ScenePlayer::Current()) player->TriggerGameOver();
 }
 
 bool DogControler::CatchIsBeingHandled() const {
-    const PlayerController* player = PlayerController::instance.get();
-    return player && player->blockPlayer;
+    const ScenePlayer* player = ScenePlayer::Current();
+    return player && player->IsBlocked();
 }
 
 }  // namespace game

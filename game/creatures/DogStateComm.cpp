@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioToolkit.h"
 #include "engine/physics/Collider.h"
-#include "game/chapters/RunningChapter.h"
 #include "game/creatures/DogControler.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 

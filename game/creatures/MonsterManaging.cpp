@@ -7,8 +7,9 @@
 #include "engine/presentation/Animator.h"
 #include "engine/presentation/ParticleSystem.h"
 #include "engine/presentation/SkinnedMeshRenderer.h"
-#include "game/player/HandCarry.h"
+#include "game/shared/HandCarry.h"
 #include "game/shared/HandGlide.h"
+#include "game/shared/HandNames.h"
 #include "game/shared/Layers.h"
 
 namespace game {
@@ -26,6 +27,16 @@ void MonsterManaging::OnDestroy() {
 engine::Transform& MonsterManaging::CarriedNode() {
     engine::Transform* holder = transform().parent();
     return holder ? *holder : transform();
+}
+
+Interactable::Used MonsterManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
+    Hand& hand = by.hand();
+    return TakeUnlessFull(hand, gameObject(), HandNames::littleMonster, true,
+                          [&] { return PickTheMonster(hand.anchors.monsterPos, false); });
+}
+
+bool MonsterManaging::DropWhenHeld(Hand& hand) {
+    return DropIfHolding(hand, HandNames::littleMonster, [this] { DropTheMonster(); });
 }
 
 bool MonsterManaging::PickTheMonster(engine::Ref<engine::Transform> hand, bool placeAtOnce) {

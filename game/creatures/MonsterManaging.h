@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/presentation/Material.h"
+#include "game/shared/Interactable.h"
 
 namespace engine {
 class Animator;
@@ -24,7 +25,7 @@ class SkinnedMeshRenderer;
 
 namespace game {
 
-class MonsterManaging : public engine::Component {
+class MonsterManaging : public engine::Component, public Interactable {
     NV_COMPONENT(MonsterManaging, engine::Component)
 
 protected:
@@ -53,6 +54,14 @@ public:
     static constexpr engine::Vector3 pickedLocalEuler{-15, 0, 0};
     static constexpr float kGlideSeconds = 0.15f;
     static constexpr float kBurstSeconds = 1.25f;
+
+    // Taken by a hand that is not full, which names it before the pick; a full hand is offered nothing.
+    Place InteractionPlace() const override { return {.use = 200, .prompt = 180}; }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& hand) const override {
+        return hand.IsFull() ? Prompt::None() : Prompt::Shown("Pickup TigerMonster");
+    }
+    bool DropWhenHeld(Hand& hand) override;
 
     // Carries the monster's holder node (the model itself once it has none) into `hand`, at once or gliding;
     // false only without a hand.

@@ -1,8 +1,8 @@
 #include "game/house/BabyBedManaging.h"
 
 #include "game/babies/BabyController.h"
-#include "game/chapters/RunningChapter.h"
 #include "game/house/BabyFurniturePlacement.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
@@ -18,6 +18,14 @@ void BabyBedManaging::PutTheBabyInBed(engine::Ref<BabyController> baby) {
 void BabyBedManaging::CheckLevelProgress() {
     RunningChapter::Report(0, 1, 0);
     RunningChapter::Report(2, 6, 1);
+}
+
+Interactable::Used BabyBedManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
+    return BabyFurniturePlacement::TakeFromHand(by.hand(), isBabyOnBed,
+                                                [this](engine::Ref<BabyController> baby) {
+                                                    PutTheBabyInBed(baby);
+                                                    baby->DeclareBabyOnLittleBed(*this);
+                                                });
 }
 
 }  // namespace game

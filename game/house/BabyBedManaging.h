@@ -4,17 +4,25 @@
 // switched off as well. Occupied until the baby is picked up again (the baby frees it).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/shared/Interactable.h"
 
 namespace game {
 
 class BabyController;
 
-class BabyBedManaging : public engine::Component {
+class BabyBedManaging : public engine::Component, public Interactable {
     NV_COMPONENT(BabyBedManaging, engine::Component)
 
 public:
     static void RegisterMethods(engine::MethodRegistrar<BabyBedManaging>& m) {
         m.Bind(NV_METHOD(CheckLevelProgress));
+    }
+
+    // Takes the carried baby while it is free.
+    Place InteractionPlace() const override { return {.use = 250, .prompt = 240}; }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& hand) const override {
+        return hand.isHoldingBaby() && !isBabyOnBed ? Prompt::Shown("Put baby in bed") : Prompt::None();
     }
 
     // Called only with the baby in the hand and the bed free.

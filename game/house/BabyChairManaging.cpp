@@ -10,4 +10,12 @@ void BabyChairManaging::PutDownTheBaby(engine::Ref<BabyController> baby) {
     chairIsFull = true;
 }
 
+Interactable::Used BabyChairManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
+    return BabyFurniturePlacement::TakeFromHand(by.hand(), chairIsFull,
+                                                [this](engine::Ref<BabyController> baby) {
+                                                    PutDownTheBaby(baby);
+                                                    baby->DeclareBabyOnChair(*this);
+                                                });
+}
+
 }  // namespace game

@@ -4,15 +4,23 @@
 // again.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/shared/Interactable.h"
 
 namespace game {
 
 class BabyController;
 
-class BabyChairManaging : public engine::Component {
+class BabyChairManaging : public engine::Component, public Interactable {
     NV_COMPONENT(BabyChairManaging, engine::Component)
 
 public:
+    // Takes the carried baby while it is free.
+    Place InteractionPlace() const override { return {.use = 230, .prompt = 140}; }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& hand) const override {
+        return hand.isHoldingBaby() && !chairIsFull ? Prompt::Shown("Put Down the Baby") : Prompt::None();
+    }
+
     // Called only with the chair free.
     void PutDownTheBaby(engine::Ref<BabyController> baby);
 

@@ -4,8 +4,7 @@
 #include "engine/presentation/Animator.h"
 #include "engine/presentation/TweenSystem.h"
 #include "game/babies/BabyController.h"
-#include "game/player/HandCarry.h"
-#include "game/player/InteractionManager.h"
+#include "game/shared/HandCarry.h"
 #include "game/shared/HandGlide.h"
 
 namespace game {
@@ -27,8 +26,7 @@ void BabyFurniturePlacement::Place(BabyController& baby, const Spot& spot) {
 void BabyFurniturePlacement::PlaceUnder(BabyController& baby, engine::Transform& parent,
                                         const char* poseState, const engine::Vector3& localPosition,
                                         const engine::Vector3& localEuler) {
-    const InteractionManager* hand = InteractionManager::instance.get();
-    if (hand && hand->lastHandledItem.get() == &baby.gameObject()) baby.DropTheBaby();
+    if (HandCarry::Holds(baby.gameObject())) baby.DropTheBaby();
     baby.CancelPendingPickup();
     baby.ReleaseFromHolder();
     baby.ActivateAnAnimState(poseState);
@@ -41,6 +39,16 @@ void BabyFurniturePlacement::PlaceUnder(BabyController& baby, engine::Transform&
 
 void BabyFurniturePlacement::FreeFurniture(BabyController& baby) {
     baby.ReleaseFromHolder();
+}
+
+Interactable::Used BabyFurniturePlacement::TakeFromHand(
+    Hand& hand, bool occupied, const std::function<void(engine::Ref<BabyController>)>& place) {
+    if (!hand.isHoldingBaby()) return Interactable::Used::passes;
+    if (occupied) return Interactable::Used::taken;
+    const engine::Ref<BabyController> baby(hand.Held<BabyController>());
+    hand.Empty();
+    place(baby);
+    return Interactable::Used::taken;
 }
 
 }  // namespace game

@@ -6,7 +6,12 @@
 //
 // A baby whose pick-up has not finished yet (its first wait, or the head turn due after it) has those steps
 // ended first, so it cannot be snapped back into the hand once it lies on the furniture.
+#include <functional>
+
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/shared/Hand.h"
+#include "game/shared/Interactable.h"
 
 namespace engine {
 class Transform;
@@ -33,6 +38,10 @@ struct BabyFurniturePlacement {
     // The baby leaves the piece of furniture it was put in, which is free again (chapter two seats a baby in
     // the high chair itself).
     static void FreeFurniture(BabyController& baby);
+    // The use of a piece of baby furniture, which takes only a carried baby: unless the furniture is
+    // `occupied`, the hand lets the baby go and `place` puts it there.
+    static Interactable::Used TakeFromHand(Hand& hand, bool occupied,
+                                           const std::function<void(engine::Ref<BabyController>)>& place);
 };
 
 }  // namespace game

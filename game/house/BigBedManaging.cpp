@@ -1,8 +1,9 @@
 #include "game/house/BigBedManaging.h"
 
 #include "engine/core/Transform.h"
-#include "game/chapters/RunningChapter.h"
 #include "game/shared/HandGlide.h"
+#include "game/shared/HandNames.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
@@ -22,6 +23,20 @@ void BigBedManaging::PutBearOnBed(engine::Ref<engine::Transform> bear) {
 void BigBedManaging::CheckLevelProgress() {
     RunningChapter::Report(1, 9, 1);
     RunningChapter::Report(2, 5, 1);
+}
+
+Interactable::Used BigBedManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
+    Hand& hand = by.hand();
+    if (!hand.Holds(HandNames::bearToy) || !RunningChapter::TakesMilestoneNow(1, 9, 1) ||
+        !RunningChapter::TakesMilestoneNow(2, 5, 1))
+        return Used::taken;
+    PutBearOnBed(hand.lastHandledItem()->transform());
+    hand.Empty();
+    return Used::taken;
+}
+
+Interactable::Prompt BigBedManaging::PromptFor(const Hand& hand) const {
+    return hand.Holds(HandNames::bearToy) ? Prompt::Shown("Put Bear Toy On Bed") : Prompt::None();
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "game/house/ChangingTableManaging.h"
 
 #include "game/babies/BabyController.h"
-#include "game/chapters/RunningChapter.h"
 #include "game/house/BabyFurniturePlacement.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
@@ -14,6 +14,14 @@ void ChangingTableManaging::PutBabyOnChangingDesk(engine::Ref<BabyController> ba
 
 void ChangingTableManaging::CheckLevelProgress() {
     RunningChapter::Report(1, 5, 2);
+}
+
+Interactable::Used ChangingTableManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
+    return BabyFurniturePlacement::TakeFromHand(by.hand(), changingDeskIsFull,
+                                                [this](engine::Ref<BabyController> baby) {
+                                                    PutBabyOnChangingDesk(baby);
+                                                    baby->DeclareBabyOnChangingDesk(*this);
+                                                });
 }
 
 }  // namespace game

@@ -3,17 +3,25 @@
 // it to chapter one. Occupied until the baby is picked up again.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/shared/Interactable.h"
 
 namespace game {
 
 class BabyController;
 
-class ChangingTableManaging : public engine::Component {
+class ChangingTableManaging : public engine::Component, public Interactable {
     NV_COMPONENT(ChangingTableManaging, engine::Component)
 
 public:
     static void RegisterMethods(engine::MethodRegistrar<ChangingTableManaging>& m) {
         m.Bind(NV_METHOD(CheckLevelProgress));
+    }
+
+    // Takes the carried baby while it is free.
+    Place InteractionPlace() const override { return {.use = 240, .prompt = 220}; }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& hand) const override {
+        return hand.isHoldingBaby() && !changingDeskIsFull ? Prompt::Shown("Put baby down") : Prompt::None();
     }
 
     // Called only with the baby in the hand and the table free.

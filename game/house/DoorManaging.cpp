@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioToolkit.h"
 #include "engine/presentation/TweenSystem.h"
-#include "game/chapters/RunningChapter.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
@@ -63,6 +63,22 @@ void DoorManaging::CheckLevelProgress() {
     if (!chapter) return;
     // Each pair is judged against the step the previous one left.
     for (const auto& [group, stone] : DoorPairs(*chapter)) RunningChapter::Report(*chapter, group, stone);
+}
+
+Interactable::Used DoorManaging::Use(Interactor& /*by*/, engine::GameObject& /*target*/) {
+    if (isLocked) return Used::taken;
+    if (isOpened)
+        CloseThedoor();
+    else
+        OpenTheDoor();
+    return Used::taken;
+}
+
+Interactable::Prompt DoorManaging::PromptFor(const Hand& /*hand*/) const {
+    if (isLocked) return Prompt::Hidden("LOCKED");
+    if (!isOpened) return Prompt::Shown("Open the Door");
+    if (isCloseable) return Prompt::Shown("Close the Door");
+    return Prompt::KeepsText();  // an open door that stays open keeps the text it had
 }
 
 }  // namespace game

@@ -6,10 +6,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/presentation/Tween.h"
+#include "game/shared/Interactable.h"
 
 namespace game {
 
-class DoorManaging : public engine::Component {
+class DoorManaging : public engine::Component, public Interactable {
     NV_COMPONENT(DoorManaging, engine::Component)
 
 public:
@@ -20,6 +21,11 @@ public:
     }
 
     static constexpr float kTurnSeconds = 0.5f;
+
+    // Opened when closed and closed when open, unless it is locked.
+    Place InteractionPlace() const override { return {.use = 10, .prompt = 10}; }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& hand) const override;
 
     void OpenTheDoor();
     void CloseThedoor();

@@ -24,4 +24,12 @@ void DrawerManaging::MoveTo(const engine::Vector3& position, const engine::Vecto
     engine::AudioToolkit::Play("PickingItem");
 }
 
+Interactable::Used DrawerManaging::Use(Interactor& /*by*/, engine::GameObject& /*target*/) {
+    if (isClosed)
+        OpenTheDrawer();
+    else
+        CloseTheDrawer();
+    return Used::taken;
+}
+
 }  // namespace game

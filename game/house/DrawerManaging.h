@@ -5,10 +5,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/shared/Interactable.h"
 
 namespace game {
 
-class DrawerManaging : public engine::Component {
+class DrawerManaging : public engine::Component, public Interactable {
     NV_COMPONENT(DrawerManaging, engine::Component)
 
 public:
@@ -21,6 +22,13 @@ public:
     }
 
     static constexpr float kMoveSeconds = 0.5f;
+
+    // Opened when closed and closed when open.
+    Place InteractionPlace() const override { return {.use = 220, .prompt = 200}; }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& /*hand*/) const override {
+        return Prompt::Composed((isClosed ? "Open The " : "Close The ") + ObjectName);
+    }
 
     void OpenTheDrawer();
     void CloseTheDrawer();

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioToolkit.h"
 #include "engine/presentation/Light.h"
-#include "game/chapters/RunningChapter.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/shared/Interactable.h"
 
 namespace engine {
 class Light;
@@ -11,7 +12,7 @@ class Light;
 
 namespace game {
 
-class LightSwitcherManaging : public engine::Component {
+class LightSwitcherManaging : public engine::Component, public Interactable {
     NV_COMPONENT(LightSwitcherManaging, engine::Component)
 
 public:
@@ -22,6 +23,16 @@ public:
     }
     static void RegisterFields(engine::FieldRegistrar<LightSwitcherManaging>& f) {
         f.Optional(NV_FIELD(lightsControlled));
+    }
+
+    // Switched at each use.
+    Place InteractionPlace() const override { return {.use = 280, .prompt = 280}; }
+    Used Use(Interactor& /*by*/, engine::GameObject& /*target*/) override {
+        SwitchLights();
+        return Used::taken;
+    }
+    Prompt PromptFor(const Hand& /*hand*/) const override {
+        return Prompt::Shown(lightIsON ? "Switch OFF lights" : "Switch ON lights");
     }
 
     // Lights switched off keep their intensity.

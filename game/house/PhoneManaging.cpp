@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/presentation/Animator.h"
-#include "game/chapters/RunningChapter.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
@@ -38,6 +38,11 @@ void PhoneManaging::AnswerThePhoneCall() {
 void PhoneManaging::CheckLevelProgress() {
     RunningChapter::Report(1, 0, 0);
     RunningChapter::Report(1, 10, 0);
+}
+
+Interactable::Used PhoneManaging::Use(Interactor& /*by*/, engine::GameObject& /*target*/) {
+    if (isRinging) AnswerThePhoneCall();
+    return Used::taken;
 }
 
 }  // namespace game

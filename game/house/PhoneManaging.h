@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
+#include "game/shared/Interactable.h"
 
 namespace engine {
 class Animator;
@@ -14,7 +15,7 @@ class AudioSource;
 
 namespace game {
 
-class PhoneManaging : public engine::Component {
+class PhoneManaging : public engine::Component, public Interactable {
     NV_COMPONENT(PhoneManaging, engine::Component)
 
 protected:
@@ -25,6 +26,13 @@ public:
     static void RegisterMethods(engine::MethodRegistrar<PhoneManaging>& m) {
         m.Bind(NV_METHOD(AnswerThePhoneCall));
         m.Bind(NV_METHOD(CheckLevelProgress));
+    }
+
+    // Answered while it rings; a silent phone offers nothing.
+    Place InteractionPlace() const override { return {.use = 20, .prompt = 40}; }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& /*hand*/) const override {
+        return isRinging ? Prompt::Shown("Answer the Phone") : Prompt::None();
     }
 
     void AnswerThePhoneCall();

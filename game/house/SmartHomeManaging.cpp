@@ -23,4 +23,9 @@ void SmartHomeManaging::SwitchHomeLightsState() {
     engine::AudioToolkit::Play("PickingItem");
 }
 
+Interactable::Used SmartHomeManaging::Use(Interactor& /*by*/, engine::GameObject& target) {
+    if (&target == &gameObject()) SwitchHomeLightsState();
+    return Used::taken;
+}
+
 }  // namespace game

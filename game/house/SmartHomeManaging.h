@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/shared/Interactable.h"
 
 namespace engine {
 class Light;
@@ -12,7 +13,7 @@ class Light;
 
 namespace game {
 
-class SmartHomeManaging : public engine::Component {
+class SmartHomeManaging : public engine::Component, public Interactable {
     NV_COMPONENT(SmartHomeManaging, engine::Component)
 
 public:
@@ -22,6 +23,12 @@ public:
     static void RegisterFields(engine::FieldRegistrar<SmartHomeManaging>& f) {
         f.Optional(NV_FIELD(managedLights));
     }
+
+    // A use of a part below the panel takes the panel's turn in the chain but switches nothing; the prompt
+    // is the panel's own only.
+    Place InteractionPlace() const override { return {.use = 170, .prompt = 150, .useFromAbove = true}; }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& /*hand*/) const override { return Prompt::Shown("Switch All House Lights"); }
 
     // The lights stay enabled; only their intensity changes.
     void SwitchHomeLightsState();

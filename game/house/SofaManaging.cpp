@@ -4,9 +4,9 @@
 #include "engine/core/Transform.h"
 #include "engine/presentation/TweenSystem.h"
 #include "engine/presentation/VirtualCamera.h"
-#include "game/chapters/RunningChapter.h"
-#include "game/player/InteractionManager.h"
-#include "game/player/PlayerController.h"
+#include "game/shared/Interactor.h"
+#include "game/shared/RunningChapter.h"
+#include "game/shared/ScenePlayer.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ void SetFieldOfView(engine::Transform& rig, float degrees) {
 }
 
 void SetWatchingTV(bool watching) {
-    if (PlayerController* player = PlayerController::instance.get()) player->isWatchingTV = watching;
+    if (ScenePlayer* player = ScenePlayer::Current()) player->SetWatchingTV(watching);
 }
 }  // namespace
 
@@ -52,7 +52,7 @@ void SofaManaging::GetOutOfSofa(engine::Ref<engine::Transform> player) {
     SetFieldOfView(rig, kStandingFieldOfView);
     SetWatchingTV(false);
     gameObject().layer = interactLayer;
-    if (auto* hand = rig.GetComponent<InteractionManager>()) hand->DeactivateStandUpButton();
+    if (auto* interactor = rig.GetComponent<Interactor>()) interactor->DeactivateStandUpButton();
 }
 
 void SofaManaging::CheckLevelProgress() {
@@ -64,6 +64,13 @@ void SofaManaging::CheckLevelProgress() {
 engine::Routine SofaManaging::DelayedProgressRoutine(float delay) {
     co_await engine::Seconds(delay);
     CheckLevelProgress();
+}
+
+Interactable::Used SofaManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
+    const bool seated = !by.hand().isHoldingBaby();
+    if (seated) WatchTVOnSofa(engine::Ref<engine::Transform>(by.PlayerBody()));
+    by.SofaUsed(*this, seated);
+    return Used::taken;
 }
 
 }  // namespace game

@@ -6,16 +6,24 @@
 // sits the sofa leaves the interactable layer so the look-at ray no longer finds it.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/shared/Interactable.h"
 #include "game/shared/Layers.h"
 
 namespace game {
 
-class SofaManaging : public engine::Component {
+class SofaManaging : public engine::Component, public Interactable {
     NV_COMPONENT(SofaManaging, engine::Component)
 
 public:
     static void RegisterMethods(engine::MethodRegistrar<SofaManaging>& m) {
         m.Bind(NV_METHOD(CheckLevelProgress));
+    }
+
+    // Seats the player, with or without an item in the hand, but not with a baby.
+    Place InteractionPlace() const override { return {.use = 210, .prompt = 190}; }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& hand) const override {
+        return hand.isHoldingBaby() ? Prompt::None() : Prompt::Shown("Watch TV on Sofa");
     }
 
     // `player` is the player's body; its first child is the camera rig.

@@ -2,8 +2,7 @@
 
 #include "engine/audio/AudioToolkit.h"
 #include "engine/presentation/TweenSystem.h"
-#include "game/chapters/RunningChapter.h"
-#include "game/chapters/SceneTwoManager.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
@@ -16,11 +15,8 @@ void TlajaManaging::OpenTheFrigo() {
         autoCloseRun_ = StartRoutine(AutoCloseRoutine());
     }
     isOpened = true;
-    if (RunningChapter::Is(2)) {
-        auto* chapter = SceneTwoManager::instance.get();
-        if (chapter && chapter->levelStepCount == kTigerSurpriseStep)
-            chapter->PlayTheSpecialTigerMonsterSurprises();
-    }
+    // Chapter two takes it at the step where the tigers wait, every opening then.
+    RunningChapter::Cue(ChapterCue::fridgeOpened, gameObject());
 }
 
 void TlajaManaging::CloseTheFrigo() {
@@ -46,6 +42,14 @@ void TlajaManaging::TurnDoor(float degrees) {
     angles.y += degrees;
     turnTarget_ = angles;
     turn_ = engine::TweenSystem::Rotate(door, angles, kTurnSeconds, engine::TweenSpace::Local);
+}
+
+Interactable::Used TlajaManaging::Use(Interactor& /*by*/, engine::GameObject& /*target*/) {
+    if (isOpened)
+        CloseTheFrigo();
+    else
+        OpenTheFrigo();
+    return Used::taken;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/presentation/Tween.h"
+#include "game/shared/Interactable.h"
 
 namespace engine {
 class Light;
@@ -14,7 +15,7 @@ class Light;
 
 namespace game {
 
-class TlajaManaging : public engine::Component {
+class TlajaManaging : public engine::Component, public Interactable {
     NV_COMPONENT(TlajaManaging, engine::Component)
 
 public:
@@ -28,7 +29,13 @@ public:
     }
 
     static constexpr float kTurnSeconds = 0.5f;
-    static constexpr int kTigerSurpriseStep = 12;
+
+    // Opened when closed and closed when open.
+    Place InteractionPlace() const override { return {.use = 40, .prompt = 50}; }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& /*hand*/) const override {
+        return Prompt::Shown(isOpened ? "Close the Fridge" : "Open the Fridge");
+    }
 
     void OpenTheFrigo();
     void CloseTheFrigo();

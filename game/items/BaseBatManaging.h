@@ -16,6 +16,8 @@ public:
         m.Bind(NV_METHOD(SimulateTaping));
     }
 
+    BaseBatManaging();
+
     void PickTheBaseBallBat(engine::Ref<engine::Transform> hand);
     // Ends by telling the interaction manager that the hand is empty.
     void DropTheBaseBallBat();
@@ -24,6 +26,10 @@ public:
 
     static constexpr engine::Vector3 heldLocalPosition{0.06f, -0.09f, 0.03f};
     static constexpr engine::Vector3 heldLocalEuler{-70, 26, -56};
+
+protected:
+    void Pick(engine::Ref<engine::Transform> anchor) override { PickTheBaseBallBat(anchor); }
+    void Drop() override { DropTheBaseBallBat(); }
 
 private:
     // The item's milestone for the running chapter, sent at once on every pick.

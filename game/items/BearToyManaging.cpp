@@ -4,17 +4,15 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/MeshRenderer.h"
-#include "game/chapters/RunningChapter.h"
-#include "game/chapters/SceneThreeManager.h"
-#include "game/player/HandCarry.h"
+#include "game/shared/HandCarry.h"
 #include "game/shared/HandGlide.h"
+#include "game/shared/HandNames.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
 namespace {
 constexpr float kGlideSeconds = 0.15f;
-// Chapter three's step at which taking the bear springs the scary scene.
-constexpr int kScareStep = 2;
 }  // namespace
 
 void BearToyManaging::OnEnable() {
@@ -31,14 +29,19 @@ void BearToyManaging::OnDestroy() {
     HandCarry::EmptyHandIfHolding(gameObject());
 }
 
+Interactable::Used BearToyManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
+    Hand& hand = by.hand();
+    return TakeUnlessFull(hand, gameObject(), HandNames::bearToy, false,
+                          [&] { return PickUpTheBear(hand.anchors.diaperPos); });
+}
+
+bool BearToyManaging::DropWhenHeld(Hand& hand) {
+    return DropIfHolding(hand, HandNames::bearToy, [this] { DropTheBearToy(); });
+}
+
 bool BearToyManaging::PickUpTheBear(engine::Ref<engine::Transform> hand) {
-    if (RunningChapter::Is(3)) {
-        auto* chapter = SceneThreeManager::instance.get();
-        if (chapter && chapter->levelStepCount == kScareStep) {
-            chapter->TriggerSpecialScaryScene();
-            return false;
-        }
-    }
+    // A chapter that takes the cue (chapter three's horror surprise) keeps the bear where it lies.
+    if (RunningChapter::Cue(ChapterCue::bearToyTaken, gameObject())) return false;
     engine::Transform& anchor = *hand;  // a missing anchor fails before the bear has changed
     HandCarry::PickInto(gameObject(), *body, afterPickUpLayer, anchor, heldLocalPosition, heldLocalEuler,
                         kGlideSeconds);

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/presentation/Material.h"
+#include "game/shared/Interactable.h"
 #include "game/shared/Layers.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class Rigidbody;
 
 namespace game {
 
-class BearToyManaging : public engine::Component {
+class BearToyManaging : public engine::Component, public Interactable {
     NV_COMPONENT(BearToyManaging, engine::Component)
 
 protected:
@@ -30,6 +31,14 @@ public:
         m.Bind(NV_METHOD(DropTheBearToy));
         m.Bind(NV_METHOD(ChangeToToastedMat));
     }
+
+    // Taken by a hand that is not full, when the pick takes it; found above the looked-at part as well.
+    Place InteractionPlace() const override {
+        return {.use = 180, .prompt = 160, .useFromAbove = true, .promptFromAbove = true};
+    }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& hand) const override { return PickUnlessFull(hand, "Pick up The Bear"); }
+    bool DropWhenHeld(Hand& hand) override;
 
     // False when chapter three takes the pick as its cue for the scary scene.
     bool PickUpTheBear(engine::Ref<engine::Transform> hand);

@@ -4,13 +4,18 @@
 // pick and drop. On pick-up an item is re-parented to the hand anchor with its world pose kept, its body
 // turns kinematic, it glides into its held pose and "PickingItem" plays; on drop its body is dynamic again
 // and it falls, still a child of the anchor until its first contact detaches it to the scene root. An item
-// that the interaction manager puts down itself (on a table or a desk) keeps its picked flag and kinematic
-// body, so it stays put.
+// put down from the hand on a table or a desk (HandCarry::PutDown) keeps its picked flag and kinematic body,
+// so it stays put.
 //
-// Each item class names its own pick and drop, holds its held pose as constants and sends its own milestone;
-// the interaction manager decides when an item may be picked and records it in the hand.
+// Each item class names its own pick and drop, holds its held pose as constants and sends its own milestone.
+// As an Interactable it is taken by a free hand (recorded in the hand, then picked into its anchor), offers
+// its pick or a refusal as its prompt, and drops on the drop button while the hand holds it; how, is its
+// `Carrying`.
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/shared/Interactable.h"
 
 namespace engine {
 class Rigidbody;
@@ -18,13 +23,36 @@ class Rigidbody;
 
 namespace game {
 
-class CarriedItem : public engine::Component {
+class CarriedItem : public engine::Component, public Interactable {
     NV_COMPONENT(CarriedItem, engine::Component)
 
+public:
+    Place InteractionPlace() const override { return carrying_.place; }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& hand) const override;
+    bool DropWhenHeld(Hand& hand) override;
+
+    // How an item is carried and offered.
+    struct Carrying {
+        std::string_view handName{};
+        Place place{};
+        std::string_view pickText{};  // the prompt while it can be picked
+        // Refused unless the hand is free, hidden with this text (the drink, the cake, the screwdriver and
+        // the bat); when empty, refused only while the hand is full, with the text the other items share.
+        std::string_view refusalUnlessFree{};
+        bool onSmallAnchor = false;  // carried on `diaperPos`, else on `milkBottlePos`
+    };
+
 protected:
-    CarriedItem() = default;
-    CarriedItem(int carriedLayer, int droppedLayer)
-        : afterPickUpLayer(carriedLayer), interactLayer(droppedLayer) {}
+    explicit CarriedItem(const Carrying& carrying) : carrying_(carrying) {}
+    CarriedItem(const Carrying& carrying, int carriedLayer, int droppedLayer)
+        : afterPickUpLayer(carriedLayer), interactLayer(droppedLayer), carrying_(carrying) {}
+
+    // The item's own pick into `anchor` and its own drop, as each item names them.
+    virtual void Pick(engine::Ref<engine::Transform> anchor) = 0;
+    virtual void Drop() = 0;
+    // The anchor the item is carried on.
+    engine::Ref<engine::Transform> AnchorIn(const Hand& hand) const;
 
     // Fetches `body`.
     void Start() override;
@@ -50,6 +78,9 @@ public:
     int afterPickUpLayer = 0;             // while carried
     int interactLayer = 0;                // after a drop, where the look-at ray finds it again
     engine::Ref<engine::Rigidbody> body;  // of the same object, fetched at start
+
+private:
+    Carrying carrying_;
 };
 
 }  // namespace game

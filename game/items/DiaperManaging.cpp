@@ -1,8 +1,29 @@
 #include "game/items/DiaperManaging.h"
 
-#include "game/chapters/RunningChapter.h"
+#include "game/shared/HandNames.h"
+
+#include "game/shared/RunningChapter.h"
 
 namespace game {
+
+namespace {
+constexpr CarriedItem::Carrying kCarrying{
+    .handName = HandNames::babyDiaper,
+    .place = {.use = 270, .prompt = 230},
+    .pickText = "Pick the Diaper",
+    .onSmallAnchor = true,
+};
+}  // namespace
+
+DiaperManaging::DiaperManaging() : CarriedItem(kCarrying, 12, Layers::interactable) {}
+
+Interactable::Used DiaperManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
+    Hand& hand = by.hand();
+    if (!hand.IsFree()) return Used::passes;
+    hand.TakeIfPicked(gameObject(), HandNames::babyDiaper, true,
+                      [&] { return PickTheDiaper(hand.anchors.diaperPos); });
+    return Used::taken;
+}
 
 bool DiaperManaging::PickTheDiaper(engine::Ref<engine::Transform> hand) {
     PickIntoHand(hand, heldLocalPosition, heldLocalEuler, kSmallGlideSeconds);

@@ -17,7 +17,10 @@ public:
         m.Bind(NV_METHOD(DropTheDiaper));
     }
 
-    DiaperManaging() : CarriedItem(12, Layers::interactable) {}
+    DiaperManaging();
+
+    // Recorded in the hand before its pick, as the chain has always done, and taken when the pick answers.
+    Used Use(Interactor& by, engine::GameObject& target) override;
 
     bool PickTheDiaper(engine::Ref<engine::Transform> hand);
     // Ends by telling the interaction manager that the hand is empty.
@@ -25,6 +28,10 @@ public:
 
     static constexpr engine::Vector3 heldLocalPosition{0, 0.105f, -0.195f};
     static constexpr engine::Vector3 heldLocalEuler{12.5f, 0, 0};
+
+protected:
+    void Pick(engine::Ref<engine::Transform> anchor) override { PickTheDiaper(anchor); }
+    void Drop() override { DropTheDiaper(); }
 
 private:
     void CheckLevelProgress();

@@ -2,9 +2,9 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/ParticleSystem.h"
-#include "game/chapters/RunningChapter.h"
-#include "game/chapters/SecretRoomController.h"
-#include "game/player/HandCarry.h"
+#include "game/shared/HandCarry.h"
+#include "game/shared/HandNames.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
@@ -18,6 +18,16 @@ void ExtinguisherManaging::OnEnable() {
 
 void ExtinguisherManaging::OnDestroy() {
     HandCarry::EmptyHandIfHolding(gameObject());
+}
+
+Interactable::Used ExtinguisherManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
+    Hand& hand = by.hand();
+    return TakeUnlessFull(hand, gameObject(), HandNames::fireExtinguisher, false,
+                          [&] { return PickTheExtinguisher(hand.anchors.milkBottlePos); });
+}
+
+bool ExtinguisherManaging::DropWhenHeld(Hand& hand) {
+    return DropIfHolding(hand, HandNames::fireExtinguisher, [this] { DropTheExtinguisher(); });
 }
 
 bool ExtinguisherManaging::PickTheExtinguisher(engine::Ref<engine::Transform> hand) {
@@ -40,10 +50,9 @@ void ExtinguisherManaging::ControlIceThrowVFX(bool on) {
         icedWaterThrowVFX->Stop();
 }
 
-// Every pick in chapter three sets the computer on fire again, a second pick included.
+// Every pick in chapter three tells the secret room, a second pick included (the chapter's cue table).
 void ExtinguisherManaging::CheckLevelProgress() {
-    if (!RunningChapter::Is(3)) return;
-    if (auto* room = SecretRoomController::instance.get()) room->TriggerWhenExtinguisherIsPickedEvt();
+    RunningChapter::Cue(ChapterCue::extinguisherTaken, gameObject());
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // succeeds (true); its drop detaches it from the hand at once. It has no picked flag and ignores contacts.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/shared/Interactable.h"
 #include "game/shared/Layers.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class Rigidbody;
 
 namespace game {
 
-class ExtinguisherManaging : public engine::Component {
+class ExtinguisherManaging : public engine::Component, public Interactable {
     NV_COMPONENT(ExtinguisherManaging, engine::Component)
 
 protected:
@@ -28,6 +29,14 @@ public:
     static void RegisterFields(engine::FieldRegistrar<ExtinguisherManaging>& f) {
         f.Required(NV_FIELD(icedWaterThrowVFX));
     }
+
+    // Taken by a hand that is not full.
+    Place InteractionPlace() const override { return {.use = 330, .prompt = 330}; }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& hand) const override {
+        return PickUnlessFull(hand, "Pick the Extinguisher");
+    }
+    bool DropWhenHeld(Hand& hand) override;
 
     bool PickTheExtinguisher(engine::Ref<engine::Transform> hand);
     // Ends by telling the interaction manager that the hand is empty.

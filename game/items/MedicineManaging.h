@@ -14,12 +14,22 @@ public:
         m.Bind(NV_METHOD(DropTheMedecine));
     }
 
+    MedicineManaging();
+
     void PickTheMedecine(engine::Ref<engine::Transform> hand);
     // Ends by telling the interaction manager that the hand is empty.
     void DropTheMedecine();
+    // The medicine in the hand goes into the steak: it is destroyed, the hand is empty and chapter two's
+    // manager gets (1, 3). Merged at another step of chapter two, the medicine would be gone before the step
+    // that wants it: the hand keeps it then.
+    void MergeMedicineWithSteak();
 
     static constexpr engine::Vector3 heldLocalPosition{0.03f, 0.18f, -0.36f};
     static constexpr engine::Vector3 heldLocalEuler{0, -90, 0};
+
+protected:
+    void Pick(engine::Ref<engine::Transform> anchor) override { PickTheMedecine(anchor); }
+    void Drop() override { DropTheMedecine(); }
 
 private:
     // The item's milestone for the running chapter, sent at once on every pick.

@@ -1,8 +1,20 @@
 #include "game/items/MilkBottleManaging.h"
 
-#include "game/chapters/RunningChapter.h"
+#include "game/shared/HandNames.h"
+
+#include "game/shared/RunningChapter.h"
 
 namespace game {
+
+namespace {
+constexpr CarriedItem::Carrying kCarrying{
+    .handName = HandNames::milkBottle,
+    .place = {.use = 260, .prompt = 210},
+    .pickText = "Pick the Milk Bottle",
+};
+}  // namespace
+
+MilkBottleManaging::MilkBottleManaging() : CarriedItem(kCarrying) {}
 
 void MilkBottleManaging::PickTheBottle(engine::Ref<engine::Transform> hand) {
     PickIntoHand(hand, heldLocalPosition, heldLocalEuler, kGlideSeconds);

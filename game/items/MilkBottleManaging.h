@@ -14,12 +14,18 @@ public:
         m.Bind(NV_METHOD(DropTheBottle));
     }
 
+    MilkBottleManaging();
+
     void PickTheBottle(engine::Ref<engine::Transform> hand);
     // Ends by telling the interaction manager that the hand is empty.
     void DropTheBottle();
 
     static constexpr engine::Vector3 heldLocalPosition{-0.035f, 0.18f, -0.395f};
     static constexpr engine::Vector3 heldLocalEuler{-100, 0, 0};
+
+protected:
+    void Pick(engine::Ref<engine::Transform> anchor) override { PickTheBottle(anchor); }
+    void Drop() override { DropTheBottle(); }
 
 private:
     // The item's milestone for the running chapter, sent at once on every pick.

@@ -1,14 +1,21 @@
 #include "game/items/ScrewDriverManaging.h"
 
-#include "game/chapters/RunningChapter.h"
-#include "game/chapters/SceneOneManager.h"
+#include "game/shared/HandNames.h"
+
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
 namespace {
-// Chapter one's step at which the screwdriver springs the scare.
-constexpr int kScareStep = 15;
+constexpr CarriedItem::Carrying kCarrying{
+    .handName = HandNames::screwDriver,
+    .place = {.use = 140, .prompt = 110},
+    .pickText = "Pick the Screwdriver",
+    .refusalUnlessFree = "can't pick 2 items at once",
+};
 }  // namespace
+
+ScrewDriverManaging::ScrewDriverManaging() : CarriedItem(kCarrying) {}
 
 void ScrewDriverManaging::PickTheScrewdriver(engine::Ref<engine::Transform> hand) {
     PickIntoHand(hand, heldLocalPosition, heldLocalEuler, kGlideSeconds);
@@ -19,14 +26,13 @@ void ScrewDriverManaging::DropThescrewdriver() {
     DropFromHand();
 }
 
-// Not a milestone report: the scare is sprung on every pick made while chapter one stands at its step.
+// Not a milestone report: the scare is sprung on every pick made while the running chapter takes the cue
+// (chapter one, while it waits for its fourth cut scene); the chapter dims the lights.
 void ScrewDriverManaging::CheckLevelProgress() {
-    if (!RunningChapter::Is(1)) return;
-    auto* chapter = SceneOneManager::instance.get();
-    if (!chapter || chapter->levelStepCount != kScareStep) return;
+    if (!RunningChapter::TakesCue(ChapterCue::screwdriverTaken)) return;
     triggerGObjectOne->SetActive(true);
     littleFirstMonster->SetActive(false);
-    chapter->SpecialTurnLightsOFF();
+    RunningChapter::Cue(ChapterCue::screwdriverTaken, gameObject());
 }
 
 }  // namespace game

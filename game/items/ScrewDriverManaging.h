@@ -19,6 +19,8 @@ public:
         f.Required(NV_FIELD(littleFirstMonster));
     }
 
+    ScrewDriverManaging();
+
     void PickTheScrewdriver(engine::Ref<engine::Transform> hand);
     // Ends by telling the interaction manager that the hand is empty.
     void DropThescrewdriver();
@@ -27,6 +29,10 @@ public:
     engine::Ref<engine::GameObject> littleFirstMonster;  // switched off by the chapter-one pick
     static constexpr engine::Vector3 heldLocalPosition{0.045f, 0.245f, -0.29f};
     static constexpr engine::Vector3 heldLocalEuler{0, 0, 90};
+
+protected:
+    void Pick(engine::Ref<engine::Transform> anchor) override { PickTheScrewdriver(anchor); }
+    void Drop() override { DropThescrewdriver(); }
 
 private:
     void CheckLevelProgress();

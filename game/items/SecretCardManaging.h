@@ -14,12 +14,18 @@ public:
         m.Bind(NV_METHOD(DropTheKeyCard));
     }
 
+    SecretCardManaging();
+
     void PickTheKeyCard(engine::Ref<engine::Transform> hand);
     // Ends by telling the interaction manager that the hand is empty.
     void DropTheKeyCard();
 
     static constexpr engine::Vector3 heldLocalPosition{0.008f, 0.187f, -0.3f};
     static constexpr engine::Vector3 heldLocalEuler{-33.31f, 256.1f, 0.09f};
+
+protected:
+    void Pick(engine::Ref<engine::Transform> anchor) override { PickTheKeyCard(anchor); }
+    void Drop() override { DropTheKeyCard(); }
 };
 
 }  // namespace game

@@ -1,26 +1,17 @@
 #include "game/player/InteractionManager.h"
 
+#include <climits>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "engine/audio/AudioToolkit.h"
 #include "engine/core/Engine.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Text.h"
-#include "game/babies/BabyController.h"
-#include "game/chapters/MagicOrbManaging.h"
-#include "game/chapters/SceneOneManager.h"
-#include "game/chapters/SceneTwoManager.h"
 #include "game/house/SofaManaging.h"
-#include "game/player/InteractionRules.h"
 #include "game/player/PlayerController.h"
 #include "game/services/MediationAdsManager.h"
-#include "game/shared/HandGlide.h"
 #include "game/shared/HandNames.h"
-#include "game/shared/Layers.h"
 #include "game/shared/PauseKeeper.h"
 #include "game/shared/RemoteSettingsWait.h"
 #include "game/shared/SpecialRemoteData.h"
@@ -35,10 +26,6 @@ using engine::Transform;
 using engine::Vector3;
 
 constexpr int kMainMenuScene = 1;
-constexpr float kPlacementSeconds = 0.25f;
-constexpr Vector3 kSteakOnDesk{0, 0.04f, 0};
-constexpr Vector3 kDrinkOnTable{0.33f, 0.24f, -0.13f};
-constexpr Vector3 kCakeOnTable{0.4f, 0.235f, -0.5f};
 
 void Show(const Ref<GameObject>& object, bool shown) {
     if (GameObject* o = object.get()) o->SetActive(shown);
@@ -48,23 +35,13 @@ void LoadMainMenu() {
     engine::SceneManager::LoadSceneAsync(kMainMenuScene);
 }
 
-// The first row of the use chain that holds takes the use; true: the frame ends here.
-bool RunUseChain(InteractionManager& im, GameObject& target) {
-    for (const InteractionRules::UseRow& row : InteractionRules::UseChain())
-        if (row.holds(im, target)) return row.act(im, target);
-    return false;
-}
-
-InteractionRules::Prompt PromptFor(const InteractionManager& im, GameObject& target) {
-    for (const InteractionRules::PromptRow& row : InteractionRules::PromptTable())
-        if (row.holds(im, target)) return row.result(im, target);
-    return InteractionRules::Prompt::None();  // anything else
-}
-
 }  // namespace
 
 void InteractionManager::Awake() {
     if (!instance) instance = engine::Ref<InteractionManager>(*this);
+    Interactor::Offer(*this);
+    hand_.anchors = {milkBottlePos, babyPos, diaperPos, monsterPos};
+    hand_.dropControl = dropItemButton;
     if (auto* desc = interactionDesc.get()) desc->SetText("");
     Show(interactButton, false);
     Show(dropItemButton, false);
@@ -81,14 +58,15 @@ void InteractionManager::Update() {
     if (!touchControlsRig) return;
     // A held object destroyed by someone else leaves nothing to drop: the hand empties instead of staying
     // full for good.
-    if (handlingAnItem && !lastHandledItem) DeclareDropingObjectEvent();
+    if (hand_.handlingAnItem() && !hand_.lastHandledItem()) hand_.Empty();
 
     const engine::Ref<GameObject> target = GetLookedAtObject();
     if (target && engine::TouchInput::GetButtonDown("Jump")) {
-        if (RunUseChain(*this, *target)) return;  // the fire is being put out: nothing more
+        // The fire being put out ends the frame: nothing more.
+        if (RunUseChain(*target) == Interactable::Used::endsFrame) return;
         ShowAdsOnInteraction();
     }
-    if (handlingAnItem && engine::TouchInput::GetButtonDown("Drop")) {
+    if (hand_.handlingAnItem() && engine::TouchInput::GetButtonDown("Drop")) {
         DropHeldObject();
         ShowAdsOnInteraction();
     }
@@ -112,18 +90,11 @@ void InteractionManager::OnDestroy() {
 }
 
 void InteractionManager::DeclareDropingObjectEvent() {
-    handlingAnItem = false;
-    Show(dropItemButton, false);
-    lastHandledItemName.clear();
-    lastHandledItem = {};
-    isHoldingBaby = false;
+    hand_.Empty();
 }
 
-void InteractionManager::ManualPickupDeclaration(engine::Ref<MagicOrbManaging> wand) {
-    lastHandledItem = Ref<GameObject>(wand->gameObject());
-    Show(dropItemButton, true);
-    handlingAnItem = true;
-    lastHandledItemName = HandNames::magicWand;
+void InteractionManager::ManualPickupDeclaration(engine::Ref<engine::Component> wand) {
+    hand_.Take(wand->gameObject(), HandNames::magicWand);
 }
 
 void InteractionManager::DeactivateStandUpButton() {
@@ -177,7 +148,7 @@ engine::Ref<engine::GameObject> InteractionManager::GetLookedAtObject() {
 void InteractionManager::UpdateInteractionPrompt(engine::Ref<engine::GameObject> target) {
     // Each control is switched once, to where it ends: showing it first and hiding it again for an unusable
     // target would disable and enable it anew every frame.
-    const InteractionRules::Prompt prompt = PromptFor(*this, *target);
+    const Interactable::Prompt prompt = PromptFor(*target);
     Show(interactButton, prompt.usable);
     Show(handImageObj, prompt.usable);
     Show(cursorTargetSprite, !prompt.usable);
@@ -192,73 +163,66 @@ engine::Routine InteractionManager::WaitForRemoteSettingsRoutine() {
     remoteSettingsWaitRoutine = {};
 }
 
-void InteractionManager::TakeIntoHand(engine::GameObject& item, std::string_view handName) {
-    lastHandledItem = Ref<GameObject>(item);
-    Show(dropItemButton, true);
-    handlingAnItem = true;
-    lastHandledItemName = handName;
+engine::Transform* InteractionManager::PlayerBody() {
+    return transform().parent();
+}
+
+void InteractionManager::SofaUsed(engine::Component& sofa, bool seated) {
+    currentSofa = engine::RefCast<SofaManaging>(engine::Ref<engine::Component>(sofa));
+    if (!seated) return;
+    Show(watchingTVButton, true);
+    isSittingOnSofa = true;
 }
 
 void InteractionManager::DropHeldObject() {
-    GameObject* held = lastHandledItem.get();
-    for (const auto& row : InteractionRules::DropTable()) {
-        if (row.name != lastHandledItemName) continue;
-        if (held) row.drop(*held);
-        return;
+    GameObject* held = hand_.lastHandledItem().get();
+    if (!held) return;
+    held->GetComponents(onOneObject_);
+    for (Interactable* thing : onOneObject_)
+        if (thing->DropWhenHeld(hand_)) return;
+}
+
+void InteractionManager::Gather(const engine::GameObject& target) {
+    found_.clear();
+    for (Transform* node = &target.transform(); node; node = node->parent()) {
+        node->gameObject().GetComponents(onOneObject_);
+        for (Interactable* thing : onOneObject_) found_.push_back({thing, node == &target.transform()});
     }
-    if (!isHoldingBaby || !held) return;
-    if (BabyController* baby = held->GetComponent<BabyController>()) {
-        baby->DropTheBaby();
-        handlingAnItem = false;
-        isHoldingBaby = false;
-        Show(dropItemButton, false);
+}
+
+// The chain asks each place once, lowest first: of two things at one place (two of a kind), the nearest.
+Interactable::Used InteractionManager::RunUseChain(engine::GameObject& target) {
+    Gather(target);
+    int asked = INT_MIN;
+    for (;;) {
+        Interactable* next = nullptr;
+        int place = INT_MAX;
+        for (const Found& f : found_) {
+            const Interactable::Place p = f.thing->InteractionPlace();
+            if ((f.onTarget || p.useFromAbove) && p.use > asked && p.use < place) {
+                next = f.thing;
+                place = p.use;
+            }
+        }
+        if (!next) return Interactable::Used::passes;
+        const Interactable::Used used = next->Use(*this, target);
+        if (used != Interactable::Used::passes) return used;
+        asked = place;
     }
 }
 
-void InteractionManager::PlaceHeldItem(engine::GameObject& item, engine::Transform& place,
-                                       const engine::Vector3& localPosition) {
-    HandGlide::Into(item.transform(), place, localPosition, engine::Vectors::zero, kPlacementSeconds);
-    engine::AudioToolkit::Play("PickingItem");
-}
-
-void InteractionManager::PutSteakOnDesk(engine::Ref<engine::GameObject> desk) {
-    GameObject* steak = lastHandledItem.get();
-    if (!steak || !desk) return;
-    PlaceHeldItem(*steak, desk->transform(), kSteakOnDesk);
-    steak->layer = Layers::interactable;  // looked at again for the merge with the medicine
-    DeclareDropingObjectEvent();
-    if (SceneTwoManager* chapter = SceneTwoManager::instance.get()) chapter->ValidateMilestone(1, 1);
-}
-
-void InteractionManager::MergeMedicineWithSteak(engine::Ref<engine::GameObject> medicine) {
-    // Merged at another step, the medicine would be gone before the step that wants it: the hand keeps it.
-    if (!SceneTwoManager::TakesMilestoneNow(1, 3)) return;
-    engine::AudioToolkit::Play("PickingItem");
-    if (GameObject* held = medicine.get()) engine::Destroy(*held);
-    DeclareDropingObjectEvent();
-    if (SceneTwoManager* chapter = SceneTwoManager::instance.get()) chapter->ValidateMilestone(1, 3);
-}
-
-void InteractionManager::PutDrinkOnTable() {
-    PutOnGuestsTable(kDrinkOnTable, 2, 2);
-}
-
-void InteractionManager::PutCakeOnTable() {
-    PutOnGuestsTable(kCakeOnTable, 4, 0);
-}
-
-void InteractionManager::PutOnGuestsTable(const engine::Vector3& localPosition, int groupIndex,
-                                          int stoneIndex) {
-    // Without chapter one's manager there is no guests' table to put the item on: the hand keeps it.
-    SceneOneManager* chapter = SceneOneManager::instance.get();
-    GameObject* table = chapter ? chapter->guestsDrinksOnTable.get() : nullptr;
-    GameObject* item = lastHandledItem.get();
-    if (!table || !item) return;
-    // Put there at another step, the item would stay on the table for good, out of the chain's reach.
-    if (!SceneOneManager::TakesMilestoneNow(groupIndex, stoneIndex)) return;
-    PlaceHeldItem(*item, table->transform(), localPosition);
-    DeclareDropingObjectEvent();
-    chapter->ValidateMilestone(groupIndex, stoneIndex);
+Interactable::Prompt InteractionManager::PromptFor(const engine::GameObject& target) {
+    Gather(target);
+    const Interactable* first = nullptr;
+    int place = INT_MAX;
+    for (const Found& f : found_) {
+        const Interactable::Place p = f.thing->InteractionPlace();
+        if ((f.onTarget || p.promptFromAbove) && p.prompt < place) {
+            first = f.thing;
+            place = p.prompt;
+        }
+    }
+    return first ? first->PromptFor(hand_) : Interactable::Prompt::None();  // anything else: none
 }
 
 }  // namespace game

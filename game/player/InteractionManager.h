@@ -2,19 +2,23 @@
 // The hub between the player and the house, on the player's camera object. Every frame it casts a short ray
 // along the view, shows the context prompt for the object it finds (or the crosshair), and reads the touch
 // rig's buttons: "Jump" uses the looked-at object, "Drop" drops what the hand holds, "StandUP" gets the
-// player off the sofa, "Pause" pauses the game. It keeps the single hand: empty, one carried item (known by
-// its hand name, see HandNames.h) or one baby. It performs the table and desk placements itself and reports
-// them to the chapter managers. After each button action in chapters one to three it may ask for an
+// player off the sofa, "Pause" pauses the game. It keeps the single hand (Hand: empty, one carried item known
+// by its hand name, or one baby). After each button action in chapters one to three it may ask for an
 // interstitial.
 //
-// Hiding the use control is how an action is forbidden: the player cannot press what is not shown. While the
-// touch rig is missing the manager does nothing at all. The frame logic also runs at time scale 0 (pause).
-#include <string>
-#include <string_view>
+// What a use does and what the prompt shows belong to the thing looked at (Interactable): the manager gathers
+// the interactables of the looked-at object and of the objects above it that answer for what lies below, and
+// asks the first of them in the use chain's order, or in the prompt table's. Hiding the use control is how an
+// action is forbidden: the player cannot press what is not shown. While the touch rig is missing the manager
+// does nothing at all. The frame logic also runs at time scale 0 (pause).
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/LayerMask.h"
+#include "game/shared/Hand.h"
+#include "game/shared/Interactable.h"
+#include "game/shared/Interactor.h"
 
 namespace engine {
 class Text;
@@ -22,10 +26,9 @@ class Text;
 
 namespace game {
 
-class MagicOrbManaging;
 class SofaManaging;
 
-class InteractionManager : public engine::Component {
+class InteractionManager : public engine::Component, public Interactor {
     NV_COMPONENT(InteractionManager, engine::Component)
 
 protected:
@@ -60,12 +63,13 @@ public:
 
     // Empties the hand. Every drop, the key-card slider, scripted chapter events and the placements call it.
     void DeclareDropingObjectEvent();
-    // "Drop": the held item's own drop, or the held baby's; also chapter one's door-opening event.
+    // "Drop": the held thing's own drop (the item's, the baby's); also chapter one's door-opening event.
     void DropHeldObject();
-    // Puts the wand into the hand without a pick (chapter three has already picked it into milkBottlePos).
-    void ManualPickupDeclaration(engine::Ref<MagicOrbManaging> wand);
+    // Puts the wand into the hand without a pick (chapter three has already picked it into milkBottlePos);
+    // `wand` is the wand's component.
+    void ManualPickupDeclaration(engine::Ref<engine::Component> wand);
     // The player has got up from the sofa.
-    void DeactivateStandUpButton();
+    void DeactivateStandUpButton() override;
     // In chapters one to three, while automatic interstitials are off, asks for an interstitial; the ads
     // manager applies its own readiness and cool-down checks.
     void ShowAdsOnInteraction();
@@ -85,6 +89,12 @@ public:
     // The scene's manager; a destroyed one of a previous scene reads as empty.
     static inline engine::Ref<InteractionManager> instance;
 
+    // The manager as the things used see it.
+    Hand& hand() override { return hand_; }
+    const Hand& hand() const override { return hand_; }
+    engine::Transform* PlayerBody() override;
+    void SofaUsed(engine::Component& sofa, bool seated) override;
+
     engine::Ref<engine::GameObject> touchControlsRig;
     engine::Ref<engine::GameObject> pausePanel;
     float rayDistance = 1.5f;
@@ -100,33 +110,28 @@ public:
     engine::Ref<engine::Transform> babyPos;
     engine::Ref<engine::Transform> diaperPos;  // the diaper and the bear toy
     engine::Ref<engine::Transform> monsterPos;
-    bool handlingAnItem = false;  // an item or a baby
-    bool isHoldingBaby = false;
     bool isSittingOnSofa = false;
-    engine::Ref<engine::GameObject> lastHandledItem;
-    std::string lastHandledItemName;  // "" when empty and while a baby is held
     engine::Ref<SofaManaging> currentSofa;
     bool autoInterstitialsOn = false;
     engine::RoutineHandle remoteSettingsWaitRoutine;
 
 private:
-    // The use chain, the drop table and the prompt table (InteractionRules.h).
-    friend struct InteractionRules;
+    // One interactable of the looked-at object or above it, in the order they were found (nearest first).
+    struct Found {
+        Interactable* thing;
+        bool onTarget;
+    };
+    // The interactables that answer for `target`: its own, and those above it whose place says so.
+    void Gather(const engine::GameObject& target);
+    // The first in the use chain whose use is taken; passes when none is.
+    Interactable::Used RunUseChain(engine::GameObject& target);
+    Interactable::Prompt PromptFor(const engine::GameObject& target);
 
     engine::Routine WaitForRemoteSettingsRoutine();
-    // Puts `item` into the hand under `handName`, with the drop control shown.
-    void TakeIntoHand(engine::GameObject& item, std::string_view handName);
-    // Parents the held item to `place` keeping its world pose, glides it to `localPosition` (angles zero) and
-    // plays the pick sound.
-    void PlaceHeldItem(engine::GameObject& item, engine::Transform& place,
-                       const engine::Vector3& localPosition);
 
-    // Placements the manager performs itself; each empties the hand and reports its milestone.
-    void PutSteakOnDesk(engine::Ref<engine::GameObject> desk);
-    void MergeMedicineWithSteak(engine::Ref<engine::GameObject> medicine);
-    void PutDrinkOnTable();
-    void PutCakeOnTable();
-    void PutOnGuestsTable(const engine::Vector3& localPosition, int groupIndex, int stoneIndex);
+    Hand hand_;
+    std::vector<Found> found_;                // kept from frame to frame
+    std::vector<Interactable*> onOneObject_;  // likewise
 };
 
 }  // namespace game

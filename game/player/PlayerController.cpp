@@ -41,6 +41,7 @@ void SetDogState(const engine::Ref<engine::Transform>& dog, DogState state) {
 
 void PlayerController::Awake() {
     if (!instance) instance = engine::Ref<PlayerController>(*this);
+    ScenePlayer::Offer(*this);
     characterController = GetComponent<engine::CharacterController>();
 }
 

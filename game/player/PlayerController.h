@@ -6,10 +6,11 @@
 // left, then a reset (chapter one) or a reload of the scene.
 //
 // It also carries the scene's chapter number, `levelNumber` (0 tutorial, 1 to 3 chapters one to three): every
-// object, item, character and trigger reads it through `instance` to know which chapter manager it reports
-// to.
+// object, item, character and trigger reads it to know which chapter manager it reports to. The families
+// below the player reach it as the scene's ScenePlayer (RunningChapter reads the number there).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/shared/ScenePlayer.h"
 
 namespace engine {
 class CharacterController;
@@ -18,7 +19,7 @@ class Text;
 
 namespace game {
 
-class PlayerController : public engine::Component {
+class PlayerController : public engine::Component, public ScenePlayer {
     NV_COMPONENT(PlayerController, engine::Component)
 
 protected:
@@ -42,7 +43,7 @@ public:
 
     // The guard dog has caught the player: one game-over run (a catch while one runs, or once the reload has
     // been asked for, is ignored).
-    void TriggerGameOver();
+    void TriggerGameOver() override;
     // The settings panel has stored a new speed or sensitivity: take both as stored.
     void DeclareCharValuesInGameChange();
 
@@ -55,6 +56,12 @@ public:
 
     // The scene's player; a destroyed one of a previous scene reads as empty.
     static inline engine::Ref<PlayerController> instance;
+
+    // The player as the things of the house see it.
+    int ChapterNumber() const override { return levelNumber; }
+    engine::Transform& Body() override { return transform(); }
+    bool IsBlocked() const override { return blockPlayer; }
+    void SetWatchingTV(bool watching) override { isWatchingTV = watching; }
 
     engine::Ref<engine::Transform>
         patrolingDog;  // carries the dog controller; reset after a catch in chapter one

@@ -93,4 +93,15 @@ void NextChapterPromoterTV::OpenStorePage() {
     if (!storeLink.empty()) engine::Application::OpenURL(storeLink);
 }
 
+Interactable::Used NextChapterPromoterTV::Use(Interactor& /*by*/, engine::GameObject& /*target*/) {
+    if (promotionIsOn) InteractWithObject();
+    return Used::taken;
+}
+
+Interactable::Prompt NextChapterPromoterTV::PromptFor(const Hand& /*hand*/) const {
+    if (!NextChapterPromotionIsOn()) return Prompt::None();
+    const auto& text = SpecialRemoteData::chapterFourInteractionTxt;
+    return Prompt::Shown(text ? std::string_view(*text) : std::string_view());
+}
+
 }  // namespace game

@@ -17,10 +17,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/services/PromoPictures.h"
+#include "game/shared/Interactable.h"
 
 namespace game {
 
-class NextChapterPromoterTV : public engine::Component {
+class NextChapterPromoterTV : public engine::Component, public Interactable {
     NV_COMPONENT(NextChapterPromoterTV, engine::Component)
 
 protected:
@@ -43,6 +44,12 @@ public:
 
     static constexpr const char* kPictureFileName = "NextChapterSpecPromo";
     static constexpr double kRetrySeconds = 15;
+
+    // Opens the next chapter's page while it promotes it; its prompt is the remote text ("Download Chapter 4"
+    // until the remote record arrives; a null text shows as nothing).
+    Place InteractionPlace() const override { return {.use = 30, .prompt = 20}; }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& hand) const override;
 
     // Opens the next chapter's store page.
     void InteractWithObject();

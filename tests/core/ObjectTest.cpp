@@ -84,6 +84,18 @@ TEST_F(Objects, DestroyingOneComponentKeepsTheObject) {
     EXPECT_TRUE(LoggedError("a transform goes only with its object"));
 }
 
+TEST_F(Objects, ComponentsIntoAKeptListSkipThoseMarkedForDestruction) {
+    auto& o = GameObject::Create("O");
+    auto& first = o.AddComponent<Probe>(&j);
+    auto& second = o.AddComponent<Probe>(&j);
+    std::vector<Probe*> found{nullptr, nullptr, nullptr};
+    o.GetComponents(found);
+    EXPECT_THAT(found, ElementsAre(&first, &second)) << "the list is cleared first";
+    Destroy(first);
+    o.GetComponents(found);
+    EXPECT_THAT(found, ElementsAre(&second)) << "marked in this frame, gone at its end";
+}
+
 TEST_F(Objects, InvokeSurvivesDeactivationAndDiesWithItsObject) {
     auto& o = GameObject::Create("O");
     auto& p = o.AddComponent<Probe>(&j);

@@ -202,8 +202,8 @@ TEST_F(BabyBodyTest, TheWholeCycleEndsAsALooseRagdollOnTheFloor) {
     baby->DropTheBaby();
     EXPECT_EQ(babyObject->transform().parent(), nullptr);
     EXPECT_FALSE(baby->IS_PICKED());
-    EXPECT_FALSE(hand->handlingAnItem) << "the hand is empty";
-    EXPECT_FALSE(hand->isHoldingBaby);
+    EXPECT_FALSE(hand->hand().handlingAnItem()) << "the hand is empty";
+    EXPECT_FALSE(hand->hand().isHoldingBaby());
     EXPECT_FALSE(animator->enabled());
     EXPECT_TRUE(Interactable());
     EXPECT_FALSE(detection->isTrigger);
@@ -299,8 +299,8 @@ TEST_F(BabyBodyTest, ABabyDestroyedInTheHandEmptiesIt) {
     PickUpFully();
     Destroy(*babyObject);
     Frames(1);
-    EXPECT_FALSE(hand->handlingAnItem);
-    EXPECT_FALSE(hand->lastHandledItem);
+    EXPECT_FALSE(hand->hand().handlingAnItem());
+    EXPECT_FALSE(hand->hand().lastHandledItem());
 }
 
 TEST_F(BabyBodyTest, APoseNameOutsideTheListIsLoggedAndChangesNoBool) {

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioCatalogue.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioToolkit.h"
+#include "game/shared/ScenePlayer.h"
 #include "tests/support/BabiesFixture.h"
 
 using namespace engine;
@@ -162,7 +163,7 @@ TEST_P(HealingTest, EndsTheHorrorSmilesAndDropsTheBabyOutsideChapterThree) {
     EXPECT_EQ(AllBodiesLoose(), row.drops);
     EXPECT_EQ(baby->IS_PICKED(), !row.drops);
     if (row.drops) {
-        EXPECT_FALSE(hand->handlingAnItem);
+        EXPECT_FALSE(hand->hand().handlingAnItem());
     }
     EXPECT_TRUE(reports.empty());
     EXPECT_FALSE(LoggedError("empty reference"));
@@ -198,6 +199,7 @@ TEST_F(BabyNeedsTest, WithoutChapterManagersNothingIsReportedAndNothingFails) {
 
 TEST_F(BabyNeedsTest, WithoutAPlayerNoChapterReacts) {
     game::PlayerController::instance = nullptr;
+    game::ScenePlayer::Clear();  // as the things below the player see it
     baby->isHungry = true;
     baby->FeedTheBabyWithMilk(Item("MilkBottle"));
     baby->MakeTheBabyFart(true);

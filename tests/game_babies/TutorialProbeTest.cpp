@@ -5,6 +5,7 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/sdk/SimulatedAnalytics.h"
 #include "game/house/BabyBedManaging.h"
+#include "game/shared/RunningChapter.h"
 #include "tests/support/BabiesFixture.h"
 
 using namespace engine;
@@ -25,7 +26,8 @@ TEST_F(BabiesTest, TheTutorialTakesTheMealAndTheBedtime) {
     managerObject.SetActive(false);  // its intro stays out of the way
     auto& tutorial = managerObject.AddComponent<game::TutoSceneManager>();
     game::TutoSceneManager::instance = &tutorial;
-    tutorial.levelStepCount = 2;  // the bottle is in the hand
+    game::RunningChapter::Set(0, &tutorial);  // it never wakes to take its place
+    tutorial.levelStepCount = 2;              // the bottle is in the hand
     SetChapter(0);
 
     baby->isHungry = true;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <fstream>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,9 @@ public:
     ProbeManager() : ChapterManager(kProbeProfile) {}
 
     void ValidateMilestone(int groupIndex, int stoneIndex) override {
+        AcceptMilestone<ProbeManager>(*this, Rows(), groupIndex, stoneIndex);
+    }
+    static std::span<const MilestoneRow<ProbeManager>> Rows() {
         static constexpr std::array<MilestoneRow<ProbeManager>, 4> kRows{{
             {.group = 0, .stone = 0, .step = 1, .effects = &ProbeManager::Note},
             // a cut scene: its end handler moves the counter
@@ -45,7 +50,7 @@ public:
              .afterEvent = &ProbeManager::AfterEvent},
             {.group = 2, .stone = 0, .step = 3, .effects = &ProbeManager::Note, .endsChapter = true},
         }};
-        AcceptMilestone<ProbeManager>(*this, kRows, groupIndex, stoneIndex);
+        return kRows;
     }
 
     using ChapterManager::ActivateLine;
@@ -63,6 +68,7 @@ public:
 
 protected:
     void OnIntroEnded() override {}
+    std::optional<int> StepOf(int g, int s) const override { return StepIn<ProbeManager>(Rows(), g, s); }
     void RequestHint(int g, int s) override {
         log.push_back("hint " + std::to_string(g) + "," + std::to_string(s));
     }

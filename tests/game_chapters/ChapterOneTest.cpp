@@ -210,7 +210,7 @@ TEST_F(GameChaptersOne, TheDoorOpeningEventDropsTheHeldScrewdriver) {
     auto& screwdriver = *Object("ScrewDriver").GetComponent<game::ScrewDriverManaging>();
     Play("goto ScrewDriver\npress Jump\nwait 0.3\nexpect hand screwDriver\n");
     manager().TriggerDoorOpenEvt();
-    EXPECT_FALSE(hand().handlingAnItem);
+    EXPECT_FALSE(hand().hand().handlingAnItem());
     EXPECT_FALSE(screwdriver.isPicked);
     EXPECT_EQ(screwdriver.gameObject().layer, game::Layers::interactable);
     EXPECT_FALSE(screwdriver.body->isKinematic);
@@ -224,8 +224,8 @@ TEST_F(GameChaptersOne, TheBabiesPutOnTheBigBedLeaveTheHandAndTheirFurniture) {
     Play("goto ClownBabyBoy\npress Jump\nwait 0.5\nexpect hand ClownBabyBoy\n");
     manager().levelStepCount = 14;
     manager().TriggerSurpriseBoxOpeningEvt();
-    EXPECT_FALSE(hand().handlingAnItem);
-    EXPECT_FALSE(hand().isHoldingBaby);
+    EXPECT_FALSE(hand().hand().handlingAnItem());
+    EXPECT_FALSE(hand().hand().isHoldingBaby());
     for (const auto& baby : {manager().clownBabyGirl, manager().clownBabyBoy, manager().blueBabyGirl}) {
         EXPECT_EQ(baby->transform().parent(), manager().babiesOnBedParentTR.get());
         EXPECT_FALSE(baby->IS_PICKED());
@@ -277,7 +277,7 @@ TEST_F(GameChaptersOne, EachItemAndSpotUsedBeforeItsStepIsRefusedWithoutSideEffe
         EXPECT_TRUE(Milestones().empty());
         EXPECT_TRUE(manager().clownBabyGirl->isHungry);
         EXPECT_TRUE(manager().clownBabyGirl->isFarting);
-        if (hand().handlingAnItem) hand().DropHeldObject();
+        if (hand().hand().handlingAnItem()) hand().DropHeldObject();
         Seconds(1);
     }
 }

@@ -14,12 +14,12 @@
 #include "engine/ui/Text.h"
 #include "game/babies/BabyController.h"
 #include "game/chapters/InvisibleShield.h"
-#include "game/chapters/MagicOrbManaging.h"
 #include "game/chapters/SceneThreeManager.h"
+#include "game/chapters/SecretPCManager.h"
 #include "game/chapters/SecretRoomController.h"
 #include "game/chapters/TheSecretDoor.h"
-#include "game/house/SecretPCManager.h"
 #include "game/items/ExtinguisherManaging.h"
+#include "game/items/MagicOrbManaging.h"
 #include "game/player/InteractionManager.h"
 #include "game/player/PlayerController.h"
 #include "game/shared/Layers.h"
@@ -162,13 +162,13 @@ TEST_F(GameChaptersThree, TheHorrorSurpriseRunsOnceAndHoldsThePlayerForItsLength
 TEST_F(GameChaptersThree, ThePictureBreaksOnceAndFreesTheCardReader) {
     PastTheIntro();
     Play("goto BaseballBat\npress Jump\nwait 0.3\nexpect hand baseballBat\n");
-    manager().TriggerSpecialDoorFoundEvt(hand().lastHandledItem);
-    manager().TriggerSpecialDoorFoundEvt(hand().lastHandledItem);
+    manager().TriggerSpecialDoorFoundEvt(hand().hand().lastHandledItem());
+    manager().TriggerSpecialDoorFoundEvt(hand().hand().lastHandledItem());
     Seconds(1);
     EXPECT_EQ(Played("littleCrack"), 1);
     EXPECT_EQ(engine().FindObject("Picture_02-SECRET"), nullptr);
     EXPECT_EQ(Object("CardSliderMachine").layer, game::Layers::interactable);
-    EXPECT_EQ(hand().lastHandledItemName, "baseballBat") << "the bat stays in the hand";
+    EXPECT_EQ(hand().hand().lastHandledItemName(), "baseballBat") << "the bat stays in the hand";
 }
 
 // The card leaves the hand as it enters the reader; what the hand takes meanwhile stays in it.
@@ -182,8 +182,8 @@ TEST_F(GameChaptersThree, TheCardLeavesTheHandAtOnceAndTheReaderLeavesTheNextIte
     Play("goto SecretKeyCard\npress Jump\nwait 0.3\ngoto CardSliderMachine\npress Jump\nexpect hand \"\"\n");
     Play("goto BaseballBat\npress Jump\nwait 0.3\nexpect hand baseballBat\nwait 1.5\n");
     EXPECT_EQ(Milestones(), (std::vector<Event>{{"Milestones_03", Value(1, 0)}}));
-    EXPECT_EQ(hand().lastHandledItemName, "baseballBat");
-    EXPECT_TRUE(hand().handlingAnItem);
+    EXPECT_EQ(hand().hand().lastHandledItemName(), "baseballBat");
+    EXPECT_TRUE(hand().hand().handlingAnItem());
     EXPECT_TRUE(Object("TheSecretEntryDoor").activeSelf());
 }
 
@@ -235,7 +235,7 @@ TEST_F(GameChaptersThree, AWandLeftInTheRoomComesOutInTheHand) {
     EXPECT_EQ(manager().levelStepCount, 7);
     room().exitDoor->GoToTheSecretRoom();
     Seconds(2.1);
-    EXPECT_EQ(hand().lastHandledItemName, "magicWand");
+    EXPECT_EQ(hand().hand().lastHandledItemName(), "magicWand");
     EXPECT_EQ(wand().transform().parent(), hand().milkBottlePos.get());
 }
 
@@ -255,7 +255,7 @@ TEST_F(GameChaptersThree, TheFireIsPutOutInThreeSecondsAndFreesTheWandAtOneAndAH
     EXPECT_EQ(wand().layer, game::Layers::defaultLayer);
     Seconds(1.5);
     EXPECT_EQ(wand().layer, game::Layers::interactable);
-    EXPECT_FALSE(hand().handlingAnItem);
+    EXPECT_FALSE(hand().hand().handlingAnItem());
     EXPECT_FALSE(computer().fireIsBeingExtinguished);
     EXPECT_TRUE(computer().ComputerIsBurning());
     EXPECT_TRUE(LoggedErrors().empty()) << LoggedErrors();
@@ -282,7 +282,7 @@ TEST_F(GameChaptersThree, TheFireCannotBePutOutBeforeItsStep) {
     EXPECT_FALSE(computer().fireIsBeingExtinguished);
     EXPECT_TRUE(Object("ComputerUnit").activeSelf());
     EXPECT_EQ(wand().layer, game::Layers::defaultLayer);
-    EXPECT_EQ(hand().lastHandledItemName, "fireExtinguisher");
+    EXPECT_EQ(hand().hand().lastHandledItemName(), "fireExtinguisher");
     EXPECT_EQ(Played("fireExtinguisho"), 0);
 }
 
@@ -329,10 +329,10 @@ TEST_F(GameChaptersThree, TheCageBreaksOnlyAtItsStepStartsTheLastCutSceneAndKeep
     EXPECT_FALSE((manager().lastCutScene->state() == engine::PlayState::Playing));
     Seconds(0.1);
     EXPECT_TRUE((manager().lastCutScene->state() == engine::PlayState::Playing));
-    EXPECT_FALSE(hand().handlingAnItem) << "the wand fell";
+    EXPECT_FALSE(hand().hand().handlingAnItem()) << "the wand fell";
     EXPECT_TRUE(manager().clownBabyBoy->gameObject().activeInHierarchy());
     Seconds(6.1);
-    EXPECT_EQ(hand().lastHandledItemName, "magicWand") << "back in the hand at the cut scene's end";
+    EXPECT_EQ(hand().hand().lastHandledItemName(), "magicWand") << "back in the hand at the cut scene's end";
     EXPECT_EQ(manager().levelStepCount, 9);
     EXPECT_NEAR(glm::distance(manager().clownBabyBoy->transform().position(), Vector3(9.44f, 0.94f, -0.54f)),
                 0, 1e-3);
@@ -377,7 +377,7 @@ TEST_F(GameChaptersThree, TheThirdHealedBabySendsTheMilestoneAndEachIsSetBackByI
     EXPECT_EQ(Milestones().back(), (Event{"Milestones_03", Value(5, 0)}));
     EXPECT_FALSE(Object("HorrorDecorations").activeSelf());
     EXPECT_FALSE(wand().activeSelf());
-    EXPECT_FALSE(hand().handlingAnItem);
+    EXPECT_FALSE(hand().hand().handlingAnItem());
 }
 
 // The mother's end signal twice (a replayed timeline) still ends the chapter once.

@@ -171,9 +171,9 @@ TEST_F(GameChaptersTwo, ABabyHeldWhenTheBabiesAreTakenAwayLeavesTheHand) {
     manager().ValidateMilestone(0, 0);
     Seconds(6.1);
     EXPECT_FALSE(manager().clownBabyGirl->gameObject().activeSelf());
-    EXPECT_FALSE(hand().isHoldingBaby);
-    EXPECT_FALSE(hand().handlingAnItem);
-    EXPECT_FALSE(hand().lastHandledItem);
+    EXPECT_FALSE(hand().hand().isHoldingBaby());
+    EXPECT_FALSE(hand().hand().handlingAnItem());
+    EXPECT_FALSE(hand().hand().lastHandledItem());
 }
 
 struct HeldCase {
@@ -206,8 +206,8 @@ TEST_F(GameChaptersTwo, OnlyTheSteakIsThrownAnythingElseHeldFallsFromTheHand) {
         manager().ValidateMilestone(c.group, c.stone);
         Frames(1);
         EXPECT_EQ(Milestones().size(), sent + 1);
-        EXPECT_FALSE(hand().handlingAnItem);
-        EXPECT_FALSE(hand().lastHandledItem);
+        EXPECT_FALSE(hand().hand().handlingAnItem());
+        EXPECT_FALSE(hand().hand().lastHandledItem());
         if (*c.held) {
             GameObject* held = Find(c.held);
             EXPECT_EQ(held == nullptr, c.destroyed);
@@ -247,7 +247,7 @@ TEST_F(GameChaptersTwo, TheClownGirlLiesOnTheBigBedWhereverSheWasAndHerFollowerR
         EXPECT_NEAR(girl.transform().localPosition().y, 3.0f, 1e-4);
         EXPECT_NEAR(girl.transform().localPosition().z, 0.5f, 1e-4);
         EXPECT_FLOAT_EQ(girl.additionalRig->weight(), 0);
-        EXPECT_FALSE(hand().isHoldingBaby);
+        EXPECT_FALSE(hand().hand().isHoldingBaby());
         EXPECT_FALSE(Object("BabyBed").GetComponent<game::BabyBedManaging>()->isBabyOnBed);
     }
 }
@@ -306,7 +306,7 @@ TEST_F(GameChaptersTwo, ASurpriseTigerIsCarriedAndBurstsInTheHand) {
     Play("goto SurpriseTiger_0\npress Jump\nwait 0.3\nexpect hand littleMonster\n");
     Seconds(12.5);
     EXPECT_EQ(Find("SurpriseTiger_0_Model"), nullptr);
-    EXPECT_FALSE(hand().handlingAnItem);
+    EXPECT_FALSE(hand().hand().handlingAnItem());
     EXPECT_EQ(hand().monsterPos->childCount(), 0);
 }
 
@@ -365,7 +365,7 @@ TEST_F(GameChaptersTwo, EachItemUsedBeforeItsStepIsRefusedWithoutSideEffects) {
         EXPECT_EQ(ObjectivesNow(), before);
         EXPECT_TRUE(Milestones().empty());
         EXPECT_TRUE(manager().blueBabyGirl->isHungry);
-        if (hand().handlingAnItem) hand().DropHeldObject();
+        if (hand().hand().handlingAnItem()) hand().DropHeldObject();
         Seconds(1);
     }
 }

@@ -14,6 +14,7 @@
 #include "game/house/ChangingTableManaging.h"
 #include "game/house/SofaManaging.h"
 #include "game/shared/HandGlide.h"
+#include "game/shared/ScenePlayer.h"
 #include "tests/support/BabiesFixture.h"
 
 using namespace engine;
@@ -197,6 +198,7 @@ TEST_F(FurnitureTest, EachSeatingSendsItsOwnReport) {
 
 TEST_F(FurnitureTest, TheSofaWorksWithoutAPlayerController) {
     game::PlayerController::instance = nullptr;
+    game::ScenePlayer::Clear();  // as the sofa sees it
     sofa->WatchTVOnSofa(playerBody->transform());
     sofa->GetOutOfSofa(playerBody->transform());
     EXPECT_EQ(lens->fieldOfView, 60);

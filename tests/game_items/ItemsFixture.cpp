@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioCatalogue.h"
 #include "tests/support/PlayerRigFixture.h"
+#include "tests/support/RecordingManagers.h"
 
 using namespace engine;
 using testing_support::Inactive;
@@ -24,11 +25,7 @@ ItemsTest::ItemsTest() {
     dropButton = built.canvas.dropItemButton.get();
 
     managers = &Inactive("Managers");
-    using namespace game;
-    TutoSceneManager::instance = &managers->AddComponent<RecordingManager<TutoSceneManager, 0>>(&reports);
-    SceneOneManager::instance = &managers->AddComponent<RecordingManager<SceneOneManager, 1>>(&reports);
-    SceneTwoManager::instance = &managers->AddComponent<RecordingManager<SceneTwoManager, 2>>(&reports);
-    SceneThreeManager::instance = &managers->AddComponent<RecordingManager<SceneThreeManager, 3>>(&reports);
+    testing_support::AddRecordingManagers(*managers, &reports);
 }
 
 GameObject& ItemsTest::Body(const std::string& name, float x, float z) {
@@ -58,10 +55,7 @@ std::optional<bool> ItemsTest::Pick(const ItemCase& row, Spawned& s, bool glideT
 }
 
 void ItemsTest::TakeIntoHand(GameObject& item, const std::string& handName) {
-    hand->lastHandledItem = &item;
-    hand->handlingAnItem = true;
-    hand->lastHandledItemName = handName;
-    dropButton->SetActive(true);
+    hand->hand().Take(item, handName);  // the drop control shows with it
 }
 
 void ItemsTest::RemoveChapterManagers() {

@@ -4,6 +4,7 @@
 #include "engine/presentation/TweenSystem.h"
 #include "game/items/BaseBatManaging.h"
 #include "game/items/MilkBottleManaging.h"
+#include "game/shared/Interactor.h"
 #include "tests/game_items/ItemsFixture.h"
 
 using namespace engine;
@@ -33,9 +34,9 @@ protected:
 class PickDrop : public ItemsTest {
 protected:
     void ExpectHandEmpty() {
-        EXPECT_FALSE(hand->handlingAnItem);
-        EXPECT_EQ(hand->lastHandledItemName, "");
-        EXPECT_FALSE(hand->lastHandledItem);
+        EXPECT_FALSE(hand->hand().handlingAnItem());
+        EXPECT_EQ(hand->hand().lastHandledItemName(), "");
+        EXPECT_FALSE(hand->hand().lastHandledItem());
         EXPECT_FALSE(dropButton->activeSelf());
     }
     void ExpectHeldPose(const ItemCase& row, const Transform& t) {
@@ -194,7 +195,7 @@ TEST_F(PickDrop, AnItemDestroyedInTheHandEmptiesTheHand) {
         const ItemCase& row = ItemNamed(name);
         auto s = Spawn(row);
         Pick(row, s);
-        ASSERT_TRUE(hand->handlingAnItem);
+        ASSERT_TRUE(hand->hand().handlingAnItem());
         Destroy(s.object);
         Frames(1);
         ExpectHandEmpty();
@@ -209,9 +210,9 @@ TEST_F(PickDrop, AnItemDestroyedOutsideTheHandLeavesTheHandAlone) {
     Pick(steak, held);
     Destroy(lying.object);
     Frames(1);
-    EXPECT_TRUE(hand->handlingAnItem);
-    EXPECT_EQ(hand->lastHandledItem.get(), &held.object);
-    EXPECT_EQ(hand->lastHandledItemName, "meatSteack");
+    EXPECT_TRUE(hand->hand().handlingAnItem());
+    EXPECT_EQ(hand->hand().lastHandledItem().get(), &held.object);
+    EXPECT_EQ(hand->hand().lastHandledItemName(), "meatSteack");
 }
 
 TEST_F(PickDrop, ADropWithoutAnInteractionManagerStillLetsTheItemFall) {
@@ -219,6 +220,7 @@ TEST_F(PickDrop, ADropWithoutAnInteractionManagerStillLetsTheItemFall) {
     auto s = Spawn(bottle);
     Pick(bottle, s);
     game::InteractionManager::instance.reset();
+    game::Interactor::Clear();  // as the items see it
     bottle.drop(s.item);
     EXPECT_FALSE(s.body.isKinematic);
     Destroy(s.object);

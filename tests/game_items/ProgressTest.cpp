@@ -10,6 +10,8 @@
 #include "game/chapters/SecretRoomController.h"
 #include "game/items/BearToyManaging.h"
 #include "game/items/ScrewDriverManaging.h"
+#include "game/shared/RunningChapter.h"
+#include "game/shared/ScenePlayer.h"
 #include "tests/game_items/ItemsFixture.h"
 
 using namespace engine;
@@ -56,7 +58,10 @@ TEST_F(Progress, EachPickReportsItsMilestoneToTheRunningChapterOnly) {
 TEST_F(Progress, APickWithoutItsChapterManagerOrWithoutAPlayerIsAPickAndNothingMore) {
     RemoveChapterManagers();
     for (bool withPlayer : {true, false}) {
-        if (!withPlayer) game::PlayerController::instance.reset();
+        if (!withPlayer) {
+            game::PlayerController::instance.reset();
+            game::ScenePlayer::Clear();  // as the things below the player see it
+        }
         for (const ItemCase& row : AllItems()) {
             for (int chapter = 0; chapter <= 3; ++chapter) {
                 SCOPED_TRACE(std::string(row.name) + " in chapter " + std::to_string(chapter));
@@ -133,7 +138,10 @@ TEST_F(Progress, ChapterThreeAtStepTwoRefusesTheBearAndLeavesItWhereItLies) {
                      (c.withManager ? "" : " without a manager"));
         SetChapter(c.chapter);
         game::SceneThreeManager::instance->levelStepCount = c.step;
-        if (!c.withManager) game::SceneThreeManager::instance.reset();
+        if (!c.withManager) {
+            game::SceneThreeManager::instance.reset();
+            game::RunningChapter::Clear(3);  // as the bear sees the chapter
+        }
         auto s = Spawn(row);
         auto& bear = static_cast<game::BearToyManaging&>(s.item);
         const Vector3 lying = s.object.transform().position();
@@ -186,6 +194,7 @@ TEST_F(Progress, TheTutorialMovesOnOnceWhenTheBottleIsPickedAtItsFirstStep) {
     tutorialObject.SetActive(false);  // no intro: only its milestone chain
     auto& tutorial = tutorialObject.AddComponent<game::TutoSceneManager>();
     game::TutoSceneManager::instance = &tutorial;
+    game::RunningChapter::Set(0, &tutorial);  // it never wakes to take its place
     Text& line = GameObject::Create("Line0").AddComponent<Text>();
     Text& first = GameObject::Create("Line0.0", &line.transform()).AddComponent<Text>();
     GameObject::Create("Line0.1", &line.transform()).AddComponent<Text>();

@@ -7,9 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/chapters/MagicOrbManaging.h"
 #include "game/house/DoorManaging.h"
 #include "game/house/SofaManaging.h"
+#include "game/items/MagicOrbManaging.h"
 #include "game/shared/HandNames.h"
 #include "game/shared/PauseKeeper.h"
 #include "game/shared/SpecialRemoteData.h"
@@ -27,8 +27,9 @@ protected:
     ~GamePlayerHand() override { Time::timeScale = 1; }
 
     bool HandEmpty() const {
-        return !hand->handlingAnItem && !hand->isHoldingBaby && hand->lastHandledItemName.empty() &&
-               !hand->lastHandledItem && !dropButton->activeSelf();
+        return !hand->hand().handlingAnItem() && !hand->hand().isHoldingBaby() &&
+               hand->hand().lastHandledItemName().empty() && !hand->hand().lastHandledItem() &&
+               !dropButton->activeSelf();
     }
     // Seats the player through the use chain.
     game::SofaManaging& Sit() {
@@ -79,10 +80,7 @@ TEST_F(GamePlayerHand, DropOfABabyGoesThroughTheBabysDrop) {
 TEST_F(GamePlayerHand, DestroyedHeldObjectEmptiesTheHand) {
     LoadChapter(1);
     GameObject& gone = GameObject::Create("Package", hand->milkBottlePos.get());  // no item of its own
-    hand->handlingAnItem = true;
-    hand->lastHandledItemName = H::colaDrink;
-    hand->lastHandledItem = gone;
-    dropButton->SetActive(true);
+    hand->hand().Take(gone, H::colaDrink);  // the drop control shows with it
     Frames(1);
     engine::Destroy(gone);
     Frames(2);
@@ -280,10 +278,10 @@ TEST_F(GamePlayerHand, WandDeclaredByTheChapterFillsTheHand) {
     GameObject& wand = GameObject::Create("Wand", hand->milkBottlePos.get());
     wand.AddComponent<engine::Rigidbody>();
     hand->ManualPickupDeclaration(wand.AddComponent<game::MagicOrbManaging>());
-    EXPECT_TRUE(hand->handlingAnItem);
-    EXPECT_FALSE(hand->isHoldingBaby);
-    EXPECT_EQ(hand->lastHandledItemName, H::magicWand);
-    EXPECT_EQ(hand->lastHandledItem.get(), &wand);
+    EXPECT_TRUE(hand->hand().handlingAnItem());
+    EXPECT_FALSE(hand->hand().isHoldingBaby());
+    EXPECT_EQ(hand->hand().lastHandledItemName(), H::magicWand);
+    EXPECT_EQ(hand->hand().lastHandledItem().get(), &wand);
     EXPECT_TRUE(dropButton->activeSelf());
     hand->DeclareDropingObjectEvent();
     EXPECT_TRUE(HandEmpty());

@@ -16,17 +16,21 @@
 #include "engine/sdk/Sdk.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/babies/BabyController.h"
-#include "game/chapters/MagicOrbManaging.h"
+#include "game/chapters/GuestsTableManaging.h"
+#include "game/chapters/SecretPictureManaging.h"
+#include "game/chapters/SurpriseBoxManaging.h"
 #include "game/chapters/TutoSceneManager.h"
 #include "game/creatures/DogControler.h"
 #include "game/creatures/MonsterManaging.h"
 #include "game/house/DoorManaging.h"
+#include "game/house/KitchenDeskManaging.h"
 #include "game/items/BaseBatManaging.h"
 #include "game/items/BearToyManaging.h"
 #include "game/items/CakeManaging.h"
 #include "game/items/ColaManaging.h"
 #include "game/items/DiaperManaging.h"
 #include "game/items/ExtinguisherManaging.h"
+#include "game/items/MagicOrbManaging.h"
 #include "game/items/MedicineManaging.h"
 #include "game/items/MilkBottleManaging.h"
 #include "game/items/ScrewDriverManaging.h"
@@ -35,6 +39,7 @@
 #include "game/shared/HandNames.h"
 #include "game/shared/SpecialRemoteData.h"
 #include "tests/support/PlayerRigFixture.h"
+#include "tests/support/RecordingManagers.h"
 
 using namespace engine;
 
@@ -171,23 +176,8 @@ void PlayerScene::BuildManagers(int levelNumber) {
     guestsTable = &GameObject::Create("DrinksOnTable");
     guestsTable->transform().SetPosition({-3, 0.8f, 2});
     guestsTable->transform().SetEulerAngles({0, 90, 0});
-    switch (levelNumber) {
-        case 0:
-            managers->AddComponent<RecordingManager<TutoSceneManager, 0>>(&reports);
-            break;
-        case 1:
-            managers->AddComponent<RecordingManager<SceneOneManager, 1>>(&reports).guestsDrinksOnTable =
-                guestsTable;
-            break;
-        case 2:
-            managers->AddComponent<RecordingManager<SceneTwoManager, 2>>(&reports);
-            break;
-        case 3:
-            managers->AddComponent<RecordingManager<SceneThreeManager, 3>>(&reports);
-            break;
-        default:
-            break;
-    }
+    testing_support::AddRecordingManager(*managers, levelNumber, &reports);
+    if (levelNumber == 1) SceneOneManager::instance->guestsDrinksOnTable = guestsTable;
 }
 
 GameObject& PlayerScene::Target(const std::string& name, bool withBody) {
@@ -268,17 +258,14 @@ GameObject* PlayerScene::Hold(const Hand& held) {
         baby.SetIS_PICKED(true);
         baby.babyDetectionCol->gameObject().layer = 12;  // out of the look-at ray, as a held baby is
         o = &baby.gameObject();
-        hand->isHoldingBaby = true;
+        hand->hand().TakeBaby(*o);
     } else {
         o = &GameObject::Create("Held " + held.name, hand->milkBottlePos.get());
         o->AddComponent<Rigidbody>().isKinematic = true;
         AddItem(*o, held.name);
+        hand->hand().Take(*o, held.name);
     }
-    hand->handlingAnItem = true;
-    hand->lastHandledItemName = held.name;
-    hand->lastHandledItem = o;
-    dropButton->SetActive(true);
-    return o;
+    return o;  // the drop control shows with it
 }
 
 game::MediationAdsManager& PlayerScene::ReadyAds() {
@@ -302,7 +289,18 @@ MakeTarget Item(std::string_view name) {
 }
 
 MakeTarget Named(const char* name) {
-    return [name]() -> GameObject& { return PlayerScene::Target(name, false); };
+    using Adder = Component& (*)(GameObject&);
+    static const std::map<std::string_view, Adder> adders = {
+        {"KitchenTable_02 (1)", Add<game::GuestsTableManaging>},
+        {"Surprise Box", Add<game::SurpriseBoxManaging>},
+        {"KitchenDesk ForSteak", Add<game::KitchenDeskManaging>},
+        {"Picture_02-SECRET", Add<game::SecretPictureManaging>},
+    };
+    return [name]() -> GameObject& {
+        GameObject& target = PlayerScene::Target(name, false);
+        adders.at(name)(target);
+        return target;
+    };
 }
 
 MakeTarget Baby(std::function<void(game::BabyController&)> set) {

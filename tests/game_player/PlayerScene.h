@@ -150,7 +150,8 @@ MakeTarget Above(std::function<void(engine::GameObject& part)> onPart = {}) {
 }
 // A target carrying the item of hand name `name`.
 MakeTarget Item(std::string_view name);
-// A target known by its scene name, without a component of its own.
+// A target known by its scene name (the guests' table, the surprise box, the kitchen desk, the secret
+// picture), with the component the scenes give the object of that name.
 MakeTarget Named(const char* name);
 MakeTarget Baby(std::function<void(game::BabyController&)> set = {});
 

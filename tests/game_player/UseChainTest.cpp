@@ -12,21 +12,20 @@
 #include "engine/core/Application.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/presentation/Animator.h"
+#include "game/chapters/CardSliderManaging.h"
 #include "game/chapters/InvisibleShield.h"
-#include "game/chapters/MagicOrbManaging.h"
+#include "game/chapters/SecretPCManager.h"
 #include "game/chapters/SpecialScriptTrigger.h"
 #include "game/chapters/TheSecretDoor.h"
 #include "game/creatures/MonsterManaging.h"
 #include "game/house/BabyBedManaging.h"
 #include "game/house/BabyChairManaging.h"
 #include "game/house/BigBedManaging.h"
-#include "game/house/CardSliderManaging.h"
 #include "game/house/ChangingTableManaging.h"
 #include "game/house/DoorManaging.h"
 #include "game/house/DrawerManaging.h"
 #include "game/house/LightSwitcherManaging.h"
 #include "game/house/PhoneManaging.h"
-#include "game/house/SecretPCManager.h"
 #include "game/house/SmartHomeManaging.h"
 #include "game/house/SofaManaging.h"
 #include "game/house/TlajaManaging.h"
@@ -36,6 +35,7 @@
 #include "game/items/ColaManaging.h"
 #include "game/items/DiaperManaging.h"
 #include "game/items/ExtinguisherManaging.h"
+#include "game/items/MagicOrbManaging.h"
 #include "game/items/MedicineManaging.h"
 #include "game/items/MilkBottleManaging.h"
 #include "game/items/ScrewDriverManaging.h"
@@ -44,6 +44,7 @@
 #include "game/services/NextChapterPromoterTV.h"
 #include "game/shared/HandNames.h"
 #include "tests/game_player/PlayerScene.h"
+#include "tests/support/HandState.h"
 
 namespace player_tests {
 namespace {
@@ -388,25 +389,11 @@ std::vector<UseCase> Cases() {
     };
 }
 
-struct HandSnapshot {
-    bool handling;
-    bool baby;
-    std::string name;
-    GameObject* object;
-    bool dropShown;
-    friend bool operator==(const HandSnapshot&, const HandSnapshot&) = default;
-    friend void PrintTo(const HandSnapshot& h, std::ostream* os) {
-        *os << "{handling " << h.handling << ", baby " << h.baby << ", \"" << h.name << "\", "
-            << (h.object ? h.object->name : "no object") << ", drop shown " << h.dropShown << "}";
-    }
-};
+using HandSnapshot = testing_support::HandState;
 
 class GamePlayerUseChain : public PlayerScene, public testing::WithParamInterface<UseCase> {
 protected:
-    HandSnapshot Snapshot() const {
-        return {hand->handlingAnItem, hand->isHoldingBaby, hand->lastHandledItemName,
-                hand->lastHandledItem.get(), dropButton->activeSelf()};
-    }
+    HandSnapshot Snapshot() const { return HandSnapshot::Of(hand->hand(), *dropButton); }
 };
 
 TEST_P(GamePlayerUseChain, JumpRunsTheFirstMatchingRow) {

@@ -295,12 +295,12 @@ TEST_F(TutorialScene, ACarriedBabyIsDroppedWholeAndCanBeTakenAgain) {
     Step();  // the prompt shows the use control
     ASSERT_TRUE(engine::TouchInput::PressButton("Jump"));
     Step(30);
-    ASSERT_TRUE(Looker().isHoldingBaby);
+    ASSERT_TRUE(Looker().hand().isHoldingBaby());
     body.SetPosition({-1.5f, 0.75f, 1.5f});  // off to the middle of the living room
     Step(5);
     ASSERT_TRUE(engine::TouchInput::PressButton("Drop"));
     Step(120);
-    ASSERT_FALSE(Looker().handlingAnItem);
+    ASSERT_FALSE(Looker().hand().handlingAnItem());
     const auto parts = boy.GetComponentsInChildren<engine::Collider>(true);
     const Vector3 hips = Find("ClownBabyBoy/Hips")->transform().position();
     for (const auto* part : parts) {
@@ -399,5 +399,5 @@ TEST_F(TutorialScene, NothingIsPickedUpWhileThePausePanelIsUp) {
     Step();
     EXPECT_FALSE(engine::TouchInput::PressButton("Jump"));
     Step(30);
-    EXPECT_EQ(Looker().lastHandledItemName, "");
+    EXPECT_EQ(Looker().hand().lastHandledItemName(), "");
 }

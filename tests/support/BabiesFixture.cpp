@@ -1,6 +1,7 @@
 #include "tests/support/BabiesFixture.h"
 
 #include "engine/core/Prefab.h"
+#include "tests/support/RecordingManagers.h"
 
 using namespace engine;
 using testing_support::Inactive;
@@ -31,11 +32,7 @@ BabiesTest::BabiesTest() {
     babyPos = hand->babyPos.get();
 
     managers = &Inactive("Managers");
-    using namespace game;
-    TutoSceneManager::instance = &managers->AddComponent<RecordingManager<TutoSceneManager, 0>>(&reports);
-    SceneOneManager::instance = &managers->AddComponent<RecordingManager<SceneOneManager, 1>>(&reports);
-    SceneTwoManager::instance = &managers->AddComponent<RecordingManager<SceneTwoManager, 2>>(&reports);
-    SceneThreeManager::instance = &managers->AddComponent<RecordingManager<SceneThreeManager, 3>>(&reports);
+    testing_support::AddRecordingManagers(*managers, &reports);
 
     BuildBaby();
 }
@@ -115,10 +112,7 @@ void BabiesTest::RemoveChapterManagers() {
 }
 
 void BabiesTest::TakeBabyIntoHand() {
-    hand->lastHandledItem = babyObject;
-    hand->handlingAnItem = true;
-    hand->isHoldingBaby = true;
-    hand->lastHandledItemName = "";
+    hand->hand().TakeBaby(*babyObject);
 }
 
 void BabiesTest::PickUpFully() {

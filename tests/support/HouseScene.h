@@ -41,12 +41,12 @@ protected:
         for (const char* item : {"DoorOPEN", "DoorCLOSE", "PickingItem", "dogBark"})
             engine::AudioCatalogue::Register(item, 1);
         player = testing_support::BuildPlayerRig({.position = kAway}).rig.controller;  // placed by the tests
-        one = engine::GameObject::Create("SceneOneManager")
-                  .AddComponent<RecordingChapter<game::SceneOneManager, 1>>(&reports);
-        two = engine::GameObject::Create("SceneTwoManager")
-                  .AddComponent<RecordingChapter<game::SceneTwoManager, 2>>(&reports);
-        three = engine::GameObject::Create("SceneThreeManager")
-                    .AddComponent<RecordingChapter<game::SceneThreeManager, 3>>(&reports);
+        one = RecordingChapter<game::SceneOneManager, 1>::Add(engine::GameObject::Create("SceneOneManager"),
+                                                              &reports);
+        two = RecordingChapter<game::SceneTwoManager, 2>::Add(engine::GameObject::Create("SceneTwoManager"),
+                                                              &reports);
+        three = RecordingChapter<game::SceneThreeManager, 3>::Add(
+            engine::GameObject::Create("SceneThreeManager"), &reports);
     }
     ~HouseTest() override { engine::PlayerPrefs::Close(); }
 

@@ -1,11 +1,14 @@
 #pragma once
 // A chapter manager that only writes down the milestone reports it receives, for tests of the objects that
 // report them. Its step counter stays where the test puts it, except that the one pair it is told to accept
-// moves it on by one, as a matching row would.
+// moves it on by one, as a matching row would. Everything else (its steps, its cues) is the real manager's.
 #include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/shared/RunningChapter.h"
 
 namespace testing_support {
 
@@ -20,6 +23,15 @@ class RecordingManager final : public Manager {
 
 public:
     explicit RecordingManager(std::vector<Record>* reports) : reports_(reports) {}
+
+    // A double on `holder` that holds its chapter's places at once (the manager's `instance` and its place in
+    // RunningChapter), as its own Awake would: the doubles of the fixtures whose objects never wake too.
+    static RecordingManager& Add(engine::GameObject& holder, std::vector<Record>* reports) {
+        auto& manager = holder.AddComponent<RecordingManager>(reports);
+        Manager::instance = &manager;
+        game::RunningChapter::Set(Chapter, &manager);
+        return manager;
+    }
     void ValidateMilestone(int groupIndex, int stoneIndex) override {
         if constexpr (std::is_same_v<Record, SteppedReport>)
             reports_->emplace_back(Chapter, groupIndex, stoneIndex, this->levelStepCount);

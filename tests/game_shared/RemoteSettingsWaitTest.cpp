@@ -23,16 +23,16 @@ private:
     }
 };
 
-class GamePlayerRemoteSettingsWait : public testing_support::EngineTest {
+class GameSharedRemoteSettingsWait : public testing_support::EngineTest {
 protected:
-    GamePlayerRemoteSettingsWait() { game::SpecialRemoteData::ResetForTests(); }
-    ~GamePlayerRemoteSettingsWait() override { game::SpecialRemoteData::ResetForTests(); }
+    GameSharedRemoteSettingsWait() { game::SpecialRemoteData::ResetForTests(); }
+    ~GameSharedRemoteSettingsWait() override { game::SpecialRemoteData::ResetForTests(); }
 
     RemoteWaiter& waiter = engine::GameObject::Create("Waiter").AddComponent<RemoteWaiter>();
     static constexpr float kFrame = 0.05f;
 };
 
-TEST_F(GamePlayerRemoteSettingsWait, KnownSettingsStillWaitHalfASecond) {
+TEST_F(GameSharedRemoteSettingsWait, KnownSettingsStillWaitHalfASecond) {
     game::SpecialRemoteData::dataReceived = true;
     waiter.Begin();
     Step(9, kFrame);
@@ -41,7 +41,7 @@ TEST_F(GamePlayerRemoteSettingsWait, KnownSettingsStillWaitHalfASecond) {
     EXPECT_NEAR(waiter.doneAt, 0.5, 1e-6);
 }
 
-TEST_F(GamePlayerRemoteSettingsWait, LateSettingsAreSeenAtTheNextPollOnly) {
+TEST_F(GameSharedRemoteSettingsWait, LateSettingsAreSeenAtTheNextPollOnly) {
     waiter.Begin();
     Step(40, kFrame);  // 2 s: the polls at 0 and 1.5 s found nothing
     game::SpecialRemoteData::dataReceived = true;
@@ -51,7 +51,7 @@ TEST_F(GamePlayerRemoteSettingsWait, LateSettingsAreSeenAtTheNextPollOnly) {
     EXPECT_NEAR(waiter.doneAt, 3.5, 1e-6);
 }
 
-TEST_F(GamePlayerRemoteSettingsWait, StandsStillWhileTheGameIsPaused) {
+TEST_F(GameSharedRemoteSettingsWait, StandsStillWhileTheGameIsPaused) {
     game::SpecialRemoteData::dataReceived = true;
     waiter.Begin();
     Time::timeScale = 0;
@@ -62,7 +62,7 @@ TEST_F(GamePlayerRemoteSettingsWait, StandsStillWhileTheGameIsPaused) {
     EXPECT_NEAR(waiter.doneAt, 0.5, 1e-6);
 }
 
-TEST_F(GamePlayerRemoteSettingsWait, NeverEndsWithoutTheSettings) {
+TEST_F(GameSharedRemoteSettingsWait, NeverEndsWithoutTheSettings) {
     waiter.Begin();
     Step(2000, kFrame);
     EXPECT_LT(waiter.doneAt, 0);

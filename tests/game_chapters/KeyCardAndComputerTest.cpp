@@ -2,9 +2,9 @@
 // the computer that burns.
 #include <gtest/gtest.h>
 
-#include "game/house/CardSliderManaging.h"
+#include "game/chapters/CardSliderManaging.h"
+#include "game/chapters/SecretPCManager.h"
 #include "game/house/DrawerManaging.h"
-#include "game/house/SecretPCManager.h"
 #include "tests/support/HouseScene.h"
 
 namespace house_tests {

@@ -1,11 +1,11 @@
-#include "game/player/HandCarry.h"
+#include "game/shared/HandCarry.h"
 
 #include "engine/audio/AudioToolkit.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/TweenSystem.h"
-#include "game/player/InteractionManager.h"
 #include "game/shared/HandGlide.h"
+#include "game/shared/Interactor.h"
 
 namespace game {
 
@@ -38,13 +38,25 @@ void HandCarry::DropDetached(engine::GameObject& object, engine::Rigidbody& body
     DeclareHandEmpty();
 }
 
+void HandCarry::PutDown(engine::GameObject& item, engine::Transform& place,
+                        const engine::Vector3& localPosition) {
+    constexpr float kPlacementSeconds = 0.25f;
+    HandGlide::Into(item.transform(), place, localPosition, engine::Vectors::zero, kPlacementSeconds);
+    PlayPickSound();
+}
+
 void HandCarry::DeclareHandEmpty() {
-    if (auto* hand = InteractionManager::instance.get()) hand->DeclareDropingObjectEvent();
+    if (Interactor* by = Interactor::Current()) by->hand().Empty();
 }
 
 void HandCarry::EmptyHandIfHolding(const engine::GameObject& object) {
-    auto* hand = InteractionManager::instance.get();
-    if (hand && hand->lastHandledItem.get() == &object) hand->DeclareDropingObjectEvent();
+    if (Interactor* by = Interactor::Current(); by && by->hand().lastHandledItem() == &object)
+        by->hand().Empty();
+}
+
+bool HandCarry::Holds(const engine::GameObject& object) {
+    const Interactor* by = Interactor::Current();
+    return by && by->hand().lastHandledItem() == &object;
 }
 
 }  // namespace game

@@ -5,18 +5,27 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/shared/HandNames.h"
+#include "game/shared/Interactable.h"
 
 namespace game {
 
 class DrawerManaging;
 
-class CardSliderManaging : public engine::Component {
+class CardSliderManaging : public engine::Component, public Interactable {
     NV_COMPONENT(CardSliderManaging, engine::Component)
 
 public:
     static void RegisterFields(engine::FieldRegistrar<CardSliderManaging>& f) {
         f.Optional(NV_FIELD(colorBtns));
         f.Optional(NV_FIELD(drawersToClose));
+    }
+
+    // Takes the carried key card.
+    Place InteractionPlace() const override { return {.use = 300, .prompt = 310}; }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& hand) const override {
+        return hand.Holds(HandNames::secretCard) ? Prompt::Shown("Slide the Card") : Prompt::None();
     }
 
     // Starts the card's slide and returns at once.

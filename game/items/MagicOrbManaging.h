@@ -1,9 +1,11 @@
 #pragma once
 // The magic wand of chapter three, carried like an item on the main hand anchor. With it the player breaks
-// the invisible shields and heals the horror babies; each use strikes with the wand first. Its first pick at
-// the step where the wand waits unlocks the secret room's exit and moves the chapter on.
+// the invisible shields and heals the horror babies; each use strikes with the wand first. Its pick gives the
+// running chapter its cue: chapter three, while it waits for the wand, unlocks the secret room's exit and
+// moves on.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/shared/Interactable.h"
 
 namespace engine {
 class AudioSource;
@@ -13,7 +15,7 @@ class Rigidbody;
 
 namespace game {
 
-class MagicOrbManaging : public engine::Component {
+class MagicOrbManaging : public engine::Component, public Interactable {
     NV_COMPONENT(MagicOrbManaging, engine::Component)
 
 protected:
@@ -38,6 +40,12 @@ public:
     static constexpr float kSlapSeconds = 0.2f;
 
     // Answers true (it always takes the wand).
+    // Taken by a hand that is not full.
+    Place InteractionPlace() const override { return {.use = 340, .prompt = 340}; }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& hand) const override { return PickUnlessFull(hand, "Pick Magic Wand"); }
+    bool DropWhenHeld(Hand& hand) override;
+
     bool PickTheMagicWand(engine::Ref<engine::Transform> hand);
     // Ends by telling the interaction manager that the hand is empty.
     void DropTheMagicOrb();

@@ -3,6 +3,7 @@
 // idle; later it catches fire and is put out with the extinguisher. Its flags decide what the use button and
 // the prompt offer: the recording only while idle, the extinguishing only while it burns.
 #include "engine/core/Component.h"
+#include "game/shared/Interactable.h"
 
 namespace engine {
 class Collider;
@@ -12,7 +13,7 @@ namespace game {
 
 class SecretRoomController;
 
-class SecretPCManager : public engine::Component {
+class SecretPCManager : public engine::Component, public Interactable {
     NV_COMPONENT(SecretPCManager, engine::Component)
 
 protected:
@@ -31,6 +32,12 @@ public:
         f.Optional(NV_FIELD(monitorCollider));
         f.Optional(NV_FIELD(computerCollider));
     }
+
+    // Its recording plays while it is idle; burning, it is put out with the carried extinguisher (chapter
+    // three's sequence, which ends the frame at once).
+    Place InteractionPlace() const override { return {.use = 320, .prompt = 320}; }
+    Used Use(Interactor& by, engine::GameObject& target) override;
+    Prompt PromptFor(const Hand& hand) const override;
 
     void PlayRecordedAudio();
     // From the secret room: the recording's cut scene has ended.

@@ -1,12 +1,13 @@
-#include "game/house/CardSliderManaging.h"
+#include "game/chapters/CardSliderManaging.h"
 
 #include "engine/audio/AudioToolkit.h"
 #include "engine/core/Engine.h"
 #include "engine/presentation/TweenSystem.h"
 #include "game/chapters/SceneThreeManager.h"
 #include "game/house/DrawerManaging.h"
-#include "game/player/HandCarry.h"
+#include "game/shared/HandCarry.h"
 #include "game/shared/Layers.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
@@ -48,10 +49,16 @@ engine::Routine CardSliderManaging::CardOpenRoutine(engine::Ref<engine::Transfor
     // The reader always reports to chapter three, whatever chapter the scene says it is.
     if (auto* chapter = SceneThreeManager::instance.get()) {
         chapter->ActivateTheSecretDoor();
-        chapter->ValidateMilestone(1, 0);
+        RunningChapter::ReportTo(3, 1, 0);
     }
     for (const auto& drawer : drawersToClose)
         if (auto* d = drawer.get()) d->CloseTheDrawer();
+}
+
+Interactable::Used CardSliderManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
+    const Hand& hand = by.hand();
+    if (hand.Holds(HandNames::secretCard)) PlayTheCardOpenEvent(hand.lastHandledItem()->transform());
+    return Used::taken;
 }
 
 }  // namespace game

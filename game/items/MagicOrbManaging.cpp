@@ -1,25 +1,33 @@
-#include "game/chapters/MagicOrbManaging.h"
+#include "game/items/MagicOrbManaging.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/ParticleSystem.h"
 #include "engine/presentation/TweenSystem.h"
-#include "game/chapters/RunningChapter.h"
-#include "game/chapters/SceneThreeManager.h"
-#include "game/chapters/SecretRoomController.h"
-#include "game/player/HandCarry.h"
+#include "game/shared/HandCarry.h"
 #include "game/shared/HandGlide.h"
+#include "game/shared/HandNames.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
 namespace {
-constexpr int kWandStep = 6;
 constexpr float kSlapWait = 0.21f;
 }  // namespace
 
 void MagicOrbManaging::OnEnable() {
     body = GetComponent<engine::Rigidbody>();
     audioSource = GetComponent<engine::AudioSource>();
+}
+
+Interactable::Used MagicOrbManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
+    Hand& hand = by.hand();
+    return TakeUnlessFull(hand, gameObject(), HandNames::magicWand, false,
+                          [&] { return PickTheMagicWand(hand.anchors.milkBottlePos); });
+}
+
+bool MagicOrbManaging::DropWhenHeld(Hand& hand) {
+    return DropIfHolding(hand, HandNames::magicWand, [this] { DropTheMagicOrb(); });
 }
 
 bool MagicOrbManaging::PickTheMagicWand(engine::Ref<engine::Transform> hand) {
@@ -29,12 +37,10 @@ bool MagicOrbManaging::PickTheMagicWand(engine::Ref<engine::Transform> hand) {
     return true;
 }
 
+// Chapter three takes the cue only while it waits for the wand (its exit door unlocked, then (3, 1)): later
+// picks report nothing.
 void MagicOrbManaging::CheckProgressAfterPickUp() {
-    if (!RunningChapter::Is(3)) return;
-    auto* chapter = SceneThreeManager::instance.get();
-    if (!chapter || chapter->levelStepCount != kWandStep) return;
-    if (auto* room = SecretRoomController::instance.get()) room->TriggerWhenMagicWandIsPicked();
-    chapter->ValidateMilestone(3, 1);
+    RunningChapter::Cue(ChapterCue::wandTaken, gameObject());
 }
 
 void MagicOrbManaging::DropTheMagicOrb() {

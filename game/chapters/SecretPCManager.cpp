@@ -1,7 +1,10 @@
-#include "game/house/SecretPCManager.h"
+#include "game/chapters/SecretPCManager.h"
 
 #include "engine/physics/Collider.h"
+#include "game/chapters/SceneThreeManager.h"
 #include "game/chapters/SecretRoomController.h"
+#include "game/items/ExtinguisherManaging.h"
+#include "game/shared/HandNames.h"
 #include "game/shared/Layers.h"
 
 namespace game {
@@ -37,6 +40,24 @@ void SecretPCManager::SetComputerOnFire() {
 void SecretPCManager::OnFireEndedEvent() {
     if (auto* unit = computerUnitObj.get()) unit->SetActive(false);
     SetColliderEnabled(computerCollider, false);
+}
+
+Interactable::Used SecretPCManager::Use(Interactor& by, engine::GameObject& /*target*/) {
+    const Hand& hand = by.hand();
+    if (hand.Holds(HandNames::fireExtinguisher) && ComputerIsBurning()) {
+        if (SceneThreeManager* chapter = SceneThreeManager::instance.get())
+            chapter->TriggerFireShutDownEvt(*this, hand.Held<ExtinguisherManaging>());
+        return Used::endsFrame;
+    }
+    if (!cantPlayRecordingAnymore && !fireIsBeingExtinguished && !ComputerIsBurning()) PlayRecordedAudio();
+    return Used::taken;
+}
+
+Interactable::Prompt SecretPCManager::PromptFor(const Hand& hand) const {
+    if (hand.Holds(HandNames::fireExtinguisher) && ComputerIsBurning() && !fireIsBeingExtinguished)
+        return Prompt::Shown("Shut down Fire");
+    if (fireIsBeingExtinguished || cantPlayRecordingAnymore || ComputerIsBurning()) return Prompt::None();
+    return Prompt::Shown("Play the Recording");
 }
 
 }  // namespace game

@@ -27,10 +27,17 @@ struct HandCarry {
     // A whole drop of an object that leaves the hand at once: detached to the scene root with its world pose
     // kept, Release, the hand declared empty.
     static void DropDetached(engine::GameObject& object, engine::Rigidbody& body, int droppedLayer);
+    // A placement of the carried item on a table or a desk: re-parented to `place` with its world pose kept,
+    // it glides to `localPosition` (angles zero) over 0.25 s, and the pick sound plays. It keeps its carried
+    // layer and kinematic body, so it stays where it is put; the caller empties the hand.
+    static void PutDown(engine::GameObject& item, engine::Transform& place,
+                        const engine::Vector3& localPosition);
     // Empties the interaction manager's hand; nothing without a manager.
     static void DeclareHandEmpty();
     // Empties the hand when the interaction manager still records `object` in it.
     static void EmptyHandIfHolding(const engine::GameObject& object);
+    // Whether the interaction manager's hand records `object`.
+    static bool Holds(const engine::GameObject& object);
 };
 
 }  // namespace game
