@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 namespace engine {
 
 PictureJob::PictureJob() : PictureJob(Failed("no picture job")) {}
