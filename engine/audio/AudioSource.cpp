@@ -55,9 +55,11 @@ void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
 }
 
 void AudioSource::Stop() {
+    // Only a source that sounds has something to stop: a stop of a silent one is no event of the audio log.
+    const bool sounding = isPlaying();
     mainPlaying_ = false;
     oneShotsEndAt_.clear();
-    Write(AudioEvent::Stop, clip.name, volume);
+    if (sounding) Write(AudioEvent::Stop, clip.name, volume);
 }
 
 bool AudioSource::isPlaying() const {

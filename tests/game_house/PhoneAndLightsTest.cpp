@@ -72,8 +72,8 @@ TEST_F(PhoneAndLights, ARingingPhoneLoopsItsRingAndAnsweringSilencesIt) {
     EXPECT_TRUE(speaker->isPlaying());
     Seconds(0.2);
     EXPECT_FALSE(speaker->isPlaying());
-    EXPECT_EQ(SpeakerLog(), (std::vector<std::string>{"stop ", "play PhoneRing", "stop PhoneRing",
-                                                      "stop PhoneRing", "play Message_0"}));
+    // Stopping a silent speaker (before the ring, before the message) is no event of its own.
+    EXPECT_EQ(SpeakerLog(), (std::vector<std::string>{"play PhoneRing", "stop PhoneRing", "play Message_0"}));
 }
 
 TEST_F(PhoneAndLights, TheRingAnimationFollowsItsParameterName) {
