@@ -77,7 +77,7 @@ int PlayOne(const std::string& file, const std::filesystem::path& root, std::ost
     // a program started anew on that folder.
     engine::DataFolder::SetRoot(root);
     engine::PlayerPrefs::Close();
-    game::SpecialRemoteData::ResetForTests();
+    game::SpecialRemoteData::ResetToStart();
     if (code == 0) {
         out << "[after] " << file << " played on this data folder\n";
         return 0;

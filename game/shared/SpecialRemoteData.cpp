@@ -18,7 +18,7 @@ void SpecialRemoteData::SetSpecialRemoteData(bool autoAdsMode, bool chapterFourR
 
 void SpecialRemoteData::OnSpecialRemoteDataFail() {}
 
-void SpecialRemoteData::ResetForTests() {
+void SpecialRemoteData::ResetToStart() {
     dataReceived = false;
     activateAutoAdsMode = false;
     chapterFourIsReleased = false;

@@ -31,8 +31,9 @@ public:
     // The fetch has failed for good: the store keeps what it has.
     static void OnSpecialRemoteDataFail();
 
-    // Back to the values the program starts with; the store outlives engines, so tests start from these.
-    static void ResetForTests();
+    // Back to the values the program starts with: the store outlives engines, so a test and a run played
+    // before another in one process (the console's --after) start the next from these.
+    static void ResetToStart();
 };
 
 }  // namespace game

@@ -48,7 +48,7 @@ class RemoteFetch : public testing_support::EngineTest {
 protected:
     RemoteFetch() {
         engine::PlayerPrefs::Reopen();
-        game::SpecialRemoteData::ResetForTests();
+        game::SpecialRemoteData::ResetToStart();
         Serve(ShippedDocument());
         server_ = std::move(app::RemoteServer::Start(docs_.path())).value();
         const auto shipped = game::Settings::DefaultFile(NORVASK_SOURCE_DIR);
@@ -58,7 +58,7 @@ protected:
     ~RemoteFetch() override {
         engine::Time::timeScale = 1;
         engine::PlayerPrefs::Close();
-        game::SpecialRemoteData::ResetForTests();
+        game::SpecialRemoteData::ResetToStart();
     }
 
     void Serve(const nlohmann::json& document) {

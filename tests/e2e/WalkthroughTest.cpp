@@ -442,7 +442,7 @@ TEST(WholeGameWalkthroughs, PlayEveryChapterWhateverTheRemoteServerDoes) {
         options.data = (parent.path() / "data").string();
         std::filesystem::create_directories(options.data);
         engine::Log::Clear();
-        game::SpecialRemoteData::ResetForTests();  // a program started anew: no remote record of a run before
+        game::SpecialRemoteData::ResetToStart();  // a program started anew: no remote record of a run before
         std::istringstream in;
         std::ostringstream out;
         EXPECT_EQ(app::RunPlay(options, in, out), 0) << c.script << "\n" << out.str();

@@ -65,7 +65,7 @@ protected:
     }
 
     static void ResetRun() {
-        game::SpecialRemoteData::ResetForTests();
+        game::SpecialRemoteData::ResetToStart();
         game::MediationAdsManager::s_lastInterstitialTime = 0;
     }
     void Frames(int n) { Step(n, kFrame); }

@@ -48,7 +48,7 @@ namespace player_tests {
 namespace {
 
 void ResetRun() {
-    game::SpecialRemoteData::ResetForTests();
+    game::SpecialRemoteData::ResetToStart();
     game::MediationAdsManager::s_lastInterstitialTime = 0;
     Physics::ResetSettings();
 }

@@ -15,7 +15,7 @@
 namespace testing_support {
 
 PromotionTest::PromotionTest() {
-    game::SpecialRemoteData::ResetForTests();
+    game::SpecialRemoteData::ResetToStart();
     std::filesystem::create_directories(served_.path() / "MoreGames");
     std::filesystem::create_directories(served_.path() / "pictures");
     server_ = std::move(app::RemoteServer::Start(served_.path())).value();
@@ -25,7 +25,7 @@ PromotionTest::PromotionTest() {
 }
 
 PromotionTest::~PromotionTest() {
-    game::SpecialRemoteData::ResetForTests();
+    game::SpecialRemoteData::ResetToStart();
     engine::PlayerPrefs::Close();
 }
 

@@ -292,8 +292,8 @@ TEST(RemoteConfiguration, LocalCopyIsIndentedInDocumentOrderAndReadsBackTheSame)
 namespace {
 class SpecialRemoteDataStore : public ::testing::Test {
 protected:
-    SpecialRemoteDataStore() { SpecialRemoteData::ResetForTests(); }
-    ~SpecialRemoteDataStore() override { SpecialRemoteData::ResetForTests(); }
+    SpecialRemoteDataStore() { SpecialRemoteData::ResetToStart(); }
+    ~SpecialRemoteDataStore() override { SpecialRemoteData::ResetToStart(); }
 };
 }  // namespace
 

@@ -25,8 +25,8 @@ private:
 
 class GameSharedRemoteSettingsWait : public testing_support::EngineTest {
 protected:
-    GameSharedRemoteSettingsWait() { game::SpecialRemoteData::ResetForTests(); }
-    ~GameSharedRemoteSettingsWait() override { game::SpecialRemoteData::ResetForTests(); }
+    GameSharedRemoteSettingsWait() { game::SpecialRemoteData::ResetToStart(); }
+    ~GameSharedRemoteSettingsWait() override { game::SpecialRemoteData::ResetToStart(); }
 
     RemoteWaiter& waiter = engine::GameObject::Create("Waiter").AddComponent<RemoteWaiter>();
     static constexpr float kFrame = 0.05f;
