@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,15 @@ protected:
         m._debugMediationIntegration = debug;
         Step();
         return m;
+    }
+    // The consent flag a manager made now tells the SDK when it starts (none when it told nothing).
+    std::optional<bool> ConsentToldAtStart() {
+        auto& m = Make();
+        m.InitMediationAds();
+        const std::optional<bool> told = sdk().consent();
+        engine::Destroy(m.gameObject());
+        Step();
+        return told;
     }
     // Started through InitMediationAds, with both full-screen ads loaded and no cool-down.
     MediationAdsManager& Started() {
@@ -147,12 +157,7 @@ TEST_F(MediationAds, TheConsentFlagFollowsTheAnswerTheConsentFlowLeft) {
             Sdk::consent().RequestConsentInfoUpdate({}, {});
             Step(60);
         }
-        auto& m = Make();
-        m.InitMediationAds();
-        ASSERT_TRUE(sdk().consent().has_value());
-        EXPECT_EQ(*sdk().consent(), c.given);
-        engine::Destroy(m.gameObject());
-        Step();
+        EXPECT_EQ(ConsentToldAtStart(), std::optional<bool>(c.given));
     }
 }
 
@@ -175,12 +180,7 @@ TEST_F(MediationAds, TheConsentFormsAnswerReachesTheSdksFlag) {
         });
         ASSERT_TRUE(StepUntil([&] { return answered; }));
         ASSERT_EQ(Sdk::consent().consentStatus(), engine::ConsentStatus::Obtained);
-        auto& m = Make();
-        m.InitMediationAds();
-        ASSERT_TRUE(sdk().consent().has_value());
-        EXPECT_EQ(*sdk().consent(), c.given);
-        engine::Destroy(m.gameObject());
-        Step();
+        EXPECT_EQ(ConsentToldAtStart(), std::optional<bool>(c.given));
     }
 }
 
