@@ -22,12 +22,7 @@ using engine::GameObject;
 using engine::Time;
 using game::HintsManager;
 using game::MediationAdsManager;
-
-void SetOnline(bool online) {
-    engine::Application::SetInternetReachability(
-        online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-               : engine::NetworkReachability::NotReachable);
-}
+using testing_support::SetOnline;
 
 class GameChaptersHints : public ChapterTest {
 public:

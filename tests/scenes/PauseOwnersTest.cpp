@@ -34,14 +34,9 @@ namespace {
 
 using engine::Time;
 using game::PauseKeeper;
+using testing_support::SetOnline;
 
 constexpr int kServicesScene = 60;  // the run's persistent services, as the consent and menu scenes make them
-
-void SetOnline(bool online) {
-    engine::Application::SetInternetReachability(
-        online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-               : engine::NetworkReachability::NotReachable);
-}
 
 class PauseOwners : public SceneTest {
 protected:

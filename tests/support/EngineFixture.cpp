@@ -3,6 +3,7 @@
 #include <atomic>
 #include <random>
 
+#include "engine/core/Application.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
@@ -28,6 +29,12 @@ void UseDataFolder(const std::filesystem::path& root) {
     // The prefs store stays open on the folder it was first opened in; closed, it opens again in this one on
     // its next use.
     engine::PlayerPrefs::Close();
+}
+
+void SetOnline(bool online) {
+    engine::Application::SetInternetReachability(
+        online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+               : engine::NetworkReachability::NotReachable);
 }
 
 engine::GameObject& Inactive(const std::string& name) {

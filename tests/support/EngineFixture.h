@@ -30,6 +30,9 @@ private:
 // with no stored preferences, whatever the tests before it stored.
 void UseDataFolder(const std::filesystem::path& root);
 
+// The device on line (a local network) or off line, as the game's reachability checks see it.
+void SetOnline(bool online);
+
 // A new object made inactive at once, as scenes keep panels and the player's parts until they are needed.
 engine::GameObject& Inactive(const std::string& name);
 
