@@ -217,3 +217,61 @@ TEST_F(Bodies, ABodyAtRestFallsAsleepAndStaysPutForTenMinutes) {
         Frames(1);
     }
 }
+
+// Static colliders sleep (Bullet leaves their bounds and the pairs of two sleepers alone), so a change of one
+// by code wakes what rests on or beside it: it falls, is pushed out, and hears of a new contact, at once.
+TEST_F(Bodies, AStaticColliderChangedByCodeWakesTheBodiesAtRestOnIt) {
+    struct Case {
+        const char* name;
+        void (*change)(GameObject& table, GameObject& wall);
+        float lowest, highest;  // where the crate's centre ends
+        const char* touched;    // the new contact, if any
+    };
+    const Case cases[] = {
+        {"the table moved away",
+         [](GameObject& t, GameObject&) {
+             t.transform().SetPosition({5, 0.5f, 0});
+         },
+         -10, 0.5f, nullptr},
+        {"the table switched off", [](GameObject& t, GameObject&) { t.SetActive(false); }, -10, 0.5f,
+         nullptr},
+        {"the table destroyed", [](GameObject& t, GameObject&) { Destroy(t); }, -10, 0.5f, nullptr},
+        {"the table made lower",
+         [](GameObject& t, GameObject&) {
+             t.GetComponent<BoxCollider>()->size = {1, 0.5f, 1};
+         },
+         0.95f, 1.05f, nullptr},
+        {"the table raised under it",
+         [](GameObject& t, GameObject&) {
+             t.transform().SetPosition({0, 0.8f, 0});
+         },
+         1.5f, 1.6f, nullptr},
+        {"a wall moved against it",
+         [](GameObject&, GameObject& w) {
+             w.transform().SetPosition({0.3f, 1.5f, 0});
+         },
+         1.2f, 1.3f, "Wall: collision Crate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& table = Box("Table", {0, 0.5f, 0}, {1, 1, 1});
+        auto& wall = Box("Wall", {3, 1.5f, 0}, {0.2f, 1, 1});
+        Listen(wall);
+        Rigidbody& crate = Crate({0, 1.5f, 0});
+        Seconds(5);
+        ASSERT_TRUE(crate.IsSleeping()) << "settled on the table";
+        journal.clear();
+        c.change(table, wall);
+        Seconds(1);
+        EXPECT_GT(Height(crate), c.lowest);
+        EXPECT_LT(Height(crate), c.highest);
+        if (c.touched)
+            EXPECT_THAT(journal, ElementsAre(c.touched));
+        else
+            EXPECT_THAT(journal, testing::IsEmpty());
+        Destroy(crate.gameObject());
+        Destroy(wall);
+        if (GameObject* left = GameObject::Find("Table")) Destroy(*left);
+        Frames(1);
+    }
+}

@@ -39,6 +39,8 @@ public:
     bool Contains(const btVector3& worldPoint) const;
     // Bodies and the character controller make trigger contacts; two static colliders never meet.
     bool IsMoving() const { return attached != nullptr || isController; }
+    // A standalone collider that bodies bump into: neither a trigger nor a character controller.
+    bool IsSolidStatic() const { return standalone && !builtTrigger && !isController; }
     const GameObject& object() const { return owner.gameObject(); }
     Vector3 UsedScale(const Vector3& scale) const;
 

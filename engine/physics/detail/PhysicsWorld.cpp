@@ -73,6 +73,9 @@ PhysicsWorld::PhysicsWorld(const Scene& scene)
                                                           configuration_.get())) {
     dispatcher_->setNearCallback(NearCallback);
     dynamics_->setGravity(ToBt(Physics::gravity));
+    // Only what is awake has its bounds computed in a step; a standalone collider's are computed when it
+    // joins and when it moves (MoveStandalone).
+    dynamics_->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -171,12 +174,18 @@ void PhysicsWorld::Place(ColliderState& c, RigidbodyState* part) {
     }
     object->setCollisionFlags(flags);
     dynamics_->addCollisionObject(object.get(), group, mask);
+    // Static colliders and triggers sleep: Bullet leaves their bounds alone and runs no pair of two sleepers,
+    // so what rests on a static collider may sleep too. The character controller stays awake: it wakes what
+    // it walks into.
+    if (!c.isController) object->forceActivationState(ISLAND_SLEEPING);
     c.standalone = std::move(object);
+    if (c.IsSolidStatic()) WakeBodiesAround(*c.standalone);
 }
 
 void PhysicsWorld::Unplace(ColliderState& c) {
     ++departures_;
     if (c.standalone) {
+        if (c.IsSolidStatic()) WakeBodiesAround(*c.standalone);  // what rested on it falls
         dynamics_->removeCollisionObject(c.standalone.get());
         c.standalone.reset();
     }
@@ -191,9 +200,29 @@ void PhysicsWorld::MoveStandalone(ColliderState& c, const btTransform& shapeWorl
     // A character standing still is put back where it stands every frame: that is no move, so the still
     // triggers around it keep their answers and the broadphase is not touched.
     if (!c.standalone || c.standalone->getWorldTransform() == shapeWorld) return;
+    const bool solidStatic = c.IsSolidStatic();
+    if (solidStatic) WakeBodiesAround(*c.standalone);
     c.standalone->setWorldTransform(shapeWorld);
     dynamics_->updateSingleAabb(c.standalone.get());
+    if (solidStatic) WakeBodiesAround(*c.standalone);
     Moved(c);
+}
+
+// A sleeping body is not woken by Bullet when a static collider comes, goes or moves beside it: the bodies
+// whose bounds touch the collider's (where it was or where it is now) are woken here, so they fall, are
+// pushed out or report the new contact.
+void PhysicsWorld::WakeBodiesAround(const btCollisionObject& object) {
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (other->getUserIndex() == kBodyObject && !other->isStaticOrKinematicObject() &&
+                !other->isActive())
+                other->activate(true);
+            return true;
+        }
+    } waker;
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (proxy) broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, waker);
 }
 
 void PhysicsWorld::UpdatePartPose(ColliderState& c) {

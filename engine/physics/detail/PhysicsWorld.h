@@ -82,6 +82,7 @@ private:
     void Moved(ColliderState& collider);
     void Moved(RigidbodyState& body);
     void SyncMaterial(ColliderState& collider);
+    void WakeBodiesAround(const btCollisionObject& object);
     void Place(ColliderState& collider, RigidbodyState* part);
     void Unplace(ColliderState& collider);
     void UpdatePartPose(ColliderState& collider);
