@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Watched.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;  // 0-31; not inherited by children
+    Watched<int, GameObject> layer{*this, 0};  // 0-31; not inherited by children
 
     Transform& transform() const { return *transform_; }
     Scene& scene() const { return *scene_; }
@@ -62,7 +63,11 @@ public:
 private:
     friend class Engine;
     friend class Transform;
+    template <class, class>
+    friend class Watched;
     GameObject(std::string name, Scene& scene);
+    // A new layer: the physics sync looks at the object's colliders again (through the transform journal).
+    void FieldChanged();
     Component& Attach(std::unique_ptr<Component> component);
     template <class T>
     void Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;

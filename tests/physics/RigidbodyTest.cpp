@@ -275,3 +275,36 @@ TEST_F(Bodies, AStaticColliderChangedByCodeWakesTheBodiesAtRestOnIt) {
         Frames(1);
     }
 }
+
+// A material's own values, changed after colliders took it, reach every one of them at the next step (no
+// body joins the world on the way, which would have every collider looked at anyway).
+TEST_F(Bodies, ANewValueOfASharedMaterialReachesEveryColliderUsingIt) {
+    auto floors = std::make_shared<PhysicMaterial>();
+    auto bouncy = std::make_shared<PhysicMaterial>();
+    bouncy->bounciness = 1.0f;
+    std::vector<Rigidbody*> balls;
+    for (float x : {-3.0f, 3.0f}) {
+        Box("Floor", {x, -0.5f, 0}, {4, 1, 4}).GetComponent<Collider>()->sharedMaterial = floors;
+        auto& o = GameObject::Create("Ball");
+        o.transform().SetPosition({x, 2, 0});
+        o.AddComponent<SphereCollider>(0.25f).sharedMaterial = bouncy;
+        balls.push_back(&o.AddComponent<Rigidbody>());
+        balls.back()->isKinematic = true;  // held up
+    }
+    auto highestBounce = [this](Rigidbody& ball) {
+        ball.isKinematic = false;
+        float lowest = 10, highestAfter = 0;
+        for (int i = 0; i < 100; ++i) {
+            Frames(1);
+            lowest = std::min(lowest, Height(ball));
+            if (lowest < 0.3f) highestAfter = std::max(highestAfter, Height(ball));
+        }
+        ball.isKinematic = true;
+        ball.transform().SetPosition({ball.transform().position().x, 2, 0});
+        return highestAfter;
+    };
+    EXPECT_LT(highestBounce(*balls[0]), 0.4f) << "the floors' bounciness of 0 takes all of it";
+    floors->bounciness = 1.0f;
+    EXPECT_GT(highestBounce(*balls[0]), 1.0f);
+    EXPECT_GT(highestBounce(*balls[1]), 1.0f);
+}

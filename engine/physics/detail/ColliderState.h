@@ -59,6 +59,7 @@ public:
     std::uint64_t movedAt = 0;    // the world's gather count when the standalone object last moved or changed
     std::uint64_t listedFor = 0;  // the gather (plus one) whose list of moved things holds it
     OverlapMemory overlaps;       // a trigger's tests of its last gather
+    bool changed = false;         // on the world's list of colliders to look at in the next synchronisation
 
     // What the Bullet side was last built from.
     ColliderShape builtShape;
@@ -70,6 +71,7 @@ public:
     int builtLayer = 0;
     float builtFriction = -1;
     float builtBounciness = -1;
+    std::shared_ptr<PhysicMaterial> builtMaterial;  // the shared material last read
 };
 
 }  // namespace engine::detail

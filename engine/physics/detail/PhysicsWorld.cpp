@@ -92,6 +92,7 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.state_ = state.get();
     ColliderState& s = *state;
     colliders_.push_back(std::move(state));
+    if (s.isController) controllers_.push_back(&s);
     SyncCollider(s, true, true);  // in the world at once, so a query in the same frame sees it
     if (s.part && s.part->dirty) Rebuild(*s.part);
 }
@@ -103,6 +104,10 @@ void PhysicsWorld::Remove(Collider& collider) {
     RigidbodyState* body = s->part;
     Unplace(*s);
     if (body) Rebuild(*body);
+    if (s->changed) std::erase(changed_, s);
+    if (s->isController) std::erase(controllers_, s);
+    if (s->attached) followersStale_ = true;
+    UseMaterial(*s, nullptr);
     collider.state_ = nullptr;
     std::erase_if(colliders_, [s](const auto& c) { return c.get() == s; });
 }
@@ -122,6 +127,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
 void PhysicsWorld::Remove(Rigidbody& body) {
     RigidbodyState* s = body.state_;
     if (!s || &s->world != this) return;
+    followersStale_ = true;
     for (auto& c : colliders_) {
         if (c->attached == s) c->attached = nullptr;
         if (c->part == s) {  // stays in the world as a static collider until the next synchronisation
@@ -140,6 +146,10 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 void PhysicsWorld::CollectStrays(std::vector<Collider*>& colliders, std::vector<Rigidbody*>& bodies) const {
     for (const auto& c : colliders_)
         if (&c->object().scene() != &scene_) colliders.push_back(&c->owner);
+    CollectStrayBodies(bodies);
+}
+
+void PhysicsWorld::CollectStrayBodies(std::vector<Rigidbody*>& bodies) const {
     for (const auto& b : bodies_)
         if (&b->owner.gameObject().scene() != &scene_) bodies.push_back(&b->owner);
 }
@@ -174,6 +184,8 @@ void PhysicsWorld::Place(ColliderState& c, RigidbodyState* part) {
     }
     object->setCollisionFlags(flags);
     dynamics_->addCollisionObject(object.get(), group, mask);
+    if (c.builtTrigger) triggers_.push_back(&c);
+    if (c.attached) followersStale_ = true;
     // Static colliders and triggers sleep: Bullet leaves their bounds alone and runs no pair of two sleepers,
     // so what rests on a static collider may sleep too. The character controller stays awake: it wakes what
     // it walks into.
@@ -186,6 +198,8 @@ void PhysicsWorld::Unplace(ColliderState& c) {
     ++departures_;
     if (c.standalone) {
         if (c.IsSolidStatic()) WakeBodiesAround(*c.standalone);  // what rested on it falls
+        if (c.builtTrigger) std::erase(triggers_, &c);
+        if (c.attached) followersStale_ = true;
         dynamics_->removeCollisionObject(c.standalone.get());
         c.standalone.reset();
     }
@@ -286,10 +300,25 @@ void PhysicsWorld::Sync() {
     if (reordered)
         std::stable_sort(bodies_.begin(), bodies_.end(),
                          [](const auto& a, const auto& b) { return a->depth < b->depth; });
-    const bool bodiesChanged = std::exchange(bodiesChanged_, false);
-    for (auto& c : colliders_) SyncCollider(*c, bodiesChanged, written || bodiesChanged);
+    NoteMaterialChanges();
+    // The character controller's volume is plain fields (code reads them as values): the few controllers are
+    // looked at every time.
+    for (ColliderState* c : controllers_) Changed(*c);
+    // A new or departed body may be the nearest one of any collider; otherwise only what changed is read.
+    if (std::exchange(bodiesChanged_, false))
+        for (auto& c : colliders_) SyncCollider(*c, true, true);
+    else
+        for (ColliderState* c : changed_) SyncCollider(*c, false, written);
+    for (ColliderState* c : changed_) c->changed = false;
+    changed_.clear();
     for (auto& b : bodies_)
         if (b->dirty) Rebuild(*b);
+}
+
+void PhysicsWorld::Changed(ColliderState& c) {
+    if (c.changed) return;
+    c.changed = true;
+    changed_.push_back(&c);
 }
 
 void PhysicsWorld::SyncBody(RigidbodyState& b, bool always, bool anyWritten) {
@@ -344,7 +373,10 @@ void PhysicsWorld::SyncCollider(ColliderState& c, bool always, bool anyWritten) 
     const bool written = always || (anyWritten && collider.transform().ChangedSince(c.poseReadAt));
     if (written) {
         RigidbodyState* body = FindBody(collider);
-        if (body != c.attached) Moved(c);  // it may make trigger contacts now, or no longer
+        if (body != c.attached) {
+            Moved(c);  // it may make trigger contacts now, or no longer
+            followersStale_ = true;
+        }
         c.attached = body;
     }
     if (collider.gameObject().layer != c.builtLayer) {
@@ -370,7 +402,9 @@ void PhysicsWorld::SyncCollider(ColliderState& c, bool always, bool anyWritten) 
 
 void PhysicsWorld::SyncMaterial(ColliderState& c) {
     static const PhysicMaterial kDefault;
-    const PhysicMaterial& m = c.owner.sharedMaterial ? *c.owner.sharedMaterial : kDefault;
+    const std::shared_ptr<PhysicMaterial>& shared = c.owner.sharedMaterial;
+    UseMaterial(c, shared);
+    const PhysicMaterial& m = shared ? *shared : kDefault;
     if (m.dynamicFriction == c.builtFriction && m.bounciness == c.builtBounciness) return;
     // A body has one material for all its parts: its first part's.
     btCollisionObject* target = c.standalone        ? c.standalone.get()
@@ -381,6 +415,37 @@ void PhysicsWorld::SyncMaterial(ColliderState& c) {
     target->setRestitution(m.bounciness);
     c.builtFriction = m.dynamicFriction;
     c.builtBounciness = m.bounciness;
+}
+
+// The materials in use, with the values last applied: one whose values changed sends every collider that uses
+// it to the next synchronisation, without a look at any other collider.
+void PhysicsWorld::UseMaterial(ColliderState& c, const std::shared_ptr<PhysicMaterial>& material) {
+    if (c.builtMaterial == material) return;
+    auto use = [this](const PhysicMaterial* m) {
+        return std::find_if(materials_.begin(), materials_.end(),
+                            [m](const MaterialUse& u) { return u.material.get() == m; });
+    };
+    if (c.builtMaterial) {
+        auto old = use(c.builtMaterial.get());
+        if (old != materials_.end() && --old->users == 0) materials_.erase(old);
+    }
+    c.builtMaterial = material;
+    if (!material) return;
+    auto found = use(material.get());
+    if (found == materials_.end())
+        materials_.push_back({material, material->dynamicFriction, material->bounciness, 1});
+    else
+        ++found->users;
+}
+
+void PhysicsWorld::NoteMaterialChanges() {
+    for (MaterialUse& u : materials_) {
+        if (u.material->dynamicFriction == u.friction && u.material->bounciness == u.bounciness) continue;
+        u.friction = u.material->dynamicFriction;
+        u.bounciness = u.material->bounciness;
+        for (auto& c : colliders_)
+            if (c->builtMaterial == u.material) Changed(*c);
+    }
 }
 
 void PhysicsWorld::Rebuild(RigidbodyState& b) {
@@ -410,7 +475,11 @@ void PhysicsWorld::Rebuild(RigidbodyState& b) {
         b.body->forceActivationState(DISABLE_DEACTIVATION);
     }
     b.inWorld = true;
-    if (!b.parts.empty()) b.parts.front()->builtFriction = -1;  // its material goes to the body again
+    followersStale_ = true;
+    if (!b.parts.empty()) {  // its material goes to the body again
+        b.parts.front()->builtFriction = -1;
+        Changed(*b.parts.front());
+    }
 }
 
 void PhysicsWorld::RemoveFromWorld(RigidbodyState& b) {
@@ -452,8 +521,12 @@ void PhysicsWorld::WriteBack() {
 
 // Triggers and other standalone colliders under a dynamic body follow it before contacts are gathered.
 void PhysicsWorld::FollowBodies() {
-    for (auto& c : colliders_)
-        if (c->standalone && c->attached && c->attached->dynamic()) FollowTransform(*c);
+    if (std::exchange(followersStale_, false)) {
+        followers_.clear();
+        for (auto& c : colliders_)
+            if (c->standalone && c->attached && c->attached->dynamic()) followers_.push_back(c.get());
+    }
+    for (ColliderState* c : followers_) FollowTransform(*c);
 }
 
 void PhysicsWorld::FollowTransform(ColliderState& c) {
@@ -474,8 +547,8 @@ void PhysicsWorld::GatherContacts() {
     const std::uint64_t lastGather = gathers_++;
     const bool settled = departures_ == gatheredDepartures_ && Physics::matrixVersion() == gatheredMatrix_;
     if (settled) ListMovedObjects();
-    for (auto& c : colliders_) {
-        if (!c->standalone || !c->builtTrigger || !c->owner.isTrigger) continue;
+    for (ColliderState* c : triggers_) {
+        if (!c->owner.isTrigger) continue;
         if (KeepsAnswers(*c, lastGather, settled))
             GatherStillOverlaps(*c, lastGather);
         else

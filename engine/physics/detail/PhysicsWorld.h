@@ -8,8 +8,12 @@
 // changed are rebuilt. A step syncs, simulates, writes dynamic poses back to the transforms (parents before
 // children) and gathers the step's contacts.
 //
-// A sync reads the world pose only of what was written since it last read it (Transform::ChangedSince), and
-// looks for a collider's body again only when its hierarchy or this world's set of bodies changed. Whatever
+// A sync looks only at the colliders that changed: those whose field was set (Collider's fields are Watched),
+// whose material's values changed, or that hang at or below a transform the transform journal lists (written,
+// or its object's layer or scene changed), and the character controllers (whose fields are plain); every
+// collider only when a body joined or left the world. It reads
+// the world pose only of what was written since it last read it (Transform::ChangedSince), and looks for a
+// collider's body again only when its hierarchy or this world's set of bodies changed. Whatever
 // moves on the Bullet side notes the gather count (`movedAt`), so that a trigger tests again only the pairs
 // in which something moved; it also goes on the list of what moved before the next gather. A still trigger
 // without a body then asks Bullet nothing about the rest of the world: it keeps the answers of its last test
@@ -57,7 +61,11 @@ public:
     void Remove(Rigidbody& body);
     // Colliders and bodies whose object has moved to another scene (DontDestroyOnLoad).
     void CollectStrays(std::vector<Collider*>& colliders, std::vector<Rigidbody*>& bodies) const;
+    void CollectStrayBodies(std::vector<Rigidbody*>& bodies) const;
 
+    // Something of the collider changed (a field, or a transform at or above it, as the transform journal
+    // says): the next synchronisation looks at it. Only such colliders are looked at.
+    void Changed(ColliderState& collider);
     void Sync();
     void Step(float dt, std::vector<ContactEvent>& events);
     // The nearest accepted hit along the segment, closer than `best` (a fraction of the segment) if given.
@@ -82,6 +90,8 @@ private:
     void Moved(ColliderState& collider);
     void Moved(RigidbodyState& body);
     void SyncMaterial(ColliderState& collider);
+    void UseMaterial(ColliderState& collider, const std::shared_ptr<PhysicMaterial>& material);
+    void NoteMaterialChanges();
     void WakeBodiesAround(const btCollisionObject& object);
     void Place(ColliderState& collider, RigidbodyState* part);
     void Unplace(ColliderState& collider);
@@ -109,6 +119,18 @@ private:
     std::vector<std::unique_ptr<RigidbodyState>> bodies_;    // parents before children after each sync
     std::unordered_map<const GameObject*, RigidbodyState*> bodyByObject_;
     ContactTracker contacts_;
+    std::vector<ColliderState*> changed_;      // to look at in the next synchronisation
+    std::vector<ColliderState*> triggers_;     // standalone triggers
+    std::vector<ColliderState*> controllers_;  // character controllers
+    std::vector<ColliderState*> followers_;    // standalone colliders under a dynamic body
+    bool followersStale_ = true;
+    struct MaterialUse {
+        std::shared_ptr<PhysicMaterial> material;
+        float friction = 0;
+        float bounciness = 0;
+        int users = 0;
+    };
+    std::vector<MaterialUse> materials_;
     std::vector<ColliderState*> overlapScratch_;
     // What moved since the last gather (valid only while nothing left the world), and its collision objects.
     std::vector<ColliderState*> movedColliders_;
