@@ -11,6 +11,7 @@
 #include "engine/core/detail/Pose.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/detail/OverlapMemory.h"
+#include "engine/physics/detail/StandingQuery.h"
 
 namespace engine::detail {
 
@@ -60,6 +61,7 @@ public:
     std::uint64_t listedFor = 0;  // the gather (plus one) whose list of moved things holds it
     OverlapMemory overlaps;       // a trigger's tests of its last gather
     bool changed = false;         // on the world's list of colliders to look at in the next synchronisation
+    StandingQuery standing;       // a character controller's last query while it stood still
 
     // What the Bullet side was last built from.
     ColliderShape builtShape;

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/CharacterMotor.h"
 #include "engine/physics/detail/OverlapCallback.h"
 #include "engine/physics/detail/RayCallback.h"
 
@@ -102,6 +103,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (!s || &s->world != this) return;
     contacts_.Forget(collider);
     RigidbodyState* body = s->part;
+    ForgetStanding(*s);
     Unplace(*s);
     if (body) Rebuild(*body);
     if (s->changed) std::erase(changed_, s);
@@ -135,6 +137,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
             Place(*c, nullptr);
         }
     }
+    if (s->inWorld) Disturb(*s->body);
     RemoveFromWorld(*s);
     ++departures_;
     bodyByObject_.erase(&body.gameObject());
@@ -192,12 +195,15 @@ void PhysicsWorld::Place(ColliderState& c, RigidbodyState* part) {
     if (!c.isController) object->forceActivationState(ISLAND_SLEEPING);
     c.standalone = std::move(object);
     if (c.IsSolidStatic()) WakeBodiesAround(*c.standalone);
+    if (!c.builtTrigger) Disturb(*c.standalone);
+    if (c.isController) ForgetStanding(c);
 }
 
 void PhysicsWorld::Unplace(ColliderState& c) {
     ++departures_;
     if (c.standalone) {
         if (c.IsSolidStatic()) WakeBodiesAround(*c.standalone);  // what rested on it falls
+        if (!c.builtTrigger) Disturb(*c.standalone);
         if (c.builtTrigger) std::erase(triggers_, &c);
         if (c.attached) followersStale_ = true;
         dynamics_->removeCollisionObject(c.standalone.get());
@@ -216,10 +222,65 @@ void PhysicsWorld::MoveStandalone(ColliderState& c, const btTransform& shapeWorl
     if (!c.standalone || c.standalone->getWorldTransform() == shapeWorld) return;
     const bool solidStatic = c.IsSolidStatic();
     if (solidStatic) WakeBodiesAround(*c.standalone);
+    if (!c.builtTrigger) Disturb(*c.standalone);
     c.standalone->setWorldTransform(shapeWorld);
     dynamics_->updateSingleAabb(c.standalone.get());
     if (solidStatic) WakeBodiesAround(*c.standalone);
+    if (!c.builtTrigger) Disturb(*c.standalone);
     Moved(c);
+}
+
+void PhysicsWorld::Disturb(const btCollisionObject& object) {
+    if (standing_.empty()) return;
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    std::erase_if(standing_, [&](ColliderState* c) {
+        if (c->standalone.get() == &object ||
+            !TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, c->standing.lo, c->standing.hi))
+            return false;
+        c->standing.valid = false;
+        return true;
+    });
+}
+
+void PhysicsWorld::Disturb(const ColliderState& c) {
+    if (c.standalone)
+        Disturb(*c.standalone);
+    else if (c.part && c.part->inWorld)
+        Disturb(*c.part->body);
+}
+
+bool PhysicsWorld::StandsStill(const ColliderState& c, const Vector3& position, const btVector3& motion,
+                               float stepOffset, float slopeLimit) const {
+    const StandingQuery& q = c.standing;
+    return q.valid && CharacterMotor::Stands(motion) && -motion.y() <= q.fall && position == q.position &&
+           stepOffset == q.stepOffset && slopeLimit == q.slopeLimit && c.object().layer == q.layer &&
+           Physics::matrixVersion() == q.matrixVersion;
+}
+
+void PhysicsWorld::NoteStanding(ColliderState& c, const Vector3& position, const btVector3& motion,
+                                float stepOffset, float slopeLimit, CollisionFlags flags) {
+    const btBroadphaseProxy* proxy = c.standalone ? c.standalone->getBroadphaseHandle() : nullptr;
+    if (!proxy || !CharacterMotor::Stands(motion)) return ForgetStanding(c);
+    StandingQuery& q = c.standing;
+    q.fall = -motion.y();
+    const btScalar margin = CharacterMotor::StandingReach(stepOffset, 0);
+    q.lo = proxy->m_aabbMin - btVector3(margin, CharacterMotor::StandingReach(stepOffset, q.fall), margin);
+    q.hi = proxy->m_aabbMax + btVector3(margin, margin, margin);
+    q.position = position;
+    q.stepOffset = stepOffset;
+    q.slopeLimit = slopeLimit;
+    q.layer = c.object().layer;
+    q.matrixVersion = Physics::matrixVersion();
+    q.flags = flags;
+    if (!q.valid) standing_.push_back(&c);
+    q.valid = true;
+}
+
+void PhysicsWorld::ForgetStanding(ColliderState& c) {
+    if (!c.standing.valid) return;
+    c.standing.valid = false;
+    std::erase(standing_, &c);
 }
 
 // A sleeping body is not woken by Bullet when a static collider comes, goes or moves beside it: the bodies
@@ -243,9 +304,11 @@ void PhysicsWorld::UpdatePartPose(ColliderState& c) {
     RigidbodyState& body = *c.part;
     const btTransform local = body.body->getWorldTransform().inverseTimes(c.FrameOf(c.builtPose) * c.offset);
     if (SamePose(local, body.compound.getChildTransform(c.childIndex))) return;
+    if (body.inWorld) Disturb(*body.body);
     body.compound.updateChildTransform(c.childIndex, local, true);
     Moved(body);
     if (body.inWorld) dynamics_->updateSingleAabb(body.body.get());
+    if (body.inWorld) Disturb(*body.body);
 }
 
 RigidbodyState* PhysicsWorld::FindBody(const Collider& collider) const {
@@ -338,12 +401,14 @@ void PhysicsWorld::SyncBodyPose(RigidbodyState& b) {
     if (m != b.builtMatrix) {  // a kinematic body following its transform, or a dynamic one teleported
         const Pose p = Pose::FromMatrix(m);
         const btTransform t = ToBt(p.position, p.rotation);
+        if (b.inWorld && !b.dynamic()) Disturb(*b.body);  // a door closing on a standing player
         b.body->setWorldTransform(t);
         if (b.dynamic()) {
             b.body->setInterpolationWorldTransform(t);
             b.body->activate(true);
         }
         if (b.inWorld) dynamics_->updateSingleAabb(b.body.get());
+        if (b.inWorld && !b.dynamic()) Disturb(*b.body);
         b.builtMatrix = m;
         Moved(b);
     }
@@ -382,6 +447,7 @@ void PhysicsWorld::SyncCollider(ColliderState& c, bool always, bool anyWritten) 
     if (collider.gameObject().layer != c.builtLayer) {
         c.builtLayer = collider.gameObject().layer;
         Moved(c);
+        if (!c.builtTrigger) Disturb(c);
     }
     RigidbodyState* part = !collider.isTrigger && !c.isController ? c.attached : nullptr;
     const bool moved = written && ReadPose(c);
@@ -451,6 +517,7 @@ void PhysicsWorld::NoteMaterialChanges() {
 void PhysicsWorld::Rebuild(RigidbodyState& b) {
     Rigidbody& rb = b.owner;
     const bool modeChanged = !b.inWorld || rb.isKinematic != b.builtKinematic;
+    if (b.inWorld) Disturb(*b.body);
     RemoveFromWorld(b);
     Moved(b);
     b.Configure();
@@ -475,6 +542,7 @@ void PhysicsWorld::Rebuild(RigidbodyState& b) {
         b.body->forceActivationState(DISABLE_DEACTIVATION);
     }
     b.inWorld = true;
+    Disturb(*b.body);
     followersStale_ = true;
     if (!b.parts.empty()) {  // its material goes to the body again
         b.parts.front()->builtFriction = -1;

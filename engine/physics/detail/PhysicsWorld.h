@@ -79,6 +79,15 @@ public:
     void FollowTransform(ColliderState& collider);
     void MoveStandalone(ColliderState& collider, const btTransform& shapeWorld);
 
+    // A character controller standing still (see StandingQuery.h): whether its last query stands for a move
+    // by `motion` from `position` with these settings; the record of a query that landed it where it stood;
+    // and its end.
+    bool StandsStill(const ColliderState& controller, const Vector3& position, const btVector3& motion,
+                     float stepOffset, float slopeLimit) const;
+    void NoteStanding(ColliderState& controller, const Vector3& position, const btVector3& motion,
+                      float stepOffset, float slopeLimit, CollisionFlags flags);
+    void ForgetStanding(ColliderState& controller);
+
 private:
     // `always`: read the pose whatever the transform says; `anyWritten`: whether any transform was written
     // since the last sync.
@@ -93,6 +102,10 @@ private:
     void UseMaterial(ColliderState& collider, const std::shared_ptr<PhysicMaterial>& material);
     void NoteMaterialChanges();
     void WakeBodiesAround(const btCollisionObject& object);
+    // Something that stops a character controller comes, goes, moves or changes where its broadphase bounds
+    // are: the standing controllers whose queries looked there query again. Called before and after a change.
+    void Disturb(const btCollisionObject& object);
+    void Disturb(const ColliderState& collider);
     void Place(ColliderState& collider, RigidbodyState* part);
     void Unplace(ColliderState& collider);
     void UpdatePartPose(ColliderState& collider);
@@ -122,6 +135,7 @@ private:
     std::vector<ColliderState*> changed_;      // to look at in the next synchronisation
     std::vector<ColliderState*> triggers_;     // standalone triggers
     std::vector<ColliderState*> controllers_;  // character controllers
+    std::vector<ColliderState*> standing_;     // controllers whose StandingQuery holds
     std::vector<ColliderState*> followers_;    // standalone colliders under a dynamic body
     bool followersStale_ = true;
     struct MaterialUse {
