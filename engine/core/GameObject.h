@@ -71,6 +71,9 @@ private:
     Component& Attach(std::unique_ptr<Component> component);
     template <class T>
     void Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+    // The component as a T, or nullptr.
+    template <class T>
+    static T* As(Component& component);
     int ChildCount() const;
     GameObject& ChildAt(int index) const;
     GameObject* ParentObject() const;
@@ -97,10 +100,21 @@ T& GameObject::AddComponent(Args&&... args) {
     return static_cast<T&>(Attach(std::move(component)));
 }
 
+// A class declared with NV_COMPONENT is found through its ComponentType; any other (an interface, a class
+// that did not declare itself) through dynamic_cast.
+template <class T>
+T* GameObject::As(Component& c) {
+    if constexpr (requires { typename T::ThisClass; }) {
+        if constexpr (std::is_same_v<typename T::ThisClass, T>)
+            return c.IsA(T::StaticComponentType()) ? static_cast<T*>(&c) : nullptr;
+    }
+    return dynamic_cast<T*>(&c);
+}
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) return t;
+        if (auto* t = As<T>(*c); t && !c->destroyMarked_) return t;
     return nullptr;
 }
 
@@ -108,7 +122,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) out.push_back(t);
+        if (auto* t = As<T>(*c); t && !c->destroyMarked_) out.push_back(t);
     return out;
 }
 
@@ -116,7 +130,7 @@ template <class T>
 void GameObject::Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) {
+        if (auto* t = As<T>(*c); t && !c->destroyMarked_) {
             out.push_back(t);
             if (firstOnly) return;
         }
