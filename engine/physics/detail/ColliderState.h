@@ -4,6 +4,7 @@
 // part of its rigid body's compound shape (solid colliders with a body).
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
@@ -60,8 +61,12 @@ public:
     std::uint64_t movedAt = 0;    // the world's gather count when the standalone object last moved or changed
     std::uint64_t listedFor = 0;  // the gather (plus one) whose list of moved things holds it
     OverlapMemory overlaps;       // a trigger's tests of its last gather
-    bool changed = false;         // on the world's list of colliders to look at in the next synchronisation
-    StandingQuery standing;       // a character controller's last query while it stood still
+    std::vector<std::uint32_t>
+        movedNear;                  // a trigger's: what moved and may touch its box (places in the list)
+    std::uint64_t movedNearAt = 0;  // the gather movedNear was made for
+    bool changed = false;           // on the world's list of colliders to look at in the next synchronisation
+    std::size_t index = 0;          // in the world's list
+    StandingQuery standing;         // a character controller's last query while it stood still
 
     // What the Bullet side was last built from.
     ColliderShape builtShape;

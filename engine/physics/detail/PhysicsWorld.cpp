@@ -81,7 +81,8 @@ PhysicsWorld::PhysicsWorld(const Scene& scene)
 
 PhysicsWorld::~PhysicsWorld() {
     // Components normally leave first; whatever is left is taken out before Bullet's world goes.
-    while (!colliders_.empty()) Remove(colliders_.back()->owner);
+    for (std::size_t i = colliders_.size(); i-- > 0;)  // a departure may close the list up below i
+        if (i < colliders_.size() && colliders_[i]) Remove(colliders_[i]->owner);
     while (!bodies_.empty()) Remove(bodies_.back()->owner);
 }
 
@@ -92,6 +93,7 @@ void PhysicsWorld::Add(Collider& collider) {
     auto state = std::make_unique<ColliderState>(collider, *this);
     collider.state_ = state.get();
     ColliderState& s = *state;
+    s.index = colliders_.size();
     colliders_.push_back(std::move(state));
     if (s.isController) controllers_.push_back(&s);
     SyncCollider(s, true, true);  // in the world at once, so a query in the same frame sees it
@@ -111,7 +113,14 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (s->attached) followersStale_ = true;
     UseMaterial(*s, nullptr);
     collider.state_ = nullptr;
-    std::erase_if(colliders_, [s](const auto& c) { return c.get() == s; });
+    // A hole keeps the others' order (the order they joined in) without moving them at every departure; the
+    // list closes up once half of it is holes.
+    colliders_[s->index].reset();
+    if (++holes_ * 2 > colliders_.size()) {
+        std::erase(colliders_, nullptr);
+        for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->index = i;
+        holes_ = 0;
+    }
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
@@ -131,6 +140,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
     if (!s || &s->world != this) return;
     followersStale_ = true;
     for (auto& c : colliders_) {
+        if (!c) continue;
         if (c->attached == s) c->attached = nullptr;
         if (c->part == s) {  // stays in the world as a static collider until the next synchronisation
             Unplace(*c);
@@ -148,7 +158,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 
 void PhysicsWorld::CollectStrays(std::vector<Collider*>& colliders, std::vector<Rigidbody*>& bodies) const {
     for (const auto& c : colliders_)
-        if (&c->object().scene() != &scene_) colliders.push_back(&c->owner);
+        if (c && &c->object().scene() != &scene_) colliders.push_back(&c->owner);
     CollectStrayBodies(bodies);
 }
 
@@ -368,10 +378,12 @@ void PhysicsWorld::Sync() {
     // looked at every time.
     for (ColliderState* c : controllers_) Changed(*c);
     // A new or departed body may be the nearest one of any collider; otherwise only what changed is read.
-    if (std::exchange(bodiesChanged_, false))
-        for (auto& c : colliders_) SyncCollider(*c, true, true);
-    else
+    if (std::exchange(bodiesChanged_, false)) {
+        for (auto& c : colliders_)
+            if (c) SyncCollider(*c, true, true);
+    } else {
         for (ColliderState* c : changed_) SyncCollider(*c, false, written);
+    }
     for (ColliderState* c : changed_) c->changed = false;
     changed_.clear();
     for (auto& b : bodies_)
@@ -510,7 +522,7 @@ void PhysicsWorld::NoteMaterialChanges() {
         u.friction = u.material->dynamicFriction;
         u.bounciness = u.material->bounciness;
         for (auto& c : colliders_)
-            if (c->builtMaterial == u.material) Changed(*c);
+            if (c && c->builtMaterial == u.material) Changed(*c);
     }
 }
 
@@ -592,7 +604,7 @@ void PhysicsWorld::FollowBodies() {
     if (std::exchange(followersStale_, false)) {
         followers_.clear();
         for (auto& c : colliders_)
-            if (c->standalone && c->attached && c->attached->dynamic()) followers_.push_back(c.get());
+            if (c && c->standalone && c->attached && c->attached->dynamic()) followers_.push_back(c.get());
     }
     for (ColliderState* c : followers_) FollowTransform(*c);
 }
@@ -652,12 +664,40 @@ void PhysicsWorld::GatherOverlaps(ColliderState& trigger, std::uint64_t lastGath
         if (MayTrigger(trigger, *other)) contacts_.AddOverlap(trigger, *other);
 }
 
+// What moved, with its box, and for each trigger whose box it may touch its place in that list: one look in
+// the broadphase per moved object, so that a still trigger tests only what moved near it (with many triggers
+// and many movers, each trigger going through every mover would cost their product).
 void PhysicsWorld::ListMovedObjects() {
     movedObjects_.clear();
+    movedBoxes_.clear();
     for (ColliderState* c : movedColliders_)
         if (c->standalone) movedObjects_.push_back(c->standalone.get());
     for (RigidbodyState* b : movedBodies_)
         if (b->inWorld) movedObjects_.push_back(b->body.get());
+    if (triggers_.empty()) return;
+    struct NearTriggers : btBroadphaseAabbCallback {
+        std::uint64_t gather = 0;
+        std::uint32_t moved = 0;
+        bool process(const btBroadphaseProxy* proxy) override {
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (object->getUserIndex() != kColliderObject) return true;
+            auto* c = static_cast<ColliderState*>(object->getUserPointer());
+            if (!c->builtTrigger || c->standalone.get() != object) return true;
+            if (c->movedNearAt != gather) {
+                c->movedNear.clear();
+                c->movedNearAt = gather;
+            }
+            c->movedNear.push_back(moved);
+            return true;
+        }
+    } near;
+    near.gather = gathers_;
+    for (btCollisionObject* other : movedObjects_) {
+        Box& box = movedBoxes_.emplace_back();
+        other->getCollisionShape()->getAabb(other->getWorldTransform(), box.lo, box.hi);
+        broadphase_->aabbTest(box.lo, box.hi, near);
+        ++near.moved;
+    }
 }
 
 bool PhysicsWorld::KeepsAnswers(const ColliderState& trigger, std::uint64_t lastGather,
@@ -673,12 +713,15 @@ void PhysicsWorld::GatherStillOverlaps(ColliderState& trigger, std::uint64_t las
     OverlapCallback callback(trigger, lastGather, overlapScratch_);
     for (const btCollisionObject* tested : trigger.overlaps.previouslyTested()) callback.KeepAnswer(*tested);
     btCollisionObject& self = *trigger.standalone;
-    btVector3 lo, hi, otherLo, otherHi;
+    btVector3 lo, hi;
     self.getCollisionShape()->getAabb(self.getWorldTransform(), lo, hi);
-    for (btCollisionObject* other : movedObjects_) {
-        other->getCollisionShape()->getAabb(other->getWorldTransform(), otherLo, otherHi);
-        if (!TestAabbAgainstAabb2(lo, hi, otherLo, otherHi) || !callback.Consider(*other)) continue;
-        dynamics_->contactPairTest(&self, other, callback);
+    if (trigger.movedNearAt == gathers_) {
+        for (std::uint32_t i : trigger.movedNear) {
+            btCollisionObject* other = movedObjects_[i];
+            const Box& box = movedBoxes_[i];
+            if (!TestAabbAgainstAabb2(lo, hi, box.lo, box.hi) || !callback.Consider(*other)) continue;
+            dynamics_->contactPairTest(&self, other, callback);
+        }
     }
     for (ColliderState* other : overlapScratch_)
         if (MayTrigger(trigger, *other)) contacts_.AddOverlap(trigger, *other);

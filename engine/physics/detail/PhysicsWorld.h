@@ -51,7 +51,7 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     const Scene& scene() const { return scene_; }
-    bool empty() const { return colliders_.empty() && bodies_.empty(); }
+    bool empty() const { return colliders_.size() == holes_ && bodies_.empty(); }
     btDiscreteDynamicsWorld& bullet() { return *dynamics_; }
     const btDiscreteDynamicsWorld& bullet() const { return *dynamics_; }
 
@@ -128,8 +128,9 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
 
-    std::vector<std::unique_ptr<ColliderState>> colliders_;  // in the order they joined
-    std::vector<std::unique_ptr<RigidbodyState>> bodies_;    // parents before children after each sync
+    std::vector<std::unique_ptr<ColliderState>> colliders_;  // in the order they joined; null where one left
+    std::size_t holes_ = 0;
+    std::vector<std::unique_ptr<RigidbodyState>> bodies_;  // parents before children after each sync
     std::unordered_map<const GameObject*, RigidbodyState*> bodyByObject_;
     ContactTracker contacts_;
     std::vector<ColliderState*> changed_;      // to look at in the next synchronisation
@@ -150,6 +151,10 @@ private:
     std::vector<ColliderState*> movedColliders_;
     std::vector<RigidbodyState*> movedBodies_;
     std::vector<btCollisionObject*> movedObjects_;
+    struct Box {
+        btVector3 lo, hi;
+    };
+    std::vector<Box> movedBoxes_;           // of movedObjects_, one for one
     std::uint64_t departures_ = 0;          // colliders taken out of Bullet and bodies removed, so far
     std::uint64_t gatheredDepartures_ = 0;  // departures_ at the last gather
     std::uint64_t gatheredMatrix_ = 0;      // Physics::matrixVersion() at the last gather
