@@ -242,3 +242,26 @@ TEST_F(TriggerScene, ANewLayerOrANewBodyInAStillZoneCountsAtOnce) {
         Frames(1);
     }
 }
+
+// Still zones side by side, each with its own mover coming in in the same step and another passing by
+// outside: each zone hears of its own mover only, and of nothing the step after, where nothing moves.
+TEST_F(TriggerScene, StillZonesEachHearOnlyOfWhatMovedIntoThem) {
+    journal.clear();
+    std::vector<GameObject*> movers, passers;
+    for (int i = 0; i < 3; ++i) {
+        const float x = 10.0f + 4.0f * static_cast<float>(i);
+        Listen(Box("Zone" + std::to_string(i), {x, 1, 0}, {1, 2, 1}, 0, true));
+        movers.push_back(&Box("Mover" + std::to_string(i), {x, 1, -3}, {0.4f, 0.4f, 0.4f}));
+        movers.back()->AddComponent<Rigidbody>().isKinematic = true;
+        passers.push_back(&Box("Passer" + std::to_string(i), {x + 2, 1, -3}, {0.4f, 0.4f, 0.4f}));
+        passers.back()->AddComponent<Rigidbody>().isKinematic = true;
+    }
+    Frames(3);
+    ASSERT_THAT(journal, IsEmpty());
+    for (int i = 0; i < 3; ++i) {
+        movers[i]->transform().SetPosition(movers[i]->transform().position() + Vector3(0, 0, 3));
+        passers[i]->transform().SetPosition(passers[i]->transform().position() + Vector3(0, 0, 3));
+    }
+    Frames(3);
+    EXPECT_THAT(journal, ElementsAre("Zone0: enter Mover0", "Zone1: enter Mover1", "Zone2: enter Mover2"));
+}
