@@ -57,6 +57,9 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The component as a T, or nullptr, as GetComponent tells them apart.
+    template <class T>
+    static T* As(Component& component);
     // "Parent/Child/Object" from the scene's root.
     std::string path() const;
 
@@ -71,9 +74,7 @@ private:
     Component& Attach(std::unique_ptr<Component> component);
     template <class T>
     void Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
-    // The component as a T, or nullptr.
-    template <class T>
-    static T* As(Component& component);
+
     int ChildCount() const;
     GameObject& ChildAt(int index) const;
     GameObject* ParentObject() const;

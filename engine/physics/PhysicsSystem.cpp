@@ -137,21 +137,25 @@ void PhysicsSystem::RehomeStrays() {
 }
 
 // What the transforms written since the last look (or whose object changed layer or scene) carry below them
-// goes to its world's list of colliders to look at, or, in another scene now, to its new world.
+// goes to its world's list of colliders to look at, or, in another scene now, to its new world (a body too).
 void PhysicsSystem::TakeJournal() {
     Transform::TakeJournal(journal_);
     for (Transform* t : journal_)
         if (t) NoteChangedBelow(*t);
-    for (auto& w : worlds_) w->CollectStrayBodies(strayBodies_);
     RehomeStrays();
 }
 
 void PhysicsSystem::NoteChangedBelow(Transform& t) {
+    const Scene& scene = t.gameObject().scene();
     for (const auto& component : t.gameObject().components()) {
-        auto* collider = dynamic_cast<Collider*>(component.get());
+        if (auto* body = GameObject::As<Rigidbody>(*component)) {
+            if (body->state_ && &body->state_->world.scene() != &scene) strayBodies_.push_back(body);
+            continue;
+        }
+        auto* collider = GameObject::As<Collider>(*component);
         if (!collider || !collider->state_) continue;
         detail::ColliderState& state = *collider->state_;
-        if (&state.world.scene() != &t.gameObject().scene())
+        if (&state.world.scene() != &scene)
             strayColliders_.push_back(collider);
         else
             state.world.Changed(state);

@@ -53,3 +53,18 @@ TEST_F(Worlds, AKeptBodyStillFallsAndTriggersInItsNewWorld) {
     EXPECT_NEAR(crate.transform().position().y, 0.25f, 0.02f);
     EXPECT_EQ(journal, physics_tests::Journal({"Crate: collision Ground"}));
 }
+
+// A kept body and the floor kept with it change world together at the next step, before any load: the body
+// never falls through a floor that went ahead of it.
+TEST_F(Worlds, AKeptBodyChangesWorldWithWhatItRestsOn) {
+    ASSERT_TRUE(engine().LoadSceneNow(0));
+    GameObject& keeper = GameObject::Create("Keeper");
+    Box("Ground", {0, -0.5f, 0}, {4, 1, 4}).transform().SetParent(&keeper.transform());
+    auto& crate = Box("Crate", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f});
+    crate.transform().SetParent(&keeper.transform());
+    crate.AddComponent<Rigidbody>();
+    Seconds(1);
+    DontDestroyOnLoad(keeper);
+    Seconds(2);
+    EXPECT_NEAR(crate.transform().position().y, 0.25f, 0.02f);
+}

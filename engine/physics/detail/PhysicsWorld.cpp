@@ -27,6 +27,8 @@ constexpr int kDynamicMask = kDynamicGroup | kStaticGroup | kKinematicGroup | kC
 
 // A part's pose inside its body is refreshed only past float noise, so that a moving body is not rebuilt
 // every step for nothing.
+// Past this many triggers, what moved finds the triggers near it in the broadphase (see ListMovedObjects).
+constexpr std::size_t kTriggersLookedUp = 32;
 constexpr btScalar kPartPoseTolerance = 1e-5f;
 
 int LayerOf(const btCollisionObject* object) {
@@ -159,10 +161,6 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 void PhysicsWorld::CollectStrays(std::vector<Collider*>& colliders, std::vector<Rigidbody*>& bodies) const {
     for (const auto& c : colliders_)
         if (c && &c->object().scene() != &scene_) colliders.push_back(&c->owner);
-    CollectStrayBodies(bodies);
-}
-
-void PhysicsWorld::CollectStrayBodies(std::vector<Rigidbody*>& bodies) const {
     for (const auto& b : bodies_)
         if (&b->owner.gameObject().scene() != &scene_) bodies.push_back(&b->owner);
 }
@@ -664,9 +662,10 @@ void PhysicsWorld::GatherOverlaps(ColliderState& trigger, std::uint64_t lastGath
         if (MayTrigger(trigger, *other)) contacts_.AddOverlap(trigger, *other);
 }
 
-// What moved, with its box, and for each trigger whose box it may touch its place in that list: one look in
-// the broadphase per moved object, so that a still trigger tests only what moved near it (with many triggers
-// and many movers, each trigger going through every mover would cost their product).
+// What moved, with its box. With many triggers, also for each trigger whose box a moved object may touch the
+// object's place in that list, from one look in the broadphase per moved object, so that a still trigger
+// tests only what moved near it: many triggers beside many movers would otherwise cost their product. A few
+// triggers go through the boxes themselves, which is cheaper than the looks.
 void PhysicsWorld::ListMovedObjects() {
     movedObjects_.clear();
     movedBoxes_.clear();
@@ -674,7 +673,12 @@ void PhysicsWorld::ListMovedObjects() {
         if (c->standalone) movedObjects_.push_back(c->standalone.get());
     for (RigidbodyState* b : movedBodies_)
         if (b->inWorld) movedObjects_.push_back(b->body.get());
-    if (triggers_.empty()) return;
+    for (btCollisionObject* other : movedObjects_) {
+        Box& box = movedBoxes_.emplace_back();
+        other->getCollisionShape()->getAabb(other->getWorldTransform(), box.lo, box.hi);
+    }
+    movedNearKnown_ = triggers_.size() > kTriggersLookedUp;
+    if (!movedNearKnown_) return;
     struct NearTriggers : btBroadphaseAabbCallback {
         std::uint64_t gather = 0;
         std::uint32_t moved = 0;
@@ -692,9 +696,7 @@ void PhysicsWorld::ListMovedObjects() {
         }
     } near;
     near.gather = gathers_;
-    for (btCollisionObject* other : movedObjects_) {
-        Box& box = movedBoxes_.emplace_back();
-        other->getCollisionShape()->getAabb(other->getWorldTransform(), box.lo, box.hi);
+    for (const Box& box : movedBoxes_) {
         broadphase_->aabbTest(box.lo, box.hi, near);
         ++near.moved;
     }
@@ -713,15 +715,19 @@ void PhysicsWorld::GatherStillOverlaps(ColliderState& trigger, std::uint64_t las
     OverlapCallback callback(trigger, lastGather, overlapScratch_);
     for (const btCollisionObject* tested : trigger.overlaps.previouslyTested()) callback.KeepAnswer(*tested);
     btCollisionObject& self = *trigger.standalone;
-    btVector3 lo, hi;
-    self.getCollisionShape()->getAabb(self.getWorldTransform(), lo, hi);
-    if (trigger.movedNearAt == gathers_) {
-        for (std::uint32_t i : trigger.movedNear) {
-            btCollisionObject* other = movedObjects_[i];
-            const Box& box = movedBoxes_[i];
-            if (!TestAabbAgainstAabb2(lo, hi, box.lo, box.hi) || !callback.Consider(*other)) continue;
-            dynamics_->contactPairTest(&self, other, callback);
-        }
+    // Its broadphase box: its bounds and Bullet's contact margin, as of its last move. A little wider than
+    // the shape, which costs only a narrow phase that finds nothing.
+    const btVector3& lo = self.getBroadphaseHandle()->m_aabbMin;
+    const btVector3& hi = self.getBroadphaseHandle()->m_aabbMax;
+    auto test = [&](std::size_t i) {
+        const Box& box = movedBoxes_[i];
+        if (!TestAabbAgainstAabb2(lo, hi, box.lo, box.hi) || !callback.Consider(*movedObjects_[i])) return;
+        dynamics_->contactPairTest(&self, movedObjects_[i], callback);
+    };
+    if (!movedNearKnown_) {
+        for (std::size_t i = 0; i < movedObjects_.size(); ++i) test(i);
+    } else if (trigger.movedNearAt == gathers_) {
+        for (std::uint32_t i : trigger.movedNear) test(i);
     }
     for (ColliderState* other : overlapScratch_)
         if (MayTrigger(trigger, *other)) contacts_.AddOverlap(trigger, *other);

@@ -61,7 +61,6 @@ public:
     void Remove(Rigidbody& body);
     // Colliders and bodies whose object has moved to another scene (DontDestroyOnLoad).
     void CollectStrays(std::vector<Collider*>& colliders, std::vector<Rigidbody*>& bodies) const;
-    void CollectStrayBodies(std::vector<Rigidbody*>& bodies) const;
 
     // Something of the collider changed (a field, or a transform at or above it, as the transform journal
     // says): the next synchronisation looks at it. Only such colliders are looked at.
@@ -155,6 +154,7 @@ private:
         btVector3 lo, hi;
     };
     std::vector<Box> movedBoxes_;           // of movedObjects_, one for one
+    bool movedNearKnown_ = false;           // the triggers' movedNear lists were made for this gather
     std::uint64_t departures_ = 0;          // colliders taken out of Bullet and bodies removed, so far
     std::uint64_t gatheredDepartures_ = 0;  // departures_ at the last gather
     std::uint64_t gatheredMatrix_ = 0;      // Physics::matrixVersion() at the last gather
