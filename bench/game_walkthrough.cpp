@@ -1,6 +1,7 @@
 // The whole game's walkthrough (walkthroughs/game.txt, as `make run` plays it, the loopback remote server
 // up) as fast as one core plays it: the game time it simulates over the wall time it takes
-// (`simulated_per_wall_second`; the aim is 1000 or more).
+// (`simulated_per_wall_second`; the aim is 2000 or more), and how many nav meshes Recast baked on the way
+// (`recast_bakes`: the game's scenes take the meshes the build baked, so none).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 
 #include "app/PlayCommand.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavMesh.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ void BM_GameWalkthrough(benchmark::State& state) {
     app::PlayOptions options;
     options.script = std::string(NORVASK_SOURCE_DIR) + "/walkthroughs/game.txt";
     double simulated = 0, wall = 0;
+    const long bakesBefore = engine::NavMesh::recastBakes();
     for (auto _ : state) {
         std::istringstream in;
         std::ostringstream out;
@@ -30,6 +33,8 @@ void BM_GameWalkthrough(benchmark::State& state) {
     }
     state.counters["simulated_seconds"] = simulated / static_cast<double>(state.iterations());
     state.counters["simulated_per_wall_second"] = simulated / wall;
+    state.counters["recast_bakes"] = static_cast<double>(engine::NavMesh::recastBakes() - bakesBefore) /
+                                     static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_GameWalkthrough)->Unit(benchmark::kMillisecond)->Iterations(3);
 

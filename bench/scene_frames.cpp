@@ -1,7 +1,9 @@
 // Each game scene's steady frame, as the game plays it: the player standing, aiming at an object the scene's
 // walkthrough uses, and walking, each with the heap allocations it makes per frame (`allocations`). Beside
 // each, Bullet's own step of the same world plus one ray cast, made directly on the Bullet world underneath:
-// the floor our frame is measured against. A new scene is one row of the table.
+// the floor our frame is measured against, with Bullet's defaults for the static colliders (awake, bounds
+// recomputed at every step), and the same with them asleep as our world keeps them. A new scene is one row of
+// the table.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -72,6 +74,12 @@ private:
     std::unique_ptr<Engine> engine_;
 };
 
+// One steady frame, never inlined, so that a profile can take these frames alone
+// (valgrind --tool=callgrind --toggle-collect='*SteadyFrame*').
+[[gnu::noinline]] void SteadyFrame(Engine& engine) {
+    engine.Step(Engine::kDefaultDelta);
+}
+
 void SceneFrame(benchmark::State& state, const SceneRow& row, Pose pose) {
     LoadedScene loaded(row, pose);
     if (!loaded.ok) {
@@ -79,13 +87,17 @@ void SceneFrame(benchmark::State& state, const SceneRow& row, Pose pose) {
         return;
     }
     const long before = bench::allocations.load();
-    for (auto _ : state) loaded.engine().Step(Engine::kDefaultDelta);
+    for (auto _ : state) SteadyFrame(loaded.engine());
     state.counters["allocations"] = bench::AllocationsPerIteration(before, state);
 }
 
+// How the bare world's static colliders stand: as Bullet makes a collision object (awake, its bounds computed
+// at every step: the anchor our frames are held to), or asleep as our world keeps them.
+enum class Statics { BulletDefaults, Asleep };
+
 // Bullet alone on the scene's own world: one step of a frame's game time (a 60 Hz frame holds at most one
 // of our 50 Hz steps) and the look-at ray of the interaction manager.
-void BulletBareStepPlusOneRay(benchmark::State& state, const SceneRow& row) {
+void BulletBareStepPlusOneRay(benchmark::State& state, const SceneRow& row, Statics statics) {
     LoadedScene loaded(row, Pose::Aiming);
     if (!loaded.ok) {
         state.SkipWithError("the scene did not load");
@@ -93,6 +105,12 @@ void BulletBareStepPlusOneRay(benchmark::State& state, const SceneRow& row) {
     }
     btDiscreteDynamicsWorld& world =
         loaded.engine().FindSystem<PhysicsSystem>()->FindWorld(loaded.engine().activeScene())->bullet();
+    if (statics == Statics::BulletDefaults) {
+        world.setForceUpdateAllAabbs(true);
+        for (int i = 0; i < world.getNumCollisionObjects(); ++i)
+            if (btCollisionObject* o = world.getCollisionObjectArray()[i]; o->isStaticObject())
+                o->forceActivationState(ACTIVE_TAG);
+    }
     const Transform& eye = loaded.engine().FindObject("PlayerCamera")->transform();
     const Vector3 o = eye.position(), d = eye.forward();
     const btVector3 from(o.x, o.y, o.z);
@@ -116,7 +134,9 @@ void RegisterSceneBenchmarks() {
             benchmark::RegisterBenchmark(("BM_SceneFrame/" + scene + "/" + name).c_str(), SceneFrame, row,
                                          pose);
         benchmark::RegisterBenchmark(("BM_BulletBareStepPlusOneRay/" + scene).c_str(),
-                                     BulletBareStepPlusOneRay, row);
+                                     BulletBareStepPlusOneRay, row, Statics::BulletDefaults);
+        benchmark::RegisterBenchmark(("BM_BulletBareStepPlusOneRayStaticsAsleep/" + scene).c_str(),
+                                     BulletBareStepPlusOneRay, row, Statics::Asleep);
     }
 }
 

@@ -4,6 +4,7 @@
 // GameObject::AddComponent and destroyed with their object or by Destroy(component).
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Fields.h"
@@ -18,6 +19,13 @@ class Transform;
 class Collider;
 struct Collision;
 
+// A component class as GameObject::GetComponent tells them apart: one per class declared with NV_COMPONENT,
+// linked to its base's, so that "is this component a T?" is a walk up a few pointers instead of a
+// dynamic_cast (a look-up by type runs for every component of an object, many times a frame).
+struct ComponentType {
+    const ComponentType* base;
+};
+
 class Component : public Object {
 public:
     ~Component() override;
@@ -30,6 +38,17 @@ public:
     }
     virtual const FieldTable& Fields() const { return StaticFields(); }
     virtual std::string_view TypeName() const { return "Component"; }
+    static const ComponentType& StaticComponentType() {
+        static const ComponentType type{nullptr};
+        return type;
+    }
+    virtual const ComponentType& componentType() const { return StaticComponentType(); }
+    // Whether this component's class is `type` or derives from it.
+    bool IsA(const ComponentType& type) const {
+        for (const ComponentType* t = &componentType(); t; t = t->base)
+            if (t == &type) return true;
+        return false;
+    }
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
@@ -92,27 +111,36 @@ private:
 
 }  // namespace engine
 
-// Declares a component class's by-name method table (Methods.h) and its wired-field table (Fields.h).
-#define NV_COMPONENT(Self, Base)                             \
-public:                                                      \
-    using ThisClass [[maybe_unused]] = Self;                 \
-    using BaseClass [[maybe_unused]] = Base;                 \
-    static const ::engine::MethodTable& StaticMethods() {    \
-        return ::engine::detail::BuildMethods<Self, Base>(); \
-    }                                                        \
-    const ::engine::MethodTable& Methods() const override {  \
-        return StaticMethods();                              \
-    }                                                        \
-    static const ::engine::FieldTable& StaticFields() {      \
-        return ::engine::detail::BuildFields<Self, Base>();  \
-    }                                                        \
-    const ::engine::FieldTable& Fields() const override {    \
-        return StaticFields();                               \
-    }                                                        \
-    std::string_view TypeName() const override {             \
-        return #Self;                                        \
-    }                                                        \
-                                                             \
+// Declares a component class's by-name method table (Methods.h), its wired-field table (Fields.h) and its
+// ComponentType.
+#define NV_COMPONENT(Self, Base)                                                                 \
+public:                                                                                          \
+    using ThisClass [[maybe_unused]] = Self;                                                     \
+    using BaseClass [[maybe_unused]] = Base;                                                     \
+    static const ::engine::ComponentType& StaticComponentType() {                                \
+        static_assert(std::is_base_of_v<Base, Self>, "NV_COMPONENT names the class's own base"); \
+        static const ::engine::ComponentType type{&Base::StaticComponentType()};                 \
+        return type;                                                                             \
+    }                                                                                            \
+    const ::engine::ComponentType& componentType() const override {                              \
+        return StaticComponentType();                                                            \
+    }                                                                                            \
+    static const ::engine::MethodTable& StaticMethods() {                                        \
+        return ::engine::detail::BuildMethods<Self, Base>();                                     \
+    }                                                                                            \
+    const ::engine::MethodTable& Methods() const override {                                      \
+        return StaticMethods();                                                                  \
+    }                                                                                            \
+    static const ::engine::FieldTable& StaticFields() {                                          \
+        return ::engine::detail::BuildFields<Self, Base>();                                      \
+    }                                                                                            \
+    const ::engine::FieldTable& Fields() const override {                                        \
+        return StaticFields();                                                                   \
+    }                                                                                            \
+    std::string_view TypeName() const override {                                                 \
+        return #Self;                                                                            \
+    }                                                                                            \
+                                                                                                 \
 private:
 
 #include "engine/core/GameObject.h"

@@ -10,6 +10,10 @@ GameObject::GameObject(std::string n, Scene& scene) : name(std::move(n)), scene_
 
 GameObject::~GameObject() = default;
 
+void GameObject::FieldChanged() {
+    if (transform_) transform_->Journal();
+}
+
 GameObject& GameObject::Create(std::string name, Transform* parent) {
     return Engine::Current().core().CreateObject(std::move(name), parent);
 }

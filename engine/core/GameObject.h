@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Watched.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;  // 0-31; not inherited by children
+    Watched<int, GameObject> layer{*this, 0};  // 0-31; not inherited by children
 
     Transform& transform() const { return *transform_; }
     Scene& scene() const { return *scene_; }
@@ -60,16 +61,24 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The component as a T, or nullptr, as GetComponent tells them apart.
+    template <class T>
+    static T* As(Component& component);
     // "Parent/Child/Object" from the scene's root.
     std::string path() const;
 
 private:
     friend class Engine;
     friend class Transform;
+    template <class, class>
+    friend class Watched;
     GameObject(std::string name, Scene& scene);
+    // A new layer: the physics sync looks at the object's colliders again (through the transform journal).
+    void FieldChanged();
     Component& Attach(std::unique_ptr<Component> component);
     template <class T>
     void Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+
     int ChildCount() const;
     GameObject& ChildAt(int index) const;
     GameObject* ParentObject() const;
@@ -96,10 +105,21 @@ T& GameObject::AddComponent(Args&&... args) {
     return static_cast<T&>(Attach(std::move(component)));
 }
 
+// A class declared with NV_COMPONENT is found through its ComponentType; any other (an interface, a class
+// that did not declare itself) through dynamic_cast.
+template <class T>
+T* GameObject::As(Component& c) {
+    if constexpr (requires { typename T::ThisClass; }) {
+        if constexpr (std::is_same_v<typename T::ThisClass, T>)
+            return c.IsA(T::StaticComponentType()) ? static_cast<T*>(&c) : nullptr;
+    }
+    return dynamic_cast<T*>(&c);
+}
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) return t;
+        if (auto* t = As<T>(*c); t && !c->destroyMarked_) return t;
     return nullptr;
 }
 
@@ -114,14 +134,14 @@ template <class T>
 void GameObject::GetComponents(std::vector<T*>& out) const {
     out.clear();
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) out.push_back(t);
+        if (auto* t = As<T>(*c); t && !c->destroyMarked_) out.push_back(t);
 }
 
 template <class T>
 void GameObject::Collect(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyMarked_) {
+        if (auto* t = As<T>(*c); t && !c->destroyMarked_) {
             out.push_back(t);
             if (firstOnly) return;
         }

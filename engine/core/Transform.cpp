@@ -8,6 +8,17 @@
 
 namespace engine {
 
+Transform::~Transform() {
+    if (journalSlot_ != 0) journal_[journalSlot_ - 1] = nullptr;
+}
+
+void Transform::TakeJournal(std::vector<Transform*>& taken) {
+    taken.clear();
+    taken.swap(journal_);
+    for (Transform* t : taken)
+        if (t) t->journalSlot_ = 0;
+}
+
 glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1), localScale_);

@@ -4,8 +4,10 @@
 //
 // Every write to the local pose or the parent takes the next value of one process-wide change counter. A
 // reader that noted `lastChange()` when it last read a world pose asks `ChangedSince(noted)` to learn whether
-// this transform or one above it has been written since: the physics sync reads only what moved. Writing
-// the value a field already holds counts as no change.
+// this transform or one above it has been written since. Writing the value a field already holds counts as
+// no change. Each written transform is also listed, once, in a process-wide journal (with the transform of an
+// object whose layer or scene changed), which the physics sync takes: it looks only at what hangs at or below
+// the transforms listed.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,7 @@ class Transform final : public Component {
 
 public:
     Transform() = default;
+    ~Transform() override;
 
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p) { Assign(localPosition_, p); }
@@ -82,12 +85,25 @@ public:
             if (t->stamp_ > noted) return true;
         return false;
     }
+    // Hands over the transforms listed since the journal was last taken (a destroyed one reads nullptr) and
+    // starts an empty journal; `taken`'s old storage is kept for the next one, so a steady frame allocates
+    // nothing.
+    static void TakeJournal(std::vector<Transform*>& taken);
 
 private:
     friend class Engine;
     friend class GameObject;
     void DetachChild(Transform& child);
-    void Touch() { stamp_ = ++changes_; }
+    void Touch() {
+        stamp_ = ++changes_;
+        Journal();
+    }
+    // Lists this transform in the journal, once until it is taken.
+    void Journal() {
+        if (journalSlot_ != 0) return;
+        journal_.push_back(this);
+        journalSlot_ = journal_.size();
+    }
     // Writing the value a field already holds (a controller standing still, a camera holding its aim) is no
     // change.
     template <class T>
@@ -98,6 +114,7 @@ private:
     }
 
     static inline std::uint64_t changes_ = 0;
+    static inline std::vector<Transform*> journal_;
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
@@ -105,6 +122,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t stamp_ = ++changes_;  // a new transform counts as changed for every earlier reader
+    std::size_t journalSlot_ = 0;       // its place in the journal plus one; 0 when not listed
 };
 
 }  // namespace engine

@@ -10,10 +10,10 @@ class BoxCollider final : public Collider {
 public:
     BoxCollider() = default;
     BoxCollider(const Vector3& boxSize, const Vector3& boxCenter = Vectors::zero)
-        : center(boxCenter), size(boxSize) {}
+        : center(*this, boxCenter), size(*this, boxSize) {}
 
-    Vector3 center{0, 0, 0};
-    Vector3 size{1, 1, 1};
+    Field<Vector3> center{*this, Vector3(0, 0, 0)};
+    Field<Vector3> size{*this, Vector3(1, 1, 1)};
 
     ColliderShape shape() const override { return ColliderShape::Box(center, size); }
 };

@@ -12,12 +12,15 @@ public:
     CapsuleCollider() = default;
     CapsuleCollider(float capsuleRadius, float capsuleHeight, int axis = 1,
                     const Vector3& capsuleCenter = Vectors::zero)
-        : center(capsuleCenter), radius(capsuleRadius), height(capsuleHeight), direction(axis) {}
+        : center(*this, capsuleCenter),
+          radius(*this, capsuleRadius),
+          height(*this, capsuleHeight),
+          direction(*this, axis) {}
 
-    Vector3 center{0, 0, 0};
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1;
+    Field<Vector3> center{*this, Vector3(0, 0, 0)};
+    Field<float> radius{*this, 0.5f};
+    Field<float> height{*this, 2.0f};
+    Field<int> direction{*this, 1};
 
     ColliderShape shape() const override { return ColliderShape::Capsule(center, radius, height, direction); }
 };

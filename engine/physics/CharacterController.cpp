@@ -51,15 +51,28 @@ CollisionFlags CharacterController::Move(const Vector3& motion) {
     if (!state || !state->standalone) return CollisionFlags::None;
     Transform& t = transform();
     const Vector3 before = t.position();
+    const btVector3 move = detail::ToBt(Reachable(motion));
+    detail::PhysicsWorld& world = state->world;
+    // Standing still where nothing near has changed since the last look: that look's answer holds.
+    if (grounded_ && world.StandsStill(*state, before, move, stepOffset, slopeLimit)) {
+        flags_ = state->standing.flags;
+        velocity_ = Vectors::zero;
+        return flags_;
+    }
+    const bool wasGrounded = grounded_;
     const Vector3 offset = detail::FromBt(state->offset.getOrigin());
     detail::CharacterMotor motor(*state, stepOffset, slopeLimit);
-    const auto result = motor.Move(detail::ToBt(before + offset), detail::ToBt(Reachable(motion)), grounded_);
+    const auto result = motor.Move(detail::ToBt(before + offset), move, grounded_);
     t.SetPosition(detail::FromBt(result.center) - offset);
-    state->world.FollowTransform(*state);
+    world.FollowTransform(*state);
     grounded_ = result.grounded;
     flags_ = result.flags;
     const float dt = Time::deltaTime();
     velocity_ = dt > 0 ? (t.position() - before) / dt : Vectors::zero;
+    if (wasGrounded && grounded_ && t.position() == before)
+        world.NoteStanding(*state, before, move, stepOffset, slopeLimit, flags_);
+    else
+        world.ForgetStanding(*state);
     return flags_;
 }
 

@@ -9,6 +9,11 @@
 //
 // The transform is the truth: code that sets the position (a teleport, a tween) moves the capsule there. A
 // disabled controller does not move and does not collide.
+//
+// A grounded controller with no motion to make (no walk, no rise), whose last move landed it where it stood,
+// keeps that answer without a query while nothing near its capsule changes: any motion, a teleport, a new
+// setting or layer, or a static collider, kinematic body or other controller that comes, goes, moves or
+// changes layer where that query looked (a door closing on it, its floor taken away) makes it query again.
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionFlags.h"
 

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/detail/PhysicsWorld.h"
 
 namespace engine {
 namespace {
@@ -34,6 +35,10 @@ void Collider::OnDestroy() {
 
 void Collider::Leave() {
     if (auto* system = PhysicsSystem::Find()) system->Unregister(*this);
+}
+
+void Collider::FieldChanged() {
+    if (state_) state_->world.Changed(*state_);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

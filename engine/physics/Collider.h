@@ -8,10 +8,12 @@
 // collider then moves with that body; one without a body is static, and its transform is the truth (moving
 // the transform moves the collider). Fields may be set before the scene's Awake or at any time later: the
 // physics system reads them before each physics step and before the first query after a frame phase (see
-// Physics.h). Layer and trigger flag are read at query time.
+// Physics.h). Layer and trigger flag are read at query time. The fields are `Watched`: setting one tells the
+// physics world which collider to look at again, so a sync visits only colliders that changed.
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Watched.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicMaterial.h"
@@ -30,9 +32,14 @@ class Collider : public Component {
 public:
     ~Collider() override;
 
-    bool isTrigger = false;
-    // Shared between colliders; none means the default material.
-    std::shared_ptr<PhysicMaterial> sharedMaterial;
+    // A collider field, read and set as a plain value (see Watched.h).
+    template <class T>
+    using Field = Watched<T, Collider>;
+
+    Field<bool> isTrigger{*this, false};
+    // Shared between colliders; none means the default material. A change of the material's own values
+    // reaches every collider that uses it at the next synchronisation.
+    Field<std::shared_ptr<PhysicMaterial>> sharedMaterial{*this, nullptr};
 
     // The nearest enabled Rigidbody on this object or one of its ancestors; nullptr for a static collider.
     Rigidbody* attachedRigidbody() const;
@@ -55,9 +62,14 @@ protected:
 
 private:
     void Leave();
+    // A field took a new value: the collider's world looks at it at the next synchronisation.
+    void FieldChanged();
 
+    template <class, class>
+    friend class Watched;
     friend class detail::PhysicsWorld;
     friend class detail::ColliderState;
+    friend class PhysicsSystem;
     detail::ColliderState* state_ = nullptr;
 };
 

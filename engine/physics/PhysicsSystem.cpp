@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -113,23 +114,63 @@ void PhysicsSystem::OnSceneUnloaded(Scene& scene) {
 
 // Colliders and bodies whose object now belongs to another scene move to that scene's world.
 void PhysicsSystem::Rehome(PhysicsWorld& world) {
-    std::vector<Collider*> colliders;
-    std::vector<Rigidbody*> bodies;
-    world.CollectStrays(colliders, bodies);
-    for (Collider* c : colliders) world.Remove(*c);
-    for (Rigidbody* b : bodies) world.Remove(*b);
-    for (Rigidbody* b : bodies) WorldFor(b->gameObject().scene()).Add(*b);
-    for (Collider* c : colliders) WorldFor(c->gameObject().scene()).Add(*c);
+    world.CollectStrays(strayColliders_, strayBodies_);
+    RehomeStrays();
+}
+
+void PhysicsSystem::RehomeStrays() {
+    const auto away = [](const auto* state, const GameObject& object) {
+        return state && &state->world.scene() != &object.scene();
+    };
+    std::erase_if(strayColliders_, [&](Collider* c) { return !away(c->state_, c->gameObject()); });
+    std::erase_if(strayBodies_, [&](Rigidbody* b) { return !away(b->state_, b->gameObject()); });
+    for (Collider* c : strayColliders_)
+        if (c->state_) c->state_->world.Remove(*c);
+    for (Rigidbody* b : strayBodies_)
+        if (b->state_) b->state_->world.Remove(*b);
+    for (Rigidbody* b : strayBodies_)
+        if (!b->state_) WorldFor(b->gameObject().scene()).Add(*b);
+    for (Collider* c : strayColliders_)
+        if (!c->state_) WorldFor(c->gameObject().scene()).Add(*c);
+    strayColliders_.clear();
+    strayBodies_.clear();
+}
+
+// What the transforms written since the last look (or whose object changed layer or scene) carry below them
+// goes to its world's list of colliders to look at, or, in another scene now, to its new world (a body too).
+void PhysicsSystem::TakeJournal() {
+    Transform::TakeJournal(journal_);
+    for (Transform* t : journal_)
+        if (t) NoteChangedBelow(*t);
+    RehomeStrays();
+}
+
+void PhysicsSystem::NoteChangedBelow(Transform& t) {
+    const Scene& scene = t.gameObject().scene();
+    for (const auto& component : t.gameObject().components()) {
+        if (auto* body = GameObject::As<Rigidbody>(*component)) {
+            if (body->state_ && &body->state_->world.scene() != &scene) strayBodies_.push_back(body);
+            continue;
+        }
+        auto* collider = GameObject::As<Collider>(*component);
+        if (!collider || !collider->state_) continue;
+        detail::ColliderState& state = *collider->state_;
+        if (&state.world.scene() != &scene)
+            strayColliders_.push_back(collider);
+        else
+            state.world.Changed(state);
+    }
+    for (int i = 0, n = t.childCount(); i < n; ++i) NoteChangedBelow(t.GetChild(i));
 }
 
 void PhysicsSystem::SyncAll() {
     stale_ = false;
-    for (std::size_t i = 0; i < worlds_.size(); ++i) Rehome(*worlds_[i]);
+    TakeJournal();
     for (auto& w : worlds_) w->Sync();
 }
 
 void PhysicsSystem::FixedStep(float dt) {
-    for (std::size_t i = 0; i < worlds_.size(); ++i) Rehome(*worlds_[i]);
+    TakeJournal();
     events_.clear();
     for (auto& w : worlds_) w->Step(dt, events_);
     // Handlers may enable, disable or destroy colliders: the messages were taken out of the worlds first.

@@ -22,6 +22,7 @@ namespace engine {
 class Collider;
 class Rigidbody;
 class Scene;
+class Transform;
 struct RaycastHit;
 
 namespace detail {
@@ -64,10 +65,16 @@ public:
 private:
     detail::PhysicsWorld& WorldFor(const Scene& scene);
     void Rehome(detail::PhysicsWorld& world);
+    void RehomeStrays();
+    void TakeJournal();
+    void NoteChangedBelow(Transform& transform);
     void Deliver(const std::vector<detail::ContactEvent>& events);
 
     std::vector<std::unique_ptr<detail::PhysicsWorld>> worlds_;  // in the order their scenes first needed one
     std::vector<detail::ContactEvent> events_;
+    std::vector<Transform*> journal_;
+    std::vector<Collider*> strayColliders_;
+    std::vector<Rigidbody*> strayBodies_;
     bool stale_ = true;
 };
 

@@ -48,6 +48,7 @@ private:
 
     friend class detail::PhysicsWorld;
     friend class detail::RigidbodyState;
+    friend class PhysicsSystem;
     detail::RigidbodyState* state_ = nullptr;
 };
 

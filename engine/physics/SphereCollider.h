@@ -10,10 +10,10 @@ class SphereCollider final : public Collider {
 public:
     SphereCollider() = default;
     explicit SphereCollider(float sphereRadius, const Vector3& sphereCenter = Vectors::zero)
-        : center(sphereCenter), radius(sphereRadius) {}
+        : center(*this, sphereCenter), radius(*this, sphereRadius) {}
 
-    Vector3 center{0, 0, 0};
-    float radius = 0.5f;
+    Field<Vector3> center{*this, Vector3(0, 0, 0)};
+    Field<float> radius{*this, 0.5f};
 
     ColliderShape shape() const override { return ColliderShape::Sphere(center, radius); }
 };

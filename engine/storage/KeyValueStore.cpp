@@ -61,6 +61,27 @@ Failure FailureOf(sqlite3* db, int rc) {
 // long, at start and on each write, beats giving up and living in memory for the whole run.
 constexpr int kBusyTimeoutMs = 2000;
 
+// Every write is one statement in its own transaction. In the write-ahead log a commit is an append that the
+// system keeps through a crash of the game (a kill loses nothing committed); only the log's checkpoints into
+// the file are synced, so a power cut can lose the last commits but never damages the store. A file system
+// that cannot hold the log keeps the rollback journal, synced in full at every commit. Switching a store that
+// holds values is one fully synced transaction; a new store has nothing to lose yet.
+int UseWriteAheadLog(sqlite3* db, bool empty) {
+    if (empty) sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    std::string mode;
+    const int rc = sqlite3_exec(
+        db, "PRAGMA journal_mode = WAL",
+        [](void* out, int columns, char** values, char**) {
+            if (columns > 0 && values[0]) *static_cast<std::string*>(out) = values[0];
+            return 0;
+        },
+        &mode, nullptr);
+    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_READONLY) return rc;
+    const bool logged = mode == "wal" || mode == "memory";
+    return sqlite3_exec(db, logged ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL", nullptr,
+                        nullptr, nullptr);
+}
+
 Statement Prepare(sqlite3* db, const char* sql, int& rc) {
     sqlite3_stmt* raw = nullptr;
     rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
@@ -217,6 +238,7 @@ struct KeyValueStore::Impl {
     std::map<std::string, Value, std::less<>> values;
 
     std::optional<Failure> Open(const std::string& file);
+    std::optional<Failure> LoadWaitingForWriters(bool empty);
     std::optional<Failure> PrepareAndLoad();
     Result<void> Run(sqlite3_stmt* statement, int bound, std::string_view what, std::string_view key);
     Result<void> Set(std::string_view key, Value value);
@@ -241,11 +263,25 @@ std::optional<Failure> KeyValueStore::Impl::Open(const std::string& file) {
     if (auto failure = CheckIntegrity(db.get())) return failure;
     if (auto failure = CheckSchema(db.get(), empty)) return failure;
     if (auto failure = CheckWritable(db.get())) return failure;
-    // Every write is one statement in its own transaction; FULL makes the commit survive a power cut too.
-    int exec = sqlite3_exec(db.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-    if (exec == SQLITE_OK && empty) exec = sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr);
-    if (exec != SQLITE_OK) return FailureOf(db.get(), exec);
-    return PrepareAndLoad();
+    if (const int logged = UseWriteAheadLog(db.get(), empty); logged != SQLITE_OK)
+        return FailureOf(db.get(), logged);
+    return LoadWaitingForWriters(empty);
+}
+
+// The values are read inside a write transaction, so that a write another run has under way ends first and
+// is read with the rest. A file only the file system keeps read-only cannot start one: it is read as it is.
+std::optional<Failure> KeyValueStore::Impl::LoadWaitingForWriters(bool empty) {
+    const int begun = sqlite3_exec(db.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (begun != SQLITE_OK && (begun & 0xff) != SQLITE_READONLY) return FailureOf(db.get(), begun);
+    int rc = empty ? sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr) : SQLITE_OK;
+    std::optional<Failure> failure = rc == SQLITE_OK ? PrepareAndLoad() : FailureOf(db.get(), rc);
+    if (begun != SQLITE_OK) return failure;
+    if (failure) {
+        sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    } else if (rc = sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        failure = FailureOf(db.get(), rc);
+    }
+    return failure;
 }
 
 std::optional<Failure> KeyValueStore::Impl::PrepareAndLoad() {
@@ -323,8 +359,8 @@ bool Taken(const std::filesystem::path& path) {
     return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
 }
 
-// "<name>.corrupt-<N>" with the first free N; SQLite's companion files follow the file so that a hot journal
-// is never paired with the fresh store that takes the name.
+// "<name>.corrupt-<N>" with the first free N; SQLite's companion files (rollback journal, write-ahead log and
+// its index) follow the file, so that none of them is ever paired with the fresh store that takes the name.
 Result<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -334,14 +370,12 @@ Result<std::filesystem::path> MoveAside(const std::filesystem::path& file) {
         if (Taken(aside)) continue;
         fs::rename(file, aside, ec);
         if (ec) return Fail("cannot rename it to " + aside.string() + ": " + ec.message());
-        for (const char* suffix : {"-journal", "-wal"}) {
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) {
             fs::path companion = file, companionAside = aside;
             companion += suffix;
             companionAside += suffix;
             if (Taken(companion)) fs::rename(companion, companionAside, ec);
         }
-        fs::path shm = file;
-        fs::remove(shm += "-shm", ec);
         return aside;
     }
     return Fail("no free name to move it aside");
@@ -377,6 +411,13 @@ std::optional<Failure> KeyValueStore::Impl::ReplaceDamaged(const std::filesystem
                                                            Failure failure) {
     std::optional<Salvaged> salvaged;
     if (failure.damaged) salvaged = Salvage(db.get());
+    // Closing leaves the damaged file and its write-ahead log as they are: nothing of the log is folded into
+    // the file, and the log is not deleted, so both go aside together.
+    if (db) {
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        int keepLog = 1;
+        sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &keepLog);
+    }
     db.reset();
     auto aside = MoveAside(file);
     if (!aside) {

@@ -1,13 +1,15 @@
 #pragma once
 // The persisted key/value store behind PlayerPrefs: one SQLite file of typed int, float and string values.
-// Every write is its own transaction, committed before the call returns, so a crash loses nothing already
-// set. Reads come from a copy in memory that is changed only after the file has been; a failed write is
-// logged and leaves both as they were. A file that is not a store (not a database, another schema, failed
-// integrity check) is renamed to "<name>.corrupt-<N>" and a fresh store takes its place; a damaged store
-// first gives up every key that can still be read, which the fresh store keeps (the log says how many were
-// lost). A file that cannot be opened at all for another reason is left alone and the store lives in memory
-// for the run (logged either way). A second run on the same file waits up to two seconds for the other's
-// statement, at start and on each write. Not thread-safe: the game uses it from the main thread.
+// Every write is its own transaction, committed before the call returns, so a crash of the game loses nothing
+// already set. Commits go to SQLite's write-ahead log beside the file ("-wal", with its index "-shm"), which
+// is synced only when it is folded into the file: a power cut may lose the last writes, never the store.
+// Reads come from a copy in memory that is changed only after the file has been; a failed write is logged and
+// leaves both as they were. A file that is not a store (not a database, another schema, failed integrity
+// check) is renamed to "<name>.corrupt-<N>", with its log files, and a fresh store takes its place; a damaged
+// store first gives up every key that can still be read, which the fresh store keeps (the log says how many
+// were lost). A file that cannot be opened at all for another reason is left alone and the store lives in
+// memory for the run (logged either way). A second run on the same file waits up to two seconds for the
+// other's statement, at start and on each write. Not thread-safe: the game uses it from the main thread.
 #include <filesystem>
 #include <memory>
 #include <string>

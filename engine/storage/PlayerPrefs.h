@@ -1,8 +1,8 @@
 #pragma once
 // The game's saved settings and progress, called as the original engine's PlayerPrefs: typed int, float and
 // string values by key, with the same defaults (0, 0.0f, "") when a key is missing or holds another type.
-// Backed by a KeyValueStore at "<data folder>/prefs.sqlite", opened on first use. Every set is already on
-// disk when it returns, so Save() has nothing left to do. Main thread only.
+// Backed by a KeyValueStore at "<data folder>/prefs.sqlite", opened on first use. Every set is already
+// committed when it returns, so Save() has nothing left to do. Main thread only.
 #include <string>
 #include <string_view>
 

@@ -22,6 +22,22 @@ protected:
     void Awake() override { isCopy = !MakeSingleton(*this, instance); }
 };
 
+// A family for the look-up by type: a declared class, one derived from it, one derived without a declaration
+// of its own, and a component that carries an interface.
+class Door : public Component {
+    NV_COMPONENT(Door, Component)
+};
+class SlidingDoor : public Door {
+    NV_COMPONENT(SlidingDoor, Door)
+};
+class GarageDoor : public SlidingDoor {};
+struct Lockable {
+    virtual ~Lockable() = default;
+};
+class Safe : public Component, public Lockable {
+    NV_COMPONENT(Safe, Component)
+};
+
 class Objects : protected core_tests::WithJournal, public testing_support::EngineTest {
 protected:
     ~Objects() override { Service::instance.reset(); }
@@ -315,4 +331,25 @@ TEST_F(Objects, ComponentLookUpInChildrenAndParentsHonoursActivity) {
     EXPECT_EQ(root.transform().Find("Mid/Leaf"), &leaf.transform());
     EXPECT_EQ(GameObject::Find("Leaf"), nullptr) << "Find sees active objects only";
     EXPECT_EQ(engine().FindObject("Root/Mid/Leaf"), &leaf);
+}
+
+// A look-up by type finds the class and whatever derives from it, never a base or a sibling, whether the
+// class declared itself (found through its ComponentType) or not (an interface, an undeclared subclass).
+TEST_F(Objects, GetComponentFindsAClassAndWhatDerivesFromItOnly) {
+    auto& o = GameObject::Create("Hall");
+    Door& door = o.AddComponent<Door>();
+    GarageDoor& garage = o.AddComponent<GarageDoor>();
+    Safe& safe = o.AddComponent<Safe>();
+    EXPECT_EQ(o.GetComponent<Door>(), &door);
+    EXPECT_EQ(o.GetComponents<Door>(), (std::vector<Door*>{&door, &garage}));
+    EXPECT_EQ(o.GetComponent<SlidingDoor>(), &garage);
+    EXPECT_EQ(o.GetComponent<GarageDoor>(), &garage);
+    EXPECT_EQ(o.GetComponent<Lockable>(), static_cast<Lockable*>(&safe));
+    EXPECT_EQ(o.GetComponent<Safe>(), &safe);
+    EXPECT_EQ(o.GetComponents<Component>().size(), 4u) << "the transform too";
+    auto& other = GameObject::Create("Shed");
+    other.AddComponent<Door>();
+    EXPECT_EQ(other.GetComponent<SlidingDoor>(), nullptr);
+    EXPECT_EQ(other.GetComponent<Safe>(), nullptr);
+    EXPECT_EQ(other.GetComponent<Lockable>(), nullptr);
 }

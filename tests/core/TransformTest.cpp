@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "tests/support/EngineFixture.h"
@@ -187,4 +189,31 @@ TEST_F(Transforms, ChangedSinceSeesWritesToTheTransformAndItsParentsOnly) {
         c.act(grandparent, item, child, other);
         EXPECT_EQ(item.ChangedSince(noted), c.changed);
     }
+}
+
+// The journal lists each transform written, or whose object took a new layer, once until it is taken; a
+// transform destroyed before then reads as nullptr, and taking it starts an empty journal.
+TEST_F(Transforms, TheJournalListsEachChangedTransformOnce) {
+    std::vector<Transform*> taken;
+    Transform::TakeJournal(taken);
+    auto& moved = GameObject::Create("Moved");
+    auto& relabelled = GameObject::Create("Relabelled");
+    auto& still = GameObject::Create("Still");
+    auto& gone = GameObject::Create("Gone");
+    Transform::TakeJournal(taken);
+    moved.transform().SetPosition({1, 0, 0});
+    moved.transform().SetRotation(Euler({0, 30, 0}));
+    relabelled.layer = 8;
+    still.transform().SetPosition(still.transform().position());  // the value it holds: no change
+    still.layer = 0;
+    gone.transform().SetLocalScale({2, 2, 2});
+    Destroy(gone);
+    Step();
+    Transform::TakeJournal(taken);
+    EXPECT_THAT(taken, testing::ElementsAre(&moved.transform(), &relabelled.transform(), nullptr));
+    Transform::TakeJournal(taken);
+    EXPECT_THAT(taken, testing::IsEmpty());
+    moved.transform().SetPosition({2, 0, 0});
+    Transform::TakeJournal(taken);
+    EXPECT_THAT(taken, testing::ElementsAre(&moved.transform())) << "listed again once taken";
 }

@@ -180,6 +180,7 @@ TEST_F(MoreGames, AListNamingTheGamesOwnFilesLeavesEachOfThemByteForByte) {
     std::vector<std::string> ours = {"prefs.sqlite",
                                      "prefs.sqlite-journal",
                                      "prefs.sqlite-wal",
+                                     "prefs.sqlite-shm",
                                      engine::SimulatedConsentPlatform::kStateFile,
                                      engine::SimulatedAnalytics::kFileName,
                                      remoteCopy};

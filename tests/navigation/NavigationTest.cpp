@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -174,4 +176,51 @@ TEST_F(Navigation, NothingWalksWhileGameTimeStands) {
     Step(30, 0.02f);
     Time::timeScale = 1;
     EXPECT_EQ(dog.transform().position(), Vector3(-5, 0, -5));
+}
+
+// A mesh baked ahead is taken only by the very geometry and settings it was baked from: after any change the
+// scene's mesh is baked afresh, and agents never walk an old one.
+TEST_F(Navigation, AMeshBakedAheadIsTakenOnlyByTheGeometryItWasBakedFrom) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool straight;  // whether the way from one side of the wall to the other is straight afterwards
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, false},
+        {"the wall moved aside",
+         [] {
+             GameObject::Find("Wall")->transform().SetPosition({8, 1, 6});
+         },
+         true},
+        {"the wall switched off", [] { GameObject::Find("Wall")->SetActive(false); }, true},
+        {"the wall made narrower",
+         [] {
+             GameObject::Find("Wall")->GetComponent<BoxCollider>()->size = {0.5f, 2, 0.2f};
+         },
+         false},
+        {"the agents made wider", [] { NavMesh::settings.agentRadius = 0.5f; }, false},
+    };
+    static std::deque<NavMeshBake> kept;  // the data of added meshes lives as long as the program
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavMesh::settings = NavMeshBuildSettings{};
+        Room();
+        GameObject* const room[] = {GameObject::Find("Floor"), GameObject::Find("Wall")};
+        auto ahead = NavMesh::BakeAhead(engine().activeScene());
+        ASSERT_TRUE(ahead.ok()) << ahead.error();
+        kept.push_back(std::move(ahead.value()));
+        ASSERT_TRUE(NavMesh::AddBaked(std::vector<BakedNavMesh>{{kept.back().digest, kept.back().tile}}));
+        c.change();
+        const long bakes = NavMesh::recastBakes();
+        ASSERT_TRUE(NavMesh::Bake());
+        const bool unchanged = std::string(c.name) == "nothing changed";
+        EXPECT_EQ(NavMesh::recastBakes(), bakes + (unchanged ? 0 : 1)) << "baked afresh only after a change";
+        std::vector<Vector3> corners;
+        ASSERT_TRUE(NavMesh::CalculatePath({0, 0, -3}, {0, 0, 3}, corners));
+        EXPECT_EQ(corners.size() == 2, c.straight) << corners.size() << " corners";
+        for (GameObject* o : room) Destroy(*o);
+        Step(1, 0.02f);
+    }
+    NavMesh::settings = NavMeshBuildSettings{};
 }

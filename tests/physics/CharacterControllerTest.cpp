@@ -217,3 +217,86 @@ TEST_F(Walking, PressingIntoAWallAtWalkingSpeedsNeverPassesIt) {
                 Frames(1);
             }
 }
+
+// A grounded controller with nothing to do keeps the answer of its last look while nothing near it changes;
+// whatever changes there, or any motion of its own, makes it look again, in the same frame.
+TEST_F(Walking, AStandingControllerWakesOnInputPushesAndChangesNearIt) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& floor, GameObject& door, Walker& walker)> change;
+        std::function<bool(const Vector3& feet)> expected;  // where the feet stand a second later
+    };
+    const auto fell = [](const Vector3& feet) { return feet.y < -1; };
+    const Case cases[] = {
+        {"nothing changes", [](GameObject&, GameObject&, Walker&) {},
+         [](const Vector3& feet) { return feet == Vector3(0, 0, 0); }},
+        {"it walks",
+         [](GameObject&, GameObject&, Walker& w) {
+             w.speed = {0, 0, 1};
+         },
+         [](const Vector3& feet) { return feet.z > 0.9f && std::abs(feet.y) < 0.02f; }},
+        {"a door closes on it",
+         [](GameObject&, GameObject& door, Walker&) {
+             door.transform().SetPosition({0.45f, 1, 0});
+         },
+         [](const Vector3& feet) { return feet.x < -0.05f; }},
+        {"a box appears in it",
+         [](GameObject&, GameObject&, Walker&) {
+             auto& box = GameObject::Create("Box");
+             box.transform().SetPosition({-0.6f, 1, 0});
+             box.AddComponent<BoxCollider>(Vector3(0.6f, 2, 2));
+         },
+         [](const Vector3& feet) { return feet.x > 0.05f; }},
+        {"its floor goes down a step",
+         [](GameObject& f, GameObject&, Walker&) {
+             f.transform().SetPosition({0, -0.7f, 0});
+         },
+         [](const Vector3& feet) { return std::abs(feet.y + 0.2f) < 0.02f; }},
+        {"its floor moves away",
+         [](GameObject& f, GameObject&, Walker&) {
+             f.transform().SetPosition({50, 0, 0});
+         },
+         fell},
+        {"its floor is switched off", [](GameObject& f, GameObject&, Walker&) { f.SetActive(false); }, fell},
+        {"its floor is destroyed", [](GameObject& f, GameObject&, Walker&) { Destroy(f); }, fell},
+        {"its floor becomes a trigger",
+         [](GameObject& f, GameObject&, Walker&) { f.GetComponent<Collider>()->isTrigger = true; }, fell},
+        {"its floor takes a layer it passes through",
+         [](GameObject& f, GameObject&, Walker&) { f.layer = 5; }, fell},
+        {"the matrix separates it from its floor",
+         [](GameObject&, GameObject&, Walker&) { Physics::IgnoreLayerCollision(6, 3); }, fell},
+        {"it is put back up in the air",
+         [](GameObject&, GameObject&, Walker& w) {
+             w.transform().SetPosition({0, 0.5f, 0});
+         },
+         [](const Vector3& feet) { return std::abs(feet.y) < 0.02f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Physics::ResetSettings();
+        Physics::IgnoreLayerCollision(5, 6);
+        auto& floor = Box("Floor", {0, -0.5f, 0}, {6, 1, 6}, 3);
+        auto& door = Box("Door", {1.8f, 1, 0}, {0.2f, 2, 2});
+        door.AddComponent<Rigidbody>().isKinematic = true;
+        CharacterController& player = Player({0, 0.01f, 0});
+        player.gameObject().layer = 6;
+        Walker& walker = Walk(player, {0, 0, 0});
+        Seconds(1);
+        ASSERT_TRUE(player.isGrounded());
+        player.transform().SetPosition({0, 0, 0});  // exactly on the floor
+        Seconds(1);
+        ASSERT_EQ(player.transform().position(), Vector3(0, 0, 0)) << "standing still";
+        EXPECT_TRUE(player.isGrounded());
+        EXPECT_EQ(player.collisionFlags(), CollisionFlags::Below);
+        EXPECT_EQ(player.velocity(), Vector3(0, 0, 0));
+        c.change(floor, door, walker);
+        Seconds(1);
+        const Vector3 feet = player.transform().position();
+        EXPECT_TRUE(c.expected(feet)) << "the feet stand at " << feet.x << ", " << feet.y << ", " << feet.z;
+        Destroy(player.gameObject());
+        Destroy(door);
+        if (GameObject* left = GameObject::Find("Floor")) Destroy(*left);
+        if (GameObject* box = GameObject::Find("Box")) Destroy(*box);
+        Frames(1);
+    }
+}

@@ -170,3 +170,22 @@ TEST_F(PhysicsTest, ColliderFieldsSetAfterCreationCount) {
     EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);  // half of 1 x 2 from the centre
     EXPECT_NEAR(o.GetComponent<Collider>()->bounds().max().z, 10.0f, 1e-4f);
 }
+
+// A static collider's bounds are computed when it joins and when it moves, not at each step: a ray after a
+// move finds it where it stands, never where it stood.
+TEST_F(PhysicsTest, AStaticColliderMovedByCodeIsFoundWhereItNowStands) {
+    auto& shelf = GameObject::Create("Shelf");
+    shelf.AddComponent<BoxCollider>(Vector3(1, 1, 1));
+    Frames(3);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, -5}, {0, 0, 1}, 10, hit));
+    shelf.transform().SetPosition({3, 0, 0});
+    Physics::SyncTransforms();
+    EXPECT_FALSE(Physics::Raycast({0, 0, -5}, {0, 0, 1}, 10, hit));
+    ASSERT_TRUE(Physics::Raycast({3, 0, -5}, {0, 0, 1}, 10, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+    Frames(2);
+    shelf.transform().SetPosition({0, 3, 0});
+    Frames(1);
+    EXPECT_TRUE(Physics::Raycast({0, 3, -5}, {0, 0, 1}, 10, hit));
+}

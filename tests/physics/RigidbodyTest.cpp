@@ -217,3 +217,94 @@ TEST_F(Bodies, ABodyAtRestFallsAsleepAndStaysPutForTenMinutes) {
         Frames(1);
     }
 }
+
+// Static colliders sleep (Bullet leaves their bounds and the pairs of two sleepers alone), so a change of one
+// by code wakes what rests on or beside it: it falls, is pushed out, and hears of a new contact, at once.
+TEST_F(Bodies, AStaticColliderChangedByCodeWakesTheBodiesAtRestOnIt) {
+    struct Case {
+        const char* name;
+        void (*change)(GameObject& table, GameObject& wall);
+        float lowest, highest;  // where the crate's centre ends
+        const char* touched;    // the new contact, if any
+    };
+    const Case cases[] = {
+        {"the table moved away",
+         [](GameObject& t, GameObject&) {
+             t.transform().SetPosition({5, 0.5f, 0});
+         },
+         -10, 0.5f, nullptr},
+        {"the table switched off", [](GameObject& t, GameObject&) { t.SetActive(false); }, -10, 0.5f,
+         nullptr},
+        {"the table destroyed", [](GameObject& t, GameObject&) { Destroy(t); }, -10, 0.5f, nullptr},
+        {"the table made lower",
+         [](GameObject& t, GameObject&) {
+             t.GetComponent<BoxCollider>()->size = {1, 0.5f, 1};
+         },
+         0.95f, 1.05f, nullptr},
+        {"the table raised under it",
+         [](GameObject& t, GameObject&) {
+             t.transform().SetPosition({0, 0.8f, 0});
+         },
+         1.5f, 1.6f, nullptr},
+        {"a wall moved against it",
+         [](GameObject&, GameObject& w) {
+             w.transform().SetPosition({0.3f, 1.5f, 0});
+         },
+         1.2f, 1.3f, "Wall: collision Crate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& table = Box("Table", {0, 0.5f, 0}, {1, 1, 1});
+        auto& wall = Box("Wall", {3, 1.5f, 0}, {0.2f, 1, 1});
+        Listen(wall);
+        Rigidbody& crate = Crate({0, 1.5f, 0});
+        Seconds(5);
+        ASSERT_TRUE(crate.IsSleeping()) << "settled on the table";
+        journal.clear();
+        c.change(table, wall);
+        Seconds(1);
+        EXPECT_GT(Height(crate), c.lowest);
+        EXPECT_LT(Height(crate), c.highest);
+        if (c.touched)
+            EXPECT_THAT(journal, ElementsAre(c.touched));
+        else
+            EXPECT_THAT(journal, testing::IsEmpty());
+        Destroy(crate.gameObject());
+        Destroy(wall);
+        if (GameObject* left = GameObject::Find("Table")) Destroy(*left);
+        Frames(1);
+    }
+}
+
+// A material's own values, changed after colliders took it, reach every one of them at the next step (no
+// body joins the world on the way, which would have every collider looked at anyway).
+TEST_F(Bodies, ANewValueOfASharedMaterialReachesEveryColliderUsingIt) {
+    auto floors = std::make_shared<PhysicMaterial>();
+    auto bouncy = std::make_shared<PhysicMaterial>();
+    bouncy->bounciness = 1.0f;
+    std::vector<Rigidbody*> balls;
+    for (float x : {-3.0f, 3.0f}) {
+        Box("Floor", {x, -0.5f, 0}, {4, 1, 4}).GetComponent<Collider>()->sharedMaterial = floors;
+        auto& o = GameObject::Create("Ball");
+        o.transform().SetPosition({x, 2, 0});
+        o.AddComponent<SphereCollider>(0.25f).sharedMaterial = bouncy;
+        balls.push_back(&o.AddComponent<Rigidbody>());
+        balls.back()->isKinematic = true;  // held up
+    }
+    auto highestBounce = [this](Rigidbody& ball) {
+        ball.isKinematic = false;
+        float lowest = 10, highestAfter = 0;
+        for (int i = 0; i < 100; ++i) {
+            Frames(1);
+            lowest = std::min(lowest, Height(ball));
+            if (lowest < 0.3f) highestAfter = std::max(highestAfter, Height(ball));
+        }
+        ball.isKinematic = true;
+        ball.transform().SetPosition({ball.transform().position().x, 2, 0});
+        return highestAfter;
+    };
+    EXPECT_LT(highestBounce(*balls[0]), 0.4f) << "the floors' bounciness of 0 takes all of it";
+    floors->bounciness = 1.0f;
+    EXPECT_GT(highestBounce(*balls[0]), 1.0f);
+    EXPECT_GT(highestBounce(*balls[1]), 1.0f);
+}

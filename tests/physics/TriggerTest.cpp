@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "tests/physics/PhysicsFixture.h"
 
@@ -239,6 +242,40 @@ TEST_F(TriggerScene, ANewLayerOrANewBodyInAStillZoneCountsAtOnce) {
         Frames(3);
         EXPECT_THAT(journal, ElementsAre(c.changed, c.undone));
         Destroy(sitter);
+        Frames(1);
+    }
+}
+
+// Still zones side by side, each with its own mover coming in in the same step and another passing by
+// outside: each zone hears of its own mover only. A few zones go through what moved, many find it in the
+// broadphase: both give the same answers.
+TEST_F(TriggerScene, StillZonesEachHearOnlyOfWhatMovedIntoThem) {
+    for (int zones : {3, 40}) {
+        SCOPED_TRACE(zones);
+        journal.clear();
+        std::vector<GameObject*> made, movers;
+        std::vector<std::string> expected;
+        for (int i = 0; i < zones; ++i) {
+            const float x = 10.0f + 4.0f * static_cast<float>(i);
+            const std::string n = std::to_string(i);
+            made.push_back(&Box("Zone" + n, {x, 1, 0}, {1, 2, 1}, 0, true));
+            Listen(*made.back());
+            for (const char* kind : {"Mover", "Passer"}) {
+                const float offset = std::string(kind) == "Mover" ? 0.0f : 2.0f;
+                made.push_back(&Box(kind + n, {x + offset, 1, -3}, {0.4f, 0.4f, 0.4f}));
+                made.back()->AddComponent<Rigidbody>().isKinematic = true;
+                movers.push_back(made.back());
+            }
+            expected.push_back("Zone" + n + ": enter Mover" + n);
+        }
+        Frames(3);
+        ASSERT_THAT(journal, IsEmpty());
+        for (GameObject* m : movers) m->transform().SetPosition(m->transform().position() + Vector3(0, 0, 3));
+        Frames(3);
+        std::sort(journal.begin(), journal.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(journal, expected);
+        for (GameObject* o : made) Destroy(*o);
         Frames(1);
     }
 }

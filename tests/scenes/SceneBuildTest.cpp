@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/presentation/PlayableDirector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -78,6 +79,21 @@ TEST_F(SceneTest, EveryGameSceneBuildsAtItsIndexUnderItsName) {
         Step(90);
     }
     EXPECT_FALSE(LoggedError("")) << "no scene logs an error while it builds and starts";
+}
+
+// The build bakes each game scene's nav mesh from the geometry its load gives: a load takes that mesh and
+// Recast bakes nothing (a changed builder is baked again by the build, never served an old mesh).
+TEST_F(SceneTest, EveryGameSceneLoadTakesTheNavMeshTheBuildBaked) {
+    for (const scenes::GameScene& s : {scenes::kTutorialScene, scenes::kChapterOneScene,
+                                       scenes::kChapterTwoScene, scenes::kChapterThreeScene}) {
+        const long bakes = engine::NavMesh::recastBakes();
+        ASSERT_TRUE(engine().LoadSceneNow(s.buildIndex).ok()) << s.name;
+        EXPECT_EQ(engine::NavMesh::recastBakes(), bakes) << s.name << " was baked at its load";
+        engine::Vector3 onMesh;
+        EXPECT_TRUE(engine::NavMesh::SamplePosition(Find("Player")->transform().position(), 1, onMesh))
+            << s.name;
+        Step(90);  // as above: the babies' opening blends end before the next load
+    }
 }
 
 // Without a server the consent settings never come: the flow waits its 5 s, asks for the consent update

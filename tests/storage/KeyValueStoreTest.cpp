@@ -312,6 +312,49 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndAFreshStoreUsed) {
     }
 }
 
+// The write-ahead log and its index belong to the file they sit beside: a fresh store must not take them
+// over, and closing the damaged one must neither fold the log into it nor delete it.
+TEST_F(KeyValueStoreTest, DamagedFileTakesItsLogFilesAside) {
+    WriteFile(StorePath(), "garbage, not a database");
+    fs::path log = StorePath(), index = StorePath();
+    WriteFile(log += "-wal", "the damaged store's log");
+    WriteFile(index += "-shm", "the damaged store's log index");
+    {
+        auto store = Open();
+        EXPECT_TRUE(store->IsPersistent());
+        ASSERT_TRUE(store->SetInt("fresh", 7).ok());
+    }
+    EXPECT_EQ(ReadFile(Root() / "prefs.sqlite.corrupt-1-wal"), "the damaged store's log");
+    EXPECT_TRUE(fs::exists(Root() / "prefs.sqlite.corrupt-1-shm")) << "the index (SQLite rewrites it)";
+    Log::Clear();
+    EXPECT_EQ(Open()->GetInt("fresh", 0), 7);
+    EXPECT_FALSE(Log::Contains("Key/value store"));
+}
+
+// A kill leaves the store's files as they are while it is open: whatever was committed is in them (in the
+// write-ahead log until it is folded into the file), and the next run reads it without a warning.
+TEST_F(KeyValueStoreTest, CommittedWritesSurviveAKillOfTheRun) {
+    const fs::path killed = Root() / "killed";
+    fs::create_directories(killed);
+    {
+        auto store = Open();
+        SetAll(*store);
+        ASSERT_TRUE(store->DeleteKey("zero").ok());
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            fs::path file = StorePath();
+            file += suffix;
+            if (fs::exists(file)) fs::copy_file(file, killed / ("prefs.sqlite" + std::string(suffix)));
+        }
+    }
+    Log::Clear();
+    KeyValueStore reopened(killed / "prefs.sqlite");
+    EXPECT_TRUE(reopened.IsPersistent());
+    EXPECT_FALSE(reopened.HasKey("zero"));
+    EXPECT_EQ(reopened.GetString("long string", ""), std::string(100000, 'x'));
+    EXPECT_EQ(reopened.GetInt("highest int", 0), INT_MAX);
+    EXPECT_EQ(Log::Count(), 0u);
+}
+
 TEST_F(KeyValueStoreTest, EachDamagedFileGetsItsOwnName) {
     for (int round = 1; round <= 3; ++round) {
         WriteFile(StorePath(), "garbage " + std::to_string(round));

@@ -194,6 +194,7 @@ void Engine::Core::MoveToPersistentScene(GameObject& object) {
         Log::Warning("DontDestroyOnLoad of '" + object.name + "', which is not a root: its root '" +
                      root.name + "' is kept instead");
     SetSceneOfTree(root, *persistent_);
+    root.transform_->Journal();  // the physics sync moves its colliders to the persistent scene's world
 }
 
 void Engine::Core::AwakePass(const std::vector<GameObject*>& objects) {

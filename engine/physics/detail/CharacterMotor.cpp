@@ -43,6 +43,15 @@ CharacterMotor::Result CharacterMotor::Move(const btVector3& start, const btVect
     return MoveOnce(Recover(start), motion, wasGrounded, true);
 }
 
+bool CharacterMotor::Stands(const btVector3& motion) {
+    return motion.x() * motion.x() + motion.z() * motion.z() <= kMinMove * kMinMove && motion.y() <= 0;
+}
+
+btScalar CharacterMotor::StandingReach(float stepOffset, btScalar fall) {
+    const btScalar snap = std::max(std::isfinite(stepOffset) ? btScalar(stepOffset) : btScalar(0), kMinSnap);
+    return fall + snap + kSkin + 2 * kFloorProbeHeight;
+}
+
 CharacterMotor::Hit CharacterMotor::Sweep(const btVector3& from, const btVector3& motion) const {
     Hit h;
     const btScalar length = motion.length();

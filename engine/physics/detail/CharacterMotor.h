@@ -30,6 +30,12 @@ public:
     // Moves the capsule's centre from `start` by `motion`.
     Result Move(const btVector3& start, const btVector3& motion, bool wasGrounded);
 
+    // A motion with no walk and no rise, which a grounded capsule makes only by looking down.
+    static bool Stands(const btVector3& motion);
+    // How far below the capsule such a look reaches for a fall of `fall` (its snap to the floor included),
+    // with the margins of its sweeps and floor rays.
+    static btScalar StandingReach(float stepOffset, btScalar fall);
+
 private:
     struct Hit {
         bool hit = false;

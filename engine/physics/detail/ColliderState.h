@@ -4,6 +4,7 @@
 // part of its rigid body's compound shape (solid colliders with a body).
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
@@ -11,6 +12,7 @@
 #include "engine/core/detail/Pose.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/detail/OverlapMemory.h"
+#include "engine/physics/detail/StandingQuery.h"
 
 namespace engine::detail {
 
@@ -39,6 +41,8 @@ public:
     bool Contains(const btVector3& worldPoint) const;
     // Bodies and the character controller make trigger contacts; two static colliders never meet.
     bool IsMoving() const { return attached != nullptr || isController; }
+    // A standalone collider that bodies bump into: neither a trigger nor a character controller.
+    bool IsSolidStatic() const { return standalone && !builtTrigger && !isController; }
     const GameObject& object() const { return owner.gameObject(); }
     Vector3 UsedScale(const Vector3& scale) const;
 
@@ -57,6 +61,12 @@ public:
     std::uint64_t movedAt = 0;    // the world's gather count when the standalone object last moved or changed
     std::uint64_t listedFor = 0;  // the gather (plus one) whose list of moved things holds it
     OverlapMemory overlaps;       // a trigger's tests of its last gather
+    std::vector<std::uint32_t>
+        movedNear;                  // a trigger's: what moved and may touch its box (places in the list)
+    std::uint64_t movedNearAt = 0;  // the gather movedNear was made for
+    bool changed = false;           // on the world's list of colliders to look at in the next synchronisation
+    std::size_t index = 0;          // in the world's list
+    StandingQuery standing;         // a character controller's last query while it stood still
 
     // What the Bullet side was last built from.
     ColliderShape builtShape;
@@ -68,6 +78,7 @@ public:
     int builtLayer = 0;
     float builtFriction = -1;
     float builtBounciness = -1;
+    std::shared_ptr<PhysicMaterial> builtMaterial;  // the shared material last read
 };
 
 }  // namespace engine::detail

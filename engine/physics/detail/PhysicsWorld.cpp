@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/CharacterMotor.h"
 #include "engine/physics/detail/OverlapCallback.h"
 #include "engine/physics/detail/RayCallback.h"
 
@@ -26,6 +27,8 @@ constexpr int kDynamicMask = kDynamicGroup | kStaticGroup | kKinematicGroup | kC
 
 // A part's pose inside its body is refreshed only past float noise, so that a moving body is not rebuilt
 // every step for nothing.
+// Past this many triggers, what moved finds the triggers near it in the broadphase (see ListMovedObjects).
+constexpr std::size_t kTriggersLookedUp = 32;
 constexpr btScalar kPartPoseTolerance = 1e-5f;
 
 int LayerOf(const btCollisionObject* object) {
@@ -73,11 +76,15 @@ PhysicsWorld::PhysicsWorld(const Scene& scene)
                                                           configuration_.get())) {
     dispatcher_->setNearCallback(NearCallback);
     dynamics_->setGravity(ToBt(Physics::gravity));
+    // Only what is awake has its bounds computed in a step; a standalone collider's are computed when it
+    // joins and when it moves (MoveStandalone).
+    dynamics_->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
     // Components normally leave first; whatever is left is taken out before Bullet's world goes.
-    while (!colliders_.empty()) Remove(colliders_.back()->owner);
+    for (std::size_t i = colliders_.size(); i-- > 0;)  // a departure may close the list up below i
+        if (i < colliders_.size() && colliders_[i]) Remove(colliders_[i]->owner);
     while (!bodies_.empty()) Remove(bodies_.back()->owner);
 }
 
@@ -88,7 +95,9 @@ void PhysicsWorld::Add(Collider& collider) {
     auto state = std::make_unique<ColliderState>(collider, *this);
     collider.state_ = state.get();
     ColliderState& s = *state;
+    s.index = colliders_.size();
     colliders_.push_back(std::move(state));
+    if (s.isController) controllers_.push_back(&s);
     SyncCollider(s, true, true);  // in the world at once, so a query in the same frame sees it
     if (s.part && s.part->dirty) Rebuild(*s.part);
 }
@@ -98,10 +107,22 @@ void PhysicsWorld::Remove(Collider& collider) {
     if (!s || &s->world != this) return;
     contacts_.Forget(collider);
     RigidbodyState* body = s->part;
+    ForgetStanding(*s);
     Unplace(*s);
     if (body) Rebuild(*body);
+    if (s->changed) std::erase(changed_, s);
+    if (s->isController) std::erase(controllers_, s);
+    if (s->attached) followersStale_ = true;
+    UseMaterial(*s, nullptr);
     collider.state_ = nullptr;
-    std::erase_if(colliders_, [s](const auto& c) { return c.get() == s; });
+    // A hole keeps the others' order (the order they joined in) without moving them at every departure; the
+    // list closes up once half of it is holes.
+    colliders_[s->index].reset();
+    if (++holes_ * 2 > colliders_.size()) {
+        std::erase(colliders_, nullptr);
+        for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->index = i;
+        holes_ = 0;
+    }
 }
 
 void PhysicsWorld::Add(Rigidbody& body) {
@@ -119,13 +140,16 @@ void PhysicsWorld::Add(Rigidbody& body) {
 void PhysicsWorld::Remove(Rigidbody& body) {
     RigidbodyState* s = body.state_;
     if (!s || &s->world != this) return;
+    followersStale_ = true;
     for (auto& c : colliders_) {
+        if (!c) continue;
         if (c->attached == s) c->attached = nullptr;
         if (c->part == s) {  // stays in the world as a static collider until the next synchronisation
             Unplace(*c);
             Place(*c, nullptr);
         }
     }
+    if (s->inWorld) Disturb(*s->body);
     RemoveFromWorld(*s);
     ++departures_;
     bodyByObject_.erase(&body.gameObject());
@@ -136,7 +160,7 @@ void PhysicsWorld::Remove(Rigidbody& body) {
 
 void PhysicsWorld::CollectStrays(std::vector<Collider*>& colliders, std::vector<Rigidbody*>& bodies) const {
     for (const auto& c : colliders_)
-        if (&c->object().scene() != &scene_) colliders.push_back(&c->owner);
+        if (c && &c->object().scene() != &scene_) colliders.push_back(&c->owner);
     for (const auto& b : bodies_)
         if (&b->owner.gameObject().scene() != &scene_) bodies.push_back(&b->owner);
 }
@@ -171,12 +195,25 @@ void PhysicsWorld::Place(ColliderState& c, RigidbodyState* part) {
     }
     object->setCollisionFlags(flags);
     dynamics_->addCollisionObject(object.get(), group, mask);
+    if (c.builtTrigger) triggers_.push_back(&c);
+    if (c.attached) followersStale_ = true;
+    // Static colliders and triggers sleep: Bullet leaves their bounds alone and runs no pair of two sleepers,
+    // so what rests on a static collider may sleep too. The character controller stays awake: it wakes what
+    // it walks into.
+    if (!c.isController) object->forceActivationState(ISLAND_SLEEPING);
     c.standalone = std::move(object);
+    if (c.IsSolidStatic()) WakeBodiesAround(*c.standalone);
+    if (!c.builtTrigger) Disturb(*c.standalone);
+    if (c.isController) ForgetStanding(c);
 }
 
 void PhysicsWorld::Unplace(ColliderState& c) {
     ++departures_;
     if (c.standalone) {
+        if (c.IsSolidStatic()) WakeBodiesAround(*c.standalone);  // what rested on it falls
+        if (!c.builtTrigger) Disturb(*c.standalone);
+        if (c.builtTrigger) std::erase(triggers_, &c);
+        if (c.attached) followersStale_ = true;
         dynamics_->removeCollisionObject(c.standalone.get());
         c.standalone.reset();
     }
@@ -191,18 +228,95 @@ void PhysicsWorld::MoveStandalone(ColliderState& c, const btTransform& shapeWorl
     // A character standing still is put back where it stands every frame: that is no move, so the still
     // triggers around it keep their answers and the broadphase is not touched.
     if (!c.standalone || c.standalone->getWorldTransform() == shapeWorld) return;
+    const bool solidStatic = c.IsSolidStatic();
+    if (solidStatic) WakeBodiesAround(*c.standalone);
+    if (!c.builtTrigger) Disturb(*c.standalone);
     c.standalone->setWorldTransform(shapeWorld);
     dynamics_->updateSingleAabb(c.standalone.get());
+    if (solidStatic) WakeBodiesAround(*c.standalone);
+    if (!c.builtTrigger) Disturb(*c.standalone);
     Moved(c);
+}
+
+void PhysicsWorld::Disturb(const btCollisionObject& object) {
+    if (standing_.empty()) return;
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) return;
+    std::erase_if(standing_, [&](ColliderState* c) {
+        if (c->standalone.get() == &object ||
+            !TestAabbAgainstAabb2(proxy->m_aabbMin, proxy->m_aabbMax, c->standing.lo, c->standing.hi))
+            return false;
+        c->standing.valid = false;
+        return true;
+    });
+}
+
+void PhysicsWorld::Disturb(const ColliderState& c) {
+    if (c.standalone)
+        Disturb(*c.standalone);
+    else if (c.part && c.part->inWorld)
+        Disturb(*c.part->body);
+}
+
+bool PhysicsWorld::StandsStill(const ColliderState& c, const Vector3& position, const btVector3& motion,
+                               float stepOffset, float slopeLimit) const {
+    const StandingQuery& q = c.standing;
+    return q.valid && CharacterMotor::Stands(motion) && -motion.y() <= q.fall && position == q.position &&
+           stepOffset == q.stepOffset && slopeLimit == q.slopeLimit && c.object().layer == q.layer &&
+           Physics::matrixVersion() == q.matrixVersion;
+}
+
+void PhysicsWorld::NoteStanding(ColliderState& c, const Vector3& position, const btVector3& motion,
+                                float stepOffset, float slopeLimit, CollisionFlags flags) {
+    const btBroadphaseProxy* proxy = c.standalone ? c.standalone->getBroadphaseHandle() : nullptr;
+    if (!proxy || !CharacterMotor::Stands(motion)) return ForgetStanding(c);
+    StandingQuery& q = c.standing;
+    q.fall = -motion.y();
+    const btScalar margin = CharacterMotor::StandingReach(stepOffset, 0);
+    q.lo = proxy->m_aabbMin - btVector3(margin, CharacterMotor::StandingReach(stepOffset, q.fall), margin);
+    q.hi = proxy->m_aabbMax + btVector3(margin, margin, margin);
+    q.position = position;
+    q.stepOffset = stepOffset;
+    q.slopeLimit = slopeLimit;
+    q.layer = c.object().layer;
+    q.matrixVersion = Physics::matrixVersion();
+    q.flags = flags;
+    if (!q.valid) standing_.push_back(&c);
+    q.valid = true;
+}
+
+void PhysicsWorld::ForgetStanding(ColliderState& c) {
+    if (!c.standing.valid) return;
+    c.standing.valid = false;
+    std::erase(standing_, &c);
+}
+
+// A sleeping body is not woken by Bullet when a static collider comes, goes or moves beside it: the bodies
+// whose bounds touch the collider's (where it was or where it is now) are woken here, so they fall, are
+// pushed out or report the new contact.
+void PhysicsWorld::WakeBodiesAround(const btCollisionObject& object) {
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (other->getUserIndex() == kBodyObject && !other->isStaticOrKinematicObject() &&
+                !other->isActive())
+                other->activate(true);
+            return true;
+        }
+    } waker;
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (proxy) broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, waker);
 }
 
 void PhysicsWorld::UpdatePartPose(ColliderState& c) {
     RigidbodyState& body = *c.part;
     const btTransform local = body.body->getWorldTransform().inverseTimes(c.FrameOf(c.builtPose) * c.offset);
     if (SamePose(local, body.compound.getChildTransform(c.childIndex))) return;
+    if (body.inWorld) Disturb(*body.body);
     body.compound.updateChildTransform(c.childIndex, local, true);
     Moved(body);
     if (body.inWorld) dynamics_->updateSingleAabb(body.body.get());
+    if (body.inWorld) Disturb(*body.body);
 }
 
 RigidbodyState* PhysicsWorld::FindBody(const Collider& collider) const {
@@ -257,10 +371,27 @@ void PhysicsWorld::Sync() {
     if (reordered)
         std::stable_sort(bodies_.begin(), bodies_.end(),
                          [](const auto& a, const auto& b) { return a->depth < b->depth; });
-    const bool bodiesChanged = std::exchange(bodiesChanged_, false);
-    for (auto& c : colliders_) SyncCollider(*c, bodiesChanged, written || bodiesChanged);
+    NoteMaterialChanges();
+    // The character controller's volume is plain fields (code reads them as values): the few controllers are
+    // looked at every time.
+    for (ColliderState* c : controllers_) Changed(*c);
+    // A new or departed body may be the nearest one of any collider; otherwise only what changed is read.
+    if (std::exchange(bodiesChanged_, false)) {
+        for (auto& c : colliders_)
+            if (c) SyncCollider(*c, true, true);
+    } else {
+        for (ColliderState* c : changed_) SyncCollider(*c, false, written);
+    }
+    for (ColliderState* c : changed_) c->changed = false;
+    changed_.clear();
     for (auto& b : bodies_)
         if (b->dirty) Rebuild(*b);
+}
+
+void PhysicsWorld::Changed(ColliderState& c) {
+    if (c.changed) return;
+    c.changed = true;
+    changed_.push_back(&c);
 }
 
 void PhysicsWorld::SyncBody(RigidbodyState& b, bool always, bool anyWritten) {
@@ -280,12 +411,14 @@ void PhysicsWorld::SyncBodyPose(RigidbodyState& b) {
     if (m != b.builtMatrix) {  // a kinematic body following its transform, or a dynamic one teleported
         const Pose p = Pose::FromMatrix(m);
         const btTransform t = ToBt(p.position, p.rotation);
+        if (b.inWorld && !b.dynamic()) Disturb(*b.body);  // a door closing on a standing player
         b.body->setWorldTransform(t);
         if (b.dynamic()) {
             b.body->setInterpolationWorldTransform(t);
             b.body->activate(true);
         }
         if (b.inWorld) dynamics_->updateSingleAabb(b.body.get());
+        if (b.inWorld && !b.dynamic()) Disturb(*b.body);
         b.builtMatrix = m;
         Moved(b);
     }
@@ -315,12 +448,16 @@ void PhysicsWorld::SyncCollider(ColliderState& c, bool always, bool anyWritten) 
     const bool written = always || (anyWritten && collider.transform().ChangedSince(c.poseReadAt));
     if (written) {
         RigidbodyState* body = FindBody(collider);
-        if (body != c.attached) Moved(c);  // it may make trigger contacts now, or no longer
+        if (body != c.attached) {
+            Moved(c);  // it may make trigger contacts now, or no longer
+            followersStale_ = true;
+        }
         c.attached = body;
     }
     if (collider.gameObject().layer != c.builtLayer) {
         c.builtLayer = collider.gameObject().layer;
         Moved(c);
+        if (!c.builtTrigger) Disturb(c);
     }
     RigidbodyState* part = !collider.isTrigger && !c.isController ? c.attached : nullptr;
     const bool moved = written && ReadPose(c);
@@ -341,7 +478,9 @@ void PhysicsWorld::SyncCollider(ColliderState& c, bool always, bool anyWritten) 
 
 void PhysicsWorld::SyncMaterial(ColliderState& c) {
     static const PhysicMaterial kDefault;
-    const PhysicMaterial& m = c.owner.sharedMaterial ? *c.owner.sharedMaterial : kDefault;
+    const std::shared_ptr<PhysicMaterial>& shared = c.owner.sharedMaterial;
+    UseMaterial(c, shared);
+    const PhysicMaterial& m = shared ? *shared : kDefault;
     if (m.dynamicFriction == c.builtFriction && m.bounciness == c.builtBounciness) return;
     // A body has one material for all its parts: its first part's.
     btCollisionObject* target = c.standalone        ? c.standalone.get()
@@ -354,9 +493,41 @@ void PhysicsWorld::SyncMaterial(ColliderState& c) {
     c.builtBounciness = m.bounciness;
 }
 
+// The materials in use, with the values last applied: one whose values changed sends every collider that uses
+// it to the next synchronisation, without a look at any other collider.
+void PhysicsWorld::UseMaterial(ColliderState& c, const std::shared_ptr<PhysicMaterial>& material) {
+    if (c.builtMaterial == material) return;
+    auto use = [this](const PhysicMaterial* m) {
+        return std::find_if(materials_.begin(), materials_.end(),
+                            [m](const MaterialUse& u) { return u.material.get() == m; });
+    };
+    if (c.builtMaterial) {
+        auto old = use(c.builtMaterial.get());
+        if (old != materials_.end() && --old->users == 0) materials_.erase(old);
+    }
+    c.builtMaterial = material;
+    if (!material) return;
+    auto found = use(material.get());
+    if (found == materials_.end())
+        materials_.push_back({material, material->dynamicFriction, material->bounciness, 1});
+    else
+        ++found->users;
+}
+
+void PhysicsWorld::NoteMaterialChanges() {
+    for (MaterialUse& u : materials_) {
+        if (u.material->dynamicFriction == u.friction && u.material->bounciness == u.bounciness) continue;
+        u.friction = u.material->dynamicFriction;
+        u.bounciness = u.material->bounciness;
+        for (auto& c : colliders_)
+            if (c && c->builtMaterial == u.material) Changed(*c);
+    }
+}
+
 void PhysicsWorld::Rebuild(RigidbodyState& b) {
     Rigidbody& rb = b.owner;
     const bool modeChanged = !b.inWorld || rb.isKinematic != b.builtKinematic;
+    if (b.inWorld) Disturb(*b.body);
     RemoveFromWorld(b);
     Moved(b);
     b.Configure();
@@ -381,7 +552,12 @@ void PhysicsWorld::Rebuild(RigidbodyState& b) {
         b.body->forceActivationState(DISABLE_DEACTIVATION);
     }
     b.inWorld = true;
-    if (!b.parts.empty()) b.parts.front()->builtFriction = -1;  // its material goes to the body again
+    Disturb(*b.body);
+    followersStale_ = true;
+    if (!b.parts.empty()) {  // its material goes to the body again
+        b.parts.front()->builtFriction = -1;
+        Changed(*b.parts.front());
+    }
 }
 
 void PhysicsWorld::RemoveFromWorld(RigidbodyState& b) {
@@ -423,8 +599,12 @@ void PhysicsWorld::WriteBack() {
 
 // Triggers and other standalone colliders under a dynamic body follow it before contacts are gathered.
 void PhysicsWorld::FollowBodies() {
-    for (auto& c : colliders_)
-        if (c->standalone && c->attached && c->attached->dynamic()) FollowTransform(*c);
+    if (std::exchange(followersStale_, false)) {
+        followers_.clear();
+        for (auto& c : colliders_)
+            if (c && c->standalone && c->attached && c->attached->dynamic()) followers_.push_back(c.get());
+    }
+    for (ColliderState* c : followers_) FollowTransform(*c);
 }
 
 void PhysicsWorld::FollowTransform(ColliderState& c) {
@@ -445,8 +625,8 @@ void PhysicsWorld::GatherContacts() {
     const std::uint64_t lastGather = gathers_++;
     const bool settled = departures_ == gatheredDepartures_ && Physics::matrixVersion() == gatheredMatrix_;
     if (settled) ListMovedObjects();
-    for (auto& c : colliders_) {
-        if (!c->standalone || !c->builtTrigger || !c->owner.isTrigger) continue;
+    for (ColliderState* c : triggers_) {
+        if (!c->owner.isTrigger) continue;
         if (KeepsAnswers(*c, lastGather, settled))
             GatherStillOverlaps(*c, lastGather);
         else
@@ -482,12 +662,44 @@ void PhysicsWorld::GatherOverlaps(ColliderState& trigger, std::uint64_t lastGath
         if (MayTrigger(trigger, *other)) contacts_.AddOverlap(trigger, *other);
 }
 
+// What moved, with its box. With many triggers, also for each trigger whose box a moved object may touch the
+// object's place in that list, from one look in the broadphase per moved object, so that a still trigger
+// tests only what moved near it: many triggers beside many movers would otherwise cost their product. A few
+// triggers go through the boxes themselves, which is cheaper than the looks.
 void PhysicsWorld::ListMovedObjects() {
     movedObjects_.clear();
+    movedBoxes_.clear();
     for (ColliderState* c : movedColliders_)
         if (c->standalone) movedObjects_.push_back(c->standalone.get());
     for (RigidbodyState* b : movedBodies_)
         if (b->inWorld) movedObjects_.push_back(b->body.get());
+    for (btCollisionObject* other : movedObjects_) {
+        Box& box = movedBoxes_.emplace_back();
+        other->getCollisionShape()->getAabb(other->getWorldTransform(), box.lo, box.hi);
+    }
+    movedNearKnown_ = triggers_.size() > kTriggersLookedUp;
+    if (!movedNearKnown_) return;
+    struct NearTriggers : btBroadphaseAabbCallback {
+        std::uint64_t gather = 0;
+        std::uint32_t moved = 0;
+        bool process(const btBroadphaseProxy* proxy) override {
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (object->getUserIndex() != kColliderObject) return true;
+            auto* c = static_cast<ColliderState*>(object->getUserPointer());
+            if (!c->builtTrigger || c->standalone.get() != object) return true;
+            if (c->movedNearAt != gather) {
+                c->movedNear.clear();
+                c->movedNearAt = gather;
+            }
+            c->movedNear.push_back(moved);
+            return true;
+        }
+    } near;
+    near.gather = gathers_;
+    for (const Box& box : movedBoxes_) {
+        broadphase_->aabbTest(box.lo, box.hi, near);
+        ++near.moved;
+    }
 }
 
 bool PhysicsWorld::KeepsAnswers(const ColliderState& trigger, std::uint64_t lastGather,
@@ -503,12 +715,19 @@ void PhysicsWorld::GatherStillOverlaps(ColliderState& trigger, std::uint64_t las
     OverlapCallback callback(trigger, lastGather, overlapScratch_);
     for (const btCollisionObject* tested : trigger.overlaps.previouslyTested()) callback.KeepAnswer(*tested);
     btCollisionObject& self = *trigger.standalone;
-    btVector3 lo, hi, otherLo, otherHi;
-    self.getCollisionShape()->getAabb(self.getWorldTransform(), lo, hi);
-    for (btCollisionObject* other : movedObjects_) {
-        other->getCollisionShape()->getAabb(other->getWorldTransform(), otherLo, otherHi);
-        if (!TestAabbAgainstAabb2(lo, hi, otherLo, otherHi) || !callback.Consider(*other)) continue;
-        dynamics_->contactPairTest(&self, other, callback);
+    // Its broadphase box: its bounds and Bullet's contact margin, as of its last move. A little wider than
+    // the shape, which costs only a narrow phase that finds nothing.
+    const btVector3& lo = self.getBroadphaseHandle()->m_aabbMin;
+    const btVector3& hi = self.getBroadphaseHandle()->m_aabbMax;
+    auto test = [&](std::size_t i) {
+        const Box& box = movedBoxes_[i];
+        if (!TestAabbAgainstAabb2(lo, hi, box.lo, box.hi) || !callback.Consider(*movedObjects_[i])) return;
+        dynamics_->contactPairTest(&self, movedObjects_[i], callback);
+    };
+    if (!movedNearKnown_) {
+        for (std::size_t i = 0; i < movedObjects_.size(); ++i) test(i);
+    } else if (trigger.movedNearAt == gathers_) {
+        for (std::uint32_t i : trigger.movedNear) test(i);
     }
     for (ColliderState* other : overlapScratch_)
         if (MayTrigger(trigger, *other)) contacts_.AddOverlap(trigger, *other);
