@@ -161,7 +161,8 @@ Result<std::vector<std::uint8_t>> FolderFiles::ReadAllBytes(std::string_view nam
     }
 }
 
-Result<void> FolderFiles::WriteAllBytes(std::string_view name, std::span<const std::uint8_t> bytes) const {
+Result<void> FolderFiles::WriteAllBytes(std::string_view name, std::span<const std::uint8_t> bytes,
+                                        Flush flush) const {
     auto path = PathOf(name);
     if (!path) return Fail(path.error());
     std::error_code ec;
@@ -171,11 +172,12 @@ Result<void> FolderFiles::WriteAllBytes(std::string_view name, std::span<const s
     Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     const bool created = fd.get() >= 0;
     std::string problem;
-    if (!created || !WriteFully(fd.get(), bytes) || ::fsync(fd.get()) != 0) problem = LastError();
+    const bool toDisk = flush == Flush::ToDisk;
+    if (!created || !WriteFully(fd.get(), bytes) || (toDisk && ::fsync(fd.get()) != 0)) problem = LastError();
     if (!fd.Close() && problem.empty()) problem = LastError();
     if (problem.empty() && ::rename(temporary.c_str(), path->c_str()) != 0) problem = LastError();
     if (problem.empty()) {
-        SyncFolder(folder_);
+        if (toDisk) SyncFolder(folder_);
         return {};
     }
     if (created) ::unlink(temporary.c_str());

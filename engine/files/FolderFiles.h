@@ -7,7 +7,9 @@
 // (opening a pipe with nobody at its other end would wait for ever), so a damaged folder costs the one file,
 // not the run. A write goes to a temporary file `.<name>.tmp-<pid>-<n>` in the same folder, is flushed to
 // disk and then renamed over the old file, so a crash leaves either the old file or the new one, never half
-// of one. A run killed between the temporary file's creation and its rename leaves that file behind: the
+// of one. A cache that is fetched again when lost (the downloaded pictures) skips the flushes: a power cut
+// may then leave its file empty or short, which reads back as a damaged picture, never as another file. A
+// run killed between the temporary file's creation and its rename leaves that file behind: the
 // first write into a folder in a run removes the temporary files of runs no longer alive (their process id
 // names no process; a live one's are left alone).
 #include <cstdint>
@@ -23,6 +25,9 @@ namespace engine {
 
 class FolderFiles {
 public:
+    // Whether a write waits for the disk: the game's own files do; a cache of downloads need not.
+    enum class Flush { ToDisk, Cache };
+
     // `where` names the folder in messages ("the data folder"); never a path, which may be the player's.
     FolderFiles(std::filesystem::path folder, std::string where);
 
@@ -35,7 +40,8 @@ public:
     bool IsNotAFile(std::string_view name) const;
     Result<std::vector<std::uint8_t>> ReadAllBytes(std::string_view name) const;
     // Makes the folder when it is missing.
-    Result<void> WriteAllBytes(std::string_view name, std::span<const std::uint8_t> bytes) const;
+    Result<void> WriteAllBytes(std::string_view name, std::span<const std::uint8_t> bytes,
+                               Flush flush = Flush::ToDisk) const;
     // Adds the text at the end of the file (made if missing) in one write; a write cut short (a full disk) is
     // taken back, so a log of lines never holds half of one.
     Result<void> AppendWhole(std::string_view name, std::string_view text) const;

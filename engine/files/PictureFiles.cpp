@@ -86,7 +86,7 @@ Result<void> PictureFiles::StorePng(std::string_view name, std::span<const std::
                     " is too large to keep: its PNG takes " + std::to_string(png.size()) +
                     " bytes, the pictures at most " + std::to_string(kMaxTotalBytes));
     MakeRoom(*file, png.size());
-    return Folder().WriteAllBytes(*file, png);
+    return Folder().WriteAllBytes(*file, png, FolderFiles::Flush::Cache);  // fetched again when lost
 }
 
 void PictureFiles::MakeRoom(const std::string& keeping, std::uintmax_t incoming) {

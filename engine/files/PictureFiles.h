@@ -7,11 +7,12 @@
 // and nothing else.
 //
 // A downloaded PNG or JPEG is decoded first, so only a real picture is ever stored, and is written
-// re-encoded as PNG through FolderFiles (a temporary file renamed over the old one: a crash leaves the old
-// picture or the new one, never half of either). The stored pictures together stay within kMaxTotalBytes:
-// storing one that would pass it first deletes the pictures written longest ago, and a picture larger than
-// the whole room is refused. A stored picture comes back as a sprite over the whole picture with its pivot at
-// the bottom-left corner.
+// re-encoded as PNG through FolderFiles (a temporary file renamed over the old one: a crash of the game
+// leaves the old picture or the new one, never half of either). The pictures are a cache of downloads and are
+// not flushed to disk: after a power cut one may read back as damaged, which costs that picture only. The
+// stored pictures together stay within kMaxTotalBytes: storing one that would pass it first deletes the
+// pictures written longest ago, and a picture larger than the whole room is refused. A stored picture comes
+// back as a sprite over the whole picture with its pivot at the bottom-left corner.
 #include <cstdint>
 #include <filesystem>
 #include <span>
