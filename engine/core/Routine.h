@@ -14,6 +14,7 @@
 // Anything with `bool isDone() const` (a scene load, an HTTP request) can be awaited too.
 #include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -31,6 +32,11 @@ public:
         detail::RoutineSlot* slot = nullptr;
         std::coroutine_handle<> continuation;
         std::exception_ptr exception;
+
+        // A routine's frame comes from the frames of its size that routines before it left, so a routine
+        // started every few seconds (a patrol's pause) allocates nothing once one of its size has ended.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
