@@ -47,9 +47,34 @@ const Animator::Parameter* Animator::Readable(std::string_view name, Type type) 
     return it != parameters_.end() && it->second.type == type ? &it->second : nullptr;
 }
 
-void Animator::Record(std::string_view name, std::string value) {
-    if (changes_.size() >= kChangeHistory) changes_.pop_front();
-    changes_.push_back({Time::frameCount(), std::string(name), std::move(value)});
+void Animator::Record(std::string_view name, std::string_view value) {
+    auto known = recordedNames_.find(name);
+    if (known == recordedNames_.end()) known = recordedNames_.emplace(name).first;
+    if (history_.size() < kChangeHistory) {
+        if (history_.empty()) history_.reserve(kChangeHistory);
+        history_.push_back({Time::frameCount(), &*known, std::string(value)});
+        return;
+    }
+    Recorded& oldest = history_[oldest_];
+    oldest.frame = Time::frameCount();
+    oldest.name = &*known;
+    oldest.value.assign(value);
+    oldest_ = (oldest_ + 1) % kChangeHistory;
+}
+
+std::vector<AnimatorChange> Animator::changes() const {
+    std::vector<AnimatorChange> inOrder;
+    inOrder.reserve(history_.size());
+    for (std::size_t i = 0; i < history_.size(); ++i) {
+        const Recorded& r = history_[(oldest_ + i) % history_.size()];
+        inOrder.push_back({r.frame, *r.name, r.value});
+    }
+    return inOrder;
+}
+
+void Animator::ClearChanges() {
+    history_.clear();
+    oldest_ = 0;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {

@@ -11,8 +11,8 @@
 // again each lap).
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,8 +64,9 @@ public:
     const std::string& playingClip() const { return clip_.name; }
     float clipTime() const { return clipTime_; }
 
-    const std::deque<AnimatorChange>& changes() const { return changes_; }
-    void ClearChanges() { changes_.clear(); }
+    // The recorded changes, oldest first (a copy: the history is a ring).
+    std::vector<AnimatorChange> changes() const;
+    void ClearChanges();
 
 private:
     friend class TimelineSystem;
@@ -79,14 +80,24 @@ private:
 
     Parameter* Writable(std::string_view name, Type type);
     const Parameter* Readable(std::string_view name, Type type) const;
-    void Record(std::string_view name, std::string value);
+    void Record(std::string_view name, std::string_view value);
     AnimationClip* FindClip(std::string_view name);
     Result<void> AddEventTo(AnimationClip& clip, float time, MethodBinding method);
     void Advance(double dt);
     bool FireDue(std::uint64_t serial);
 
     std::map<std::string, Parameter, std::less<>> parameters_;
-    std::deque<AnimatorChange> changes_;
+    // A ring of the last kChangeHistory changes, its room taken at the first: once full, a change is written
+    // over the oldest one in place, and a name is kept once (the first time it is recorded), so an animator
+    // set every few seconds records without allocating.
+    struct Recorded {
+        std::uint64_t frame = 0;
+        const std::string* name = nullptr;  // in recordedNames_
+        std::string value;                  // short: "true", "set", a number
+    };
+    std::vector<Recorded> history_;
+    std::size_t oldest_ = 0;
+    std::set<std::string, std::less<>> recordedNames_;
     std::string state_;
     std::vector<AnimationClip> clips_;
     AnimationClip clip_;  // copy of the clip being played, so the catalogue may change meanwhile

@@ -66,6 +66,17 @@ TEST_F(Animators, KeepOnlyTheLatestChanges) {
     for (int i = 0; i < 1000; ++i) animator_.SetBool("Run_Forward_RM", i % 2 == 0);
     ASSERT_EQ(animator_.changes().size(), Animator::kChangeHistory);
     EXPECT_EQ(animator_.changes().back().value, "false");
+
+    // Once the history is full, each change takes the oldest one's place: read back oldest first, in order,
+    // whatever names came before.
+    for (int i = 0; i < 1000; ++i) animator_.SetInteger(i % 3 == 0 ? "Idle_Crouch_Loop_Count" : "Step", i);
+    const auto changes = animator_.changes();
+    ASSERT_EQ(changes.size(), Animator::kChangeHistory);
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        const int i = 1000 - static_cast<int>(Animator::kChangeHistory) + static_cast<int>(k);
+        EXPECT_EQ(changes[k].name, i % 3 == 0 ? "Idle_Crouch_Loop_Count" : "Step") << k;
+        EXPECT_EQ(changes[k].value, std::to_string(i)) << k;
+    }
 }
 
 TEST_F(Animators, PlayAClipWhoseEventsCallTheirMethodsOncePerPass) {
