@@ -37,9 +37,14 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
 }
 
 bool NavMeshAgent::Plan(const Vector3& from, const Vector3& target) {
-    std::vector<Vector3> corners;
-    if (!NavigationSystem::MeshOf(gameObject().scene()).Path(from, target, corners)) return false;
-    corners_ = std::move(corners);
+    // Planned into the spare list, so a failed plan keeps the path walked; both lists keep their room (room
+    // for a path through a house from the first plan), so a patrolling agent plans without allocating.
+    if (planned_.capacity() == 0) {
+        planned_.reserve(kPathRoom);
+        corners_.reserve(kPathRoom);
+    }
+    if (!NavigationSystem::MeshOf(gameObject().scene()).Path(from, target, planned_)) return false;
+    corners_.swap(planned_);
     // The first corner is the agent's own place on the mesh: it walks from where it stands to the next one.
     const Vector3 first = corners_.front();
     next_ = corners_.size() > 1 && glm::distance(Vector3(first.x, from.y, first.z), from) < kSameSpot ? 1 : 0;

@@ -57,7 +57,9 @@ private:
     void TurnTowards(const Vector3& direction, float dt);
     void Place(const Vector3& position);
 
+    static constexpr std::size_t kPathRoom = 32;  // corners
     std::vector<Vector3> corners_;
+    std::vector<Vector3> planned_;  // the last plan's spare list
     std::size_t next_ = 0;
     Vector3 target_{0, 0, 0};       // as asked, for planning again after a move
     Vector3 destination_{0, 0, 0};  // the end on the mesh
