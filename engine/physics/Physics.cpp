@@ -39,6 +39,23 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
     return system->Raycast(origin, direction / length, std::min(maxDistance, kMaxRayLength), layerMask, hit);
 }
 
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                         LayerMask layerMask, RaycastHit& hit, QueryTriggerInteraction triggers) {
+    hit = RaycastHit{};
+    if (!Engine::HasCurrent()) return false;
+    PhysicsSystem* system = Engine::Current().FindSystem<PhysicsSystem>();
+    if (!system) return false;
+    const float length = glm::length(direction);
+    if (!(length >= kMinDirectionLength) || !std::isfinite(length) || !Finite(origin) || !(maxDistance > 0) ||
+        !(radius > 0) || !std::isfinite(radius))
+        return false;
+    const bool hitTriggers = triggers == QueryTriggerInteraction::UseGlobal
+                                 ? queriesHitTriggers
+                                 : triggers == QueryTriggerInteraction::Collide;
+    return system->SphereCast(origin, radius, direction / length, std::min(maxDistance, kMaxRayLength),
+                              layerMask, hitTriggers, hit);
+}
+
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit) {
     return Raycast(origin, direction, maxDistance, LayerMask::Everything(), hit);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collision.h"
@@ -10,6 +12,7 @@
 #include "engine/physics/detail/BulletMath.h"
 #include "engine/physics/detail/ContactEvent.h"
 #include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/SphereCastCallback.h"
 
 namespace engine {
 
@@ -171,6 +174,26 @@ bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, flo
         best.collider->attached ? Ref<Rigidbody>(best.collider->attached->owner) : Ref<Rigidbody>();
     hit.distance = best.fraction * distance;
     hit.point = origin + direction * hit.distance;
+    hit.normal = detail::FromBt(best.normal);
+    return true;
+}
+
+bool PhysicsSystem::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float distance,
+                               LayerMask mask, bool hitTriggers, RaycastHit& hit) {
+    PrepareQueries();
+    const btSphereShape sphere(radius);
+    const btVector3 dir = detail::ToBt(direction);
+    const btTransform from(btQuaternion::getIdentity(), detail::ToBt(origin));
+    const btTransform to(btQuaternion::getIdentity(), detail::ToBt(origin + direction * distance));
+    detail::SphereCastCallback best(dir, mask.bits, hitTriggers);
+    for (const auto& w : worlds_)
+        if (!w->empty()) w->bullet().convexSweepTest(&sphere, from, to, best);
+    if (!best.hit) return false;
+    Collider& collider = best.hit->owner;
+    hit.collider = Ref<Collider>(collider);
+    hit.rigidbody = best.hit->attached ? Ref<Rigidbody>(best.hit->attached->owner) : Ref<Rigidbody>();
+    hit.distance = best.m_closestHitFraction * distance;
+    hit.point = detail::FromBt(best.point);
     hit.normal = detail::FromBt(best.normal);
     return true;
 }
