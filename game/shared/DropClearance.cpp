@@ -26,14 +26,16 @@ constexpr float kFloorLike = 0.7f;
 // What lies at the player's feet keeps this much off the capsule and the floor.
 constexpr float kClearance = 0.02f;
 
-// The box round the thing's solid colliders that the hand carries (a limb that hangs loose from a held baby
-// is not carried), and the layers they are on.
+// The box round the thing's solid colliders that move with it (a limb that hangs loose from a held baby on a
+// body of its own does not), and the layers they are on.
 bool SolidBounds(const engine::GameObject& thing, engine::Bounds& bounds, engine::LayerMask& layers) {
     bool found = false;
     Vector3 lo(0), hi(0);
+    const engine::Rigidbody* own = thing.GetComponent<engine::Rigidbody>();
     for (const engine::Collider* c : thing.GetComponentsInChildren<engine::Collider>()) {
         if (c->isTrigger || !c->enabled()) continue;
-        if (const engine::Rigidbody* body = c->attachedRigidbody(); body && !body->isKinematic) continue;
+        const engine::Rigidbody* body = c->attachedRigidbody();
+        if (body && body != own && !body->isKinematic) continue;
         const engine::Bounds b = c->bounds();
         lo = found ? glm::min(lo, b.min()) : b.min();
         hi = found ? glm::max(hi, b.max()) : b.max();
@@ -104,21 +106,23 @@ bool InTheCapsule(const Capsule& capsule, const Vector3& point, const Vector3& e
     return apart < capsule.radius + reach;
 }
 
-}  // namespace
+// Where a thing of `extents` lies on the floor at the player's feet, clear of the capsule towards `side`
+// (horizontal, unit), high enough for its sweep to pass over the floor.
+Vector3 BesideTheFeet(const Capsule& capsule, const Vector3& extents, const Vector3& side) {
+    const float above = std::max(SweepRadius(extents), extents.y) + kClearance;
+    return capsule.feet + side * (capsule.radius + Reach(extents, side) + kClearance) + Vector3(0, above, 0);
+}
 
-void DropClearance::KeepOnPlayersSide(engine::GameObject& thing) {
-    Interactor* by = Interactor::Current();
-    if (!by || by->hand().lastHandledItem() != &thing) return;
-    engine::Bounds bounds{thing.transform().position(), Vector3(0)};
-    engine::LayerMask own;
-    SolidBounds(thing, bounds, own);
-    engine::Transform* body = by->PlayerBody();
+// Lets `thing` go with its centre towards `target`, swept there from the player's eye.
+void LetGo(engine::GameObject& thing, Interactor& by, const engine::Bounds& bounds, engine::LayerMask own,
+           const Vector3& target) {
+    engine::Transform* body = by.PlayerBody();
     if (body) own.bits |= engine::LayerMask::Bit(body->gameObject().layer);
     const engine::LayerMask solid(static_cast<int>(~own.bits));
-    const Vector3 eye = by->View().position();
+    const Vector3 eye = by.View().position();
     const Vector3 extents = bounds.extents();
 
-    Swept swept = Sweep(eye, bounds.center, extents, solid);
+    Swept swept = Sweep(eye, target, extents, solid);
     Capsule capsule;
     if (CapsuleOf(body, capsule)) {
         const Vector3 lying = capsule.feet + Vector3(0, extents.y, 0);
@@ -132,10 +136,7 @@ void DropClearance::KeepOnPlayersSide(engine::GameObject& thing) {
                 // No room between the player and the wall (door, hedge) ahead: it is let go at the
                 // player's feet on this side, clear of the capsule where there is room, not over the head.
                 away = glm::normalize(away);
-                const float above = std::max(SweepRadius(extents) - extents.y, 0.0f) + kClearance;
-                const Vector3 behind = lying + away * (capsule.radius + Reach(extents, away) + kClearance) +
-                                       Vector3(0, above, 0);
-                swept = Sweep(eye, behind, extents, solid);
+                swept = Sweep(eye, BesideTheFeet(capsule, extents, away), extents, solid);
                 if (swept.blocked && InTheCapsule(capsule, swept.placed, extents))
                     swept.placed = lying + away * kClearance;
             }
@@ -146,6 +147,32 @@ void DropClearance::KeepOnPlayersSide(engine::GameObject& thing) {
     if (swept.placed == bounds.center) return;
     engine::Transform& node = thing.transform();
     node.SetPosition(node.position() + (swept.placed - bounds.center));
+}
+
+}  // namespace
+
+void DropClearance::KeepOnPlayersSide(engine::GameObject& thing) {
+    Interactor* by = Interactor::Current();
+    if (!by || by->hand().lastHandledItem() != &thing) return;
+    engine::Bounds bounds{thing.transform().position(), Vector3(0)};
+    engine::LayerMask own;
+    SolidBounds(thing, bounds, own);
+    LetGo(thing, *by, bounds, own, bounds.center);
+}
+
+bool DropClearance::PutAtPlayersFeet(engine::GameObject& thing) {
+    Interactor* by = Interactor::Current();
+    Capsule capsule;
+    if (!by || !CapsuleOf(by->PlayerBody(), capsule)) return false;
+    engine::Bounds bounds{thing.transform().position(), Vector3(0)};
+    engine::LayerMask own;
+    SolidBounds(thing, bounds, own);
+    own = {};  // it is not where it is swept: whatever shares its layer stops it
+    Vector3 ahead = by->PlayerBody()->forward();
+    ahead.y = 0;
+    ahead = glm::length(ahead) > kThinnest ? glm::normalize(ahead) : Vector3(0, 0, 1);
+    LetGo(thing, *by, bounds, own, BesideTheFeet(capsule, bounds.extents(), ahead));
+    return true;
 }
 
 }  // namespace game

@@ -21,6 +21,9 @@ struct DropClearance {
     // Moves `thing` (its own node, with whatever hangs under it) onto the player's side, when the hand of
     // the scene's interaction manager holds it; nothing otherwise.
     static void KeepOnPlayersSide(engine::GameObject& thing);
+    // Moves `thing` onto the floor just in front of the player's feet, swept there from the eye by the same
+    // rules (a wall in front sends it to the feet on the near side); false without a player to put it by.
+    static bool PutAtPlayersFeet(engine::GameObject& thing);
 };
 
 }  // namespace game
