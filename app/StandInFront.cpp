@@ -1,11 +1,13 @@
 #include "app/StandInFront.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Bounds.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -19,16 +21,38 @@ namespace {
 
 using engine::Vector3;
 
-// Where to look: the middle of the object's colliders (its own and its children's), else its position.
-Vector3 AimPoint(engine::GameObject& target) {
-    const auto colliders = target.GetComponentsInChildren<engine::Collider>(true);
-    if (colliders.empty()) return target.transform().position();
+// The top of what is aimed at lies this far below its colliders' top.
+constexpr float kTopInset = 0.02f;
+// The floor under a place is looked for from this far above what is aimed at: the floor of its own storey,
+// not the one above it.
+constexpr float kFloorProbeAbove = 0.25f;
+// The capsule keeps this far from a body that the next frame would push.
+constexpr float kBodyClearance = 0.03f;
+
+// The box round the object's own colliders (a drawer's front, not what lies in the drawer); an object with
+// none of its own (a baby's root) is seen by its children's; false when it has none at all.
+bool ColliderBounds(engine::GameObject& target, engine::Bounds& bounds) {
+    std::vector<engine::Collider*> colliders = target.GetComponents<engine::Collider>();
+    if (colliders.empty()) colliders = target.GetComponentsInChildren<engine::Collider>(true);
+    if (colliders.empty()) return false;
     Vector3 lo = colliders.front()->bounds().min(), hi = colliders.front()->bounds().max();
     for (const auto* c : colliders) {
         lo = glm::min(lo, c->bounds().min());
         hi = glm::max(hi, c->bounds().max());
     }
-    return (lo + hi) * 0.5f;
+    bounds = engine::Bounds::FromMinMax(lo, hi);
+    return true;
+}
+
+// Where to look: the middle of the object's colliders, then the middle of their top (what lies flat on a
+// floor is seen from above, and the look-at ray ends before it reaches a flat thing's middle); an object
+// without colliders at its position.
+std::vector<Vector3> AimPoints(engine::GameObject& target) {
+    engine::Bounds bounds;
+    if (!ColliderBounds(target, bounds)) return {target.transform().position()};
+    const Vector3 top(bounds.center.x, bounds.max().y - kTopInset, bounds.center.z);
+    if (top.y - bounds.center.y < kTopInset) return {bounds.center};
+    return {bounds.center, top};
 }
 
 bool IsPartOf(const engine::GameObject* hit, const engine::GameObject& target) {
@@ -112,6 +136,35 @@ bool CapsuleClear(const Vector3& feet, const Body& body) {
     return true;
 }
 
+// The boxes of what the capsule would push out of its way rather than stop at: the solid colliders of dynamic
+// bodies (a dropped baby, an item on the floor) on layers that meet the player's.
+std::vector<engine::Bounds> PushableBounds(const Body& body) {
+    std::vector<engine::Bounds> boxes;
+    for (engine::GameObject* object : engine::Engine::Current().AllObjects()) {
+        const auto* rigid = object->GetComponent<engine::Rigidbody>();
+        if (!rigid || rigid->isKinematic || !rigid->enabled() || !object->activeInHierarchy()) continue;
+        for (const engine::Collider* c : object->GetComponentsInChildren<engine::Collider>()) {
+            if (c->isTrigger || !c->enabled() || c->attachedRigidbody() != rigid) continue;
+            if (body.solid.Contains(c->gameObject().layer)) boxes.push_back(c->bounds());
+        }
+    }
+    return boxes;
+}
+
+// Whether the capsule standing on `feet` keeps clear of every one of those boxes: the controller steps over
+// a low obstacle, but a body lying under its feet would be pushed away by the next frame's physics.
+bool ClearOfBodies(const Vector3& feet, const Body& body, const std::vector<engine::Bounds>& pushable) {
+    const float reach = body.radius + kBodyClearance;
+    for (const engine::Bounds& b : pushable) {
+        if (b.max().y < feet.y - kBodyClearance || b.min().y > feet.y + body.height + kBodyClearance)
+            continue;
+        const float dx = std::max({b.min().x - feet.x, 0.0f, feet.x - b.max().x});
+        const float dz = std::max({b.min().z - feet.z, 0.0f, feet.z - b.max().z});
+        if (dx * dx + dz * dz < reach * reach) return false;
+    }
+    return true;
+}
+
 // The floor under a point: the first solid surface below it.
 bool FloorBelow(const Vector3& point, float& floorY) {
     engine::RaycastHit hit;
@@ -137,22 +190,33 @@ struct Pose {
     float pitch;
 };
 
+// Whether a player can look `pitchDown` degrees down (up when negative): the look clamp counts upward pitch
+// and keeps it within `clampXaxis`; a player without a range set is not held to one.
+bool WithinLookRange(const game::PlayerController& player, float pitchDown) {
+    const engine::Vector2 range = player.clampXaxis;
+    if (!(range.x < range.y)) return true;
+    return -pitchDown >= range.x - 1e-3f && -pitchDown <= range.y + 1e-3f;
+}
+
 // Puts the body at `spot` (on a floor at the wanted height), turns it and its camera to `aim`, and says
 // whether the interaction ray now finds `target`.
 bool TryStandAt(game::PlayerController& player, game::InteractionManager& looker, engine::Transform& camera,
                 engine::GameObject& target, const Vector3& spot, const Vector3& aim, float wantedFloorY,
-                float tolerance) {
+                float tolerance, const Body& shape, const std::vector<engine::Bounds>& pushable) {
     auto& body = player.transform();
     float floorY = 0;
-    if (!FloorBelow(spot + Vector3(0, 1.5f, 0), floorY) || std::abs(floorY - wantedFloorY) > tolerance)
+    if (!FloorBelow(spot + Vector3(0, kFloorProbeAbove, 0), floorY) ||
+        std::abs(floorY - wantedFloorY) > tolerance)
         return false;
-    const Body shape = BodyOf(player);
     if (!PathClear(aim, spot, floorY + 1.0f, shape.radius, target)) return false;
-    if (!CapsuleClear({spot.x, floorY, spot.z}, shape)) return false;
+    const Vector3 feet(spot.x, floorY, spot.z);
+    if (!CapsuleClear(feet, shape) || !ClearOfBodies(feet, shape, pushable)) return false;
+    const Vector3 eye = feet + Vector3(0, shape.footOffset, 0) + (camera.position() - body.position());
+    const Vector3 toAim = aim - eye;
+    const float pitchDown = glm::degrees(std::atan2(-toAim.y, glm::length(Vector3(toAim.x, 0, toAim.z))));
+    if (!WithinLookRange(player, pitchDown)) return false;
     body.SetPosition({spot.x, floorY + shape.footOffset, spot.z});
     body.SetRotation(engine::LookRotation(Vector3(aim.x - spot.x, 0, aim.z - spot.z)));
-    const Vector3 toAim = aim - camera.position();
-    const float pitchDown = glm::degrees(std::atan2(-toAim.y, glm::length(Vector3(toAim.x, 0, toAim.z))));
     camera.SetLocalEulerAngles({pitchDown, 0, 0});
     player.pitchAccumulator = -pitchDown;  // the look clamp counts upward pitch
     engine::Physics::SyncTransforms();
@@ -173,25 +237,34 @@ engine::Result<std::string> StandInFront(engine::GameObject& target) {
     engine::Transform& camera = player->cameraTransform ? *player->cameraTransform : looker->transform();
     auto& body = player->transform();
     const Pose before{body.position(), body.rotation(), camera.localRotation(), player->pitchAccumulator};
-    const Vector3 aim = AimPoint(target);
+    const std::vector<Vector3> aims = AimPoints(target);
+    const Body shape = BodyOf(*player);
+    const std::vector<engine::Bounds> pushable = PushableBounds(shape);
     float currentFloor = before.position.y;
     FloorBelow(before.position, currentFloor);
-    Vector3 approach(before.position.x - aim.x, 0, before.position.z - aim.z);
-    approach = glm::length(approach) < 1e-3f ? Vector3(0, 0, -1) : glm::normalize(approach);
-    // The storey the player is on first, then any floor below the object; from the side the player comes
-    // from, then round the object; near, then a little further.
-    const std::array<std::pair<float, float>, 2> floors{{{currentFloor, 0.35f}, {aim.y - 3.0f, 3.0f}}};
-    for (const auto& [floorY, tolerance] : floors)
-        for (float distance : {0.8f, 1.05f, 0.6f})
-            for (int step = 0; step < 16; ++step) {
-                const float angle = (step % 2 ? 1.0f : -1.0f) * 22.5f * static_cast<float>((step + 1) / 2);
-                const Vector3 spot = aim + (engine::AngleAxis(angle, Vector3(0, 1, 0)) * approach) * distance;
-                if (!TryStandAt(*player, *looker, camera, target, spot, aim, floorY, tolerance)) continue;
-                const Vector3 p = body.position();
-                char where[64];
-                std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
-                return std::string(where);
-            }
+    // The middle of the object, then its top; the storey the player is on first, then any floor below the
+    // object; from the side the player comes from, then round the object; near, then a little further, and
+    // nearest last (to see down onto what lies on a floor).
+    for (const Vector3& aim : aims) {
+        Vector3 approach(before.position.x - aim.x, 0, before.position.z - aim.z);
+        approach = glm::length(approach) < 1e-3f ? Vector3(0, 0, -1) : glm::normalize(approach);
+        const std::array<std::pair<float, float>, 2> floors{{{currentFloor, 0.35f}, {aim.y - 3.0f, 3.0f}}};
+        for (const auto& [floorY, tolerance] : floors)
+            for (float distance : {0.8f, 1.05f, 0.6f, 0.5f})
+                for (int step = 0; step < 16; ++step) {
+                    const float angle =
+                        (step % 2 ? 1.0f : -1.0f) * 22.5f * static_cast<float>((step + 1) / 2);
+                    const Vector3 spot =
+                        aim + (engine::AngleAxis(angle, Vector3(0, 1, 0)) * approach) * distance;
+                    if (!TryStandAt(*player, *looker, camera, target, spot, aim, floorY, tolerance, shape,
+                                    pushable))
+                        continue;
+                    const Vector3 p = body.position();
+                    char where[64];
+                    std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", p.x, p.y, p.z);
+                    return std::string(where);
+                }
+    }
     body.SetPosition(before.position);
     body.SetRotation(before.rotation);
     camera.SetLocalRotation(before.cameraRotation);
