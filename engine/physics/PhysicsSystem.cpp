@@ -1,7 +1,9 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include "engine/core/Engine.h"
@@ -10,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/CapsuleOverlapCallback.h"
 #include "engine/physics/detail/ContactEvent.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/detail/SphereCastCallback.h"
@@ -196,6 +199,33 @@ bool PhysicsSystem::SphereCast(const Vector3& origin, float radius, const Vector
     hit.point = detail::FromBt(best.point);
     hit.normal = detail::FromBt(best.normal);
     return true;
+}
+
+void PhysicsSystem::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius, LayerMask mask,
+                                   bool hitTriggers, std::vector<Collider*>& found) {
+    PrepareQueries();
+    const Vector3 axis = point1 - point0;
+    const float length = glm::length(axis);
+    // Bullet's capsule stands along its y axis: turned onto the segment's.
+    Quaternion turn(1, 0, 0, 0);
+    if (length > 1e-6f) {
+        const Vector3 along = axis / length;
+        const Vector3 normal = glm::cross(Vectors::up, along);
+        const float cosine = glm::clamp(glm::dot(Vectors::up, along), -1.0f, 1.0f);
+        if (glm::length(normal) > 1e-6f)
+            turn = AngleAxis(glm::degrees(std::acos(cosine)), glm::normalize(normal));
+        else if (cosine < 0)
+            turn = AngleAxis(180, Vectors::right);
+    }
+    btCapsuleShape shape(radius, length);
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(detail::ToBt((point0 + point1) * 0.5f, turn));
+    std::vector<detail::ColliderState*> states;
+    detail::CapsuleOverlapCallback callback(probe, mask.bits, hitTriggers, states);
+    for (const auto& w : worlds_)
+        if (!w->empty()) w->bullet().contactTest(&probe, callback);
+    for (detail::ColliderState* s : states) found.push_back(&s->owner);
 }
 
 }  // namespace engine

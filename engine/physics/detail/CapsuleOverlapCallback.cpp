@@ -1,0 +1,44 @@
+#include "engine/physics/detail/CapsuleOverlapCallback.h"
+
+#include <algorithm>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/detail/ColliderState.h"
+#include "engine/physics/detail/PhysicsWorld.h"
+
+namespace engine::detail {
+namespace {
+// Surfaces this close count as touching, not overlapping: a capsule standing on a floor. (Bullet gives a
+// shallow overlap of a corner as less than a millimetre, so the bound is tight.)
+constexpr btScalar kTouching = 1e-4f;
+}  // namespace
+
+bool CapsuleOverlapCallback::Accepts(const ColliderState& c) const {
+    return (mask_ & LayerMask::Bit(c.object().layer)) != 0 && (hitTriggers_ || !c.owner.isTrigger);
+}
+
+bool CapsuleOverlapCallback::needsCollision(btBroadphaseProxy* proxy) const {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    // A body's parts may differ in layer: they are judged one by one as they are met.
+    if (object->getUserIndex() != kColliderObject) return true;
+    return Accepts(*static_cast<const ColliderState*>(object->getUserPointer()));
+}
+
+btScalar CapsuleOverlapCallback::addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a,
+                                                 int, int indexA, const btCollisionObjectWrapper* b, int,
+                                                 int indexB) {
+    if (point.getDistance() > -kTouching) return 0;  // near, or touching, not inside
+    const bool probeIsA = a->getCollisionObject() == &probe_;
+    const btCollisionObjectWrapper* other = probeIsA ? b : a;
+    int child = probeIsA ? indexB : indexA;
+    if (child < 0) child = other->m_index;
+    ColliderState* c = PhysicsWorld::Resolve(other->getCollisionObject(), child);
+    if (!c || !Accepts(*c) || std::find(found_.begin(), found_.end(), c) != found_.end()) return 0;
+    found_.push_back(c);
+    return 0;
+}
+
+}  // namespace engine::detail
