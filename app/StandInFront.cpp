@@ -28,6 +28,10 @@ constexpr float kTopInset = 0.02f;
 constexpr float kFloorProbeAbove = 0.25f;
 // The capsule keeps this far from a body that the next frame would push.
 constexpr float kBodyClearance = 0.03f;
+// How far short of the look-at ray's end what is aimed at must be found.
+constexpr float kReachMargin = 0.05f;
+// What the capsule only brushes (a wall a few millimetres into it) does not move the player.
+constexpr float kCapsuleSlack = 0.98f;
 
 // The box round the object's own colliders (a drawer's front, not what lies in the drawer); an object with
 // none of its own (a baby's root) is seen by its children's; false when it has none at all.
@@ -97,80 +101,54 @@ Body BodyOf(const game::PlayerController& player) {
     return body;
 }
 
-// Whether something that can push the body lies along the ray; the body's own colliders are seen through.
-bool Obstructed(Vector3 origin, const Vector3& direction, float distance, const Body& body) {
-    const Vector3 unit = glm::normalize(direction);
+// Whether the capsule standing on `feet` is free of anything solid that rises above the step the controller
+// climbs, so that the next move does not push the player out; the player's own colliders are no obstacle,
+// nor is a step it stands by (the stairs' next one).
+bool CapsuleClear(const Vector3& feet, const Body& body, std::vector<engine::Collider*>& found) {
+    const float radius = body.radius * kCapsuleSlack;
+    const Vector3 bottom = feet + Vector3(0, radius, 0);
+    const Vector3 top = feet + Vector3(0, std::max(body.height - radius, radius), 0);
+    engine::Physics::OverlapCapsule(bottom, top, radius, body.solid, found,
+                                    engine::QueryTriggerInteraction::Ignore);
+    for (const engine::Collider* c : found)
+        if (!c->transform().IsChildOf(*body.self) && c->bounds().max().y > feet.y + body.stepOffset)
+            return false;
+    return true;
+}
+
+// Whether the capsule standing on `feet` keeps clear of every dynamic body on a layer that meets the
+// player's, however low it lies (a dropped baby, an item on the floor): the controller would step over it,
+// but the next frame's physics would push it away.
+bool ClearOfBodies(const Vector3& feet, const Body& body, std::vector<engine::Collider*>& found) {
+    const float radius = body.radius + kBodyClearance;
+    const Vector3 bottom = feet + Vector3(0, radius, 0);
+    const Vector3 top = feet + Vector3(0, std::max(body.height - radius, radius), 0);
+    engine::Physics::OverlapCapsule(bottom, top, radius, body.solid, found,
+                                    engine::QueryTriggerInteraction::Ignore);
+    for (const engine::Collider* c : found)
+        if (const engine::Rigidbody* rigid = c->attachedRigidbody(); rigid && !rigid->isKinematic)
+            return false;
+    return true;
+}
+
+// The floor under a point: the first solid surface below it that does not move (what lies on a floor is not
+// one).
+bool FloorBelow(Vector3 point, float& floorY) {
+    constexpr float kProbeLength = 6.0f;
+    float left = kProbeLength;
     engine::RaycastHit hit;
-    for (int passes = 0; passes < 4; ++passes) {
-        if (!SolidRaycast(origin, unit, distance, hit, body.solid)) return false;
-        const engine::GameObject* seen = hit.gameObject();
-        if (!seen || !seen->transform().IsChildOf(*body.self)) return true;
-        const float travelled = glm::length(hit.point - origin) + 1e-3f;
-        origin += unit * travelled;
-        distance -= travelled;
-        if (distance <= 0) return false;
-    }
-    return true;
-}
-
-// Whether the capsule standing on `feet` is free of anything solid above the step the controller climbs, so
-// that the next move does not push the player out. A ray does not see a collider from inside it, so the
-// capsule is probed from both sides: down its axis and its rim, and across it from the rim to the axis and
-// back, at four heights.
-bool CapsuleClear(const Vector3& feet, const Body& body) {
-    const float bottom = body.stepOffset, span = body.height - bottom;
-    for (int side = 0; side <= 8; ++side) {
-        const Vector3 rim = side == 8
-                                ? Vector3(0)
-                                : engine::AngleAxis(45.0f * static_cast<float>(side), Vector3(0, 1, 0)) *
-                                      Vector3(0, 0, body.radius * 0.95f);
-        if (Obstructed(feet + rim + Vector3(0, body.height, 0), Vector3(0, -1, 0), span, body)) return false;
-        if (side == 8) break;
-        for (int level = 0; level < 4; ++level) {
-            const Vector3 axis =
-                feet + Vector3(0, bottom + span * (static_cast<float>(level) + 0.5f) / 4.0f, 0);
-            if (Obstructed(axis, rim, body.radius, body) || Obstructed(axis + rim, -rim, body.radius, body))
-                return false;
+    for (int passes = 0; passes < 4 && left > 0; ++passes) {
+        if (!SolidRaycast(point, Vector3(0, -1, 0), left, hit)) return false;
+        const engine::Rigidbody* body = hit.rigidbody.get();
+        if (!body || body->isKinematic) {
+            floorY = hit.point.y;
+            return true;
         }
+        const float past = point.y - hit.point.y + 0.01f;
+        point.y -= past;
+        left -= past;
     }
-    return true;
-}
-
-// The boxes of what the capsule would push out of its way rather than stop at: the solid colliders of dynamic
-// bodies (a dropped baby, an item on the floor) on layers that meet the player's.
-std::vector<engine::Bounds> PushableBounds(const Body& body) {
-    std::vector<engine::Bounds> boxes;
-    for (engine::GameObject* object : engine::Engine::Current().AllObjects()) {
-        const auto* rigid = object->GetComponent<engine::Rigidbody>();
-        if (!rigid || rigid->isKinematic || !rigid->enabled() || !object->activeInHierarchy()) continue;
-        for (const engine::Collider* c : object->GetComponentsInChildren<engine::Collider>()) {
-            if (c->isTrigger || !c->enabled() || c->attachedRigidbody() != rigid) continue;
-            if (body.solid.Contains(c->gameObject().layer)) boxes.push_back(c->bounds());
-        }
-    }
-    return boxes;
-}
-
-// Whether the capsule standing on `feet` keeps clear of every one of those boxes: the controller steps over
-// a low obstacle, but a body lying under its feet would be pushed away by the next frame's physics.
-bool ClearOfBodies(const Vector3& feet, const Body& body, const std::vector<engine::Bounds>& pushable) {
-    const float reach = body.radius + kBodyClearance;
-    for (const engine::Bounds& b : pushable) {
-        if (b.max().y < feet.y - kBodyClearance || b.min().y > feet.y + body.height + kBodyClearance)
-            continue;
-        const float dx = std::max({b.min().x - feet.x, 0.0f, feet.x - b.max().x});
-        const float dz = std::max({b.min().z - feet.z, 0.0f, feet.z - b.max().z});
-        if (dx * dx + dz * dz < reach * reach) return false;
-    }
-    return true;
-}
-
-// The floor under a point: the first solid surface below it.
-bool FloorBelow(const Vector3& point, float& floorY) {
-    engine::RaycastHit hit;
-    const bool found = SolidRaycast(point, Vector3(0, -1, 0), 6.0f, hit);
-    if (found) floorY = hit.point.y;
-    return found;
+    return false;
 }
 
 // Nothing but the target between the object and the body's place, at chest height.
@@ -202,7 +180,7 @@ bool WithinLookRange(const game::PlayerController& player, float pitchDown) {
 // whether the interaction ray now finds `target`.
 bool TryStandAt(game::PlayerController& player, game::InteractionManager& looker, engine::Transform& camera,
                 engine::GameObject& target, const Vector3& spot, const Vector3& aim, float wantedFloorY,
-                float tolerance, const Body& shape, const std::vector<engine::Bounds>& pushable) {
+                float tolerance, const Body& shape, std::vector<engine::Collider*>& found) {
     auto& body = player.transform();
     float floorY = 0;
     if (!FloorBelow(spot + Vector3(0, kFloorProbeAbove, 0), floorY) ||
@@ -210,7 +188,7 @@ bool TryStandAt(game::PlayerController& player, game::InteractionManager& looker
         return false;
     if (!PathClear(aim, spot, floorY + 1.0f, shape.radius, target)) return false;
     const Vector3 feet(spot.x, floorY, spot.z);
-    if (!CapsuleClear(feet, shape) || !ClearOfBodies(feet, shape, pushable)) return false;
+    if (!CapsuleClear(feet, shape, found) || !ClearOfBodies(feet, shape, found)) return false;
     const Vector3 eye = feet + Vector3(0, shape.footOffset, 0) + (camera.position() - body.position());
     const Vector3 toAim = aim - eye;
     const float pitchDown = glm::degrees(std::atan2(-toAim.y, glm::length(Vector3(toAim.x, 0, toAim.z))));
@@ -220,9 +198,10 @@ bool TryStandAt(game::PlayerController& player, game::InteractionManager& looker
     camera.SetLocalEulerAngles({pitchDown, 0, 0});
     player.pitchAccumulator = -pitchDown;  // the look clamp counts upward pitch
     engine::Physics::SyncTransforms();
+    // Short of the ray's end by a margin: a thing still settling would slip out of a reach at the very end.
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(looker.transform().position(), looker.transform().forward(),
-                                  looker.rayDistance, looker.interactLayers, hit))
+                                  looker.rayDistance - kReachMargin, looker.interactLayers, hit))
         return false;
     const engine::GameObject* seen = hit.rigidbody ? &hit.rigidbody->gameObject() : hit.gameObject();
     return IsPartOf(seen, target);
@@ -239,7 +218,7 @@ engine::Result<std::string> StandInFront(engine::GameObject& target) {
     const Pose before{body.position(), body.rotation(), camera.localRotation(), player->pitchAccumulator};
     const std::vector<Vector3> aims = AimPoints(target);
     const Body shape = BodyOf(*player);
-    const std::vector<engine::Bounds> pushable = PushableBounds(shape);
+    std::vector<engine::Collider*> found;
     float currentFloor = before.position.y;
     FloorBelow(before.position, currentFloor);
     // The middle of the object, then its top; the storey the player is on first, then any floor below the
@@ -257,7 +236,7 @@ engine::Result<std::string> StandInFront(engine::GameObject& target) {
                     const Vector3 spot =
                         aim + (engine::AngleAxis(angle, Vector3(0, 1, 0)) * approach) * distance;
                     if (!TryStandAt(*player, *looker, camera, target, spot, aim, floorY, tolerance, shape,
-                                    pushable))
+                                    found))
                         continue;
                     const Vector3 p = body.position();
                     char where[64];

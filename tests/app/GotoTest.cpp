@@ -234,12 +234,37 @@ TEST_F(GotoInTheScenes, NeverStandsOnABodyTheNextFrameWouldPush) {
     StandAt(kFloors[0], 15);
     Play("press Drop");
     bat->transform().SetPositionAndRotation({lies.x, 0.05f, lies.z + 0.6f}, engine::Euler({0, 90, 0}));
-    Play("wait 0.5");  // landed, not yet asleep
+    Play("wait 1.2");  // lying still, not yet asleep
     StandAt(kFloors[0]);
     EXPECT_EQ(GoTo(*card, "Pick the Card"), "");
-    const engine::Bounds b = SeenBounds(*bat);
-    const engine::Vector3 p = player().transform().position();
-    const engine::Vector3 nearest = glm::clamp(engine::Vector3(p.x, b.center.y, p.z), b.min(), b.max());
-    EXPECT_GT(glm::length(engine::Vector3(p.x - nearest.x, 0, p.z - nearest.z)), 0.3f)
-        << "the capsule stands clear of the bat";
+    // The player's own capsule, as the physics sees it, does not overlap the bat.
+    const auto& capsule = *player().GetComponent<engine::CharacterController>();
+    const engine::Vector3 centre = player().transform().position() + capsule.center;
+    const engine::Vector3 half(0, capsule.height * 0.5f - capsule.radius, 0);
+    std::vector<engine::Collider*> touched;
+    engine::Physics::OverlapCapsule(centre - half, centre + half, capsule.radius,
+                                    engine::LayerMask::Everything(), touched,
+                                    engine::QueryTriggerInteraction::Ignore);
+    for (const engine::Collider* c : touched)
+        EXPECT_NE(&c->gameObject(), bat) << "the capsule stands clear of the bat";
+}
+
+// The diaper dropped behind a player who faces the changing room's first drawer, open: from the side the
+// player comes from, the place nearest the diaper puts the capsule into the drawer's front at knee height,
+// between the heights a few probes would look at.
+TEST_F(GotoInTheScenes, NeverStandsWhereAnOpenDrawerWouldPushThePlayer) {
+    Start(3);
+    engine::GameObject* diaper = Find("Diaper");
+    ASSERT_NE(diaper, nullptr);
+    Play("goto ChangingRoomDrawer_1");
+    Play("press Jump");
+    Play("wait 0.5");
+    TakeIntoHand(*diaper);
+    Play("press Drop");
+    diaper->transform().SetPositionAndRotation({-6.31f, 0.07f, 2.73f}, engine::Euler({90, 333.6f, 0}));
+    Play("wait 1.5");
+    StandAt({-6.61f, 0, 3.01f}, 8.2f, 70);
+    EXPECT_EQ(GoTo(*diaper, "Pick the Diaper"), "");
+    EXPECT_LT(glm::length(player().GetComponent<engine::CharacterController>()->velocity()), 0.01f)
+        << "the player stands where it was put";
 }
