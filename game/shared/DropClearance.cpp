@@ -165,9 +165,11 @@ bool DropClearance::PutAtPlayersFeet(engine::GameObject& thing) {
     Capsule capsule;
     if (!by || !CapsuleOf(by->PlayerBody(), capsule)) return false;
     engine::Bounds bounds{thing.transform().position(), Vector3(0)};
-    engine::LayerMask own;
-    SolidBounds(thing, bounds, own);
-    own = {};  // it is not where it is swept: whatever shares its layer stops it
+    // Far from where it is swept to (below the world), it is nothing the sweep could meet: only the player's
+    // layer is passed, and whatever shares the thing's own layer still stops it.
+    engine::LayerMask ownLayers;
+    SolidBounds(thing, bounds, ownLayers);
+    const engine::LayerMask own;
     Vector3 ahead = by->PlayerBody()->forward();
     ahead.y = 0;
     ahead = glm::length(ahead) > kThinnest ? glm::normalize(ahead) : Vector3(0, 0, 1);

@@ -41,7 +41,7 @@ struct Standing {
     const char* floor;
     engine::Vector3 feet;
     float yaw;
-    std::vector<engine::Vector3> wayDown;
+    std::vector<engine::Vector3> wayDown = {};
 };
 // On the ground floor (the living room), the upper floor (the upstairs hall), the stairs (half way up,
 // facing up them) and the lawn (the west garden, facing the hedge some metres off).
