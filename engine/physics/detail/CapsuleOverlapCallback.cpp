@@ -4,8 +4,6 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 
-#include "engine/core/GameObject.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/detail/ColliderState.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 
@@ -16,15 +14,8 @@ namespace {
 constexpr btScalar kTouching = 1e-4f;
 }  // namespace
 
-bool CapsuleOverlapCallback::Accepts(const ColliderState& c) const {
-    return (mask_ & LayerMask::Bit(c.object().layer)) != 0 && (hitTriggers_ || !c.owner.isTrigger);
-}
-
 bool CapsuleOverlapCallback::needsCollision(btBroadphaseProxy* proxy) const {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    // A body's parts may differ in layer: they are judged one by one as they are met.
-    if (object->getUserIndex() != kColliderObject) return true;
-    return Accepts(*static_cast<const ColliderState*>(object->getUserPointer()));
+    return rules_.MayHold(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
 }
 
 btScalar CapsuleOverlapCallback::addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a,
@@ -36,7 +27,7 @@ btScalar CapsuleOverlapCallback::addSingleResult(btManifoldPoint& point, const b
     int child = probeIsA ? indexB : indexA;
     if (child < 0) child = other->m_index;
     ColliderState* c = PhysicsWorld::Resolve(other->getCollisionObject(), child);
-    if (!c || !Accepts(*c) || std::find(found_.begin(), found_.end(), c) != found_.end()) return 0;
+    if (!c || !rules_.Accepts(*c) || std::find(found_.begin(), found_.end(), c) != found_.end()) return 0;
     found_.push_back(c);
     return 0;
 }

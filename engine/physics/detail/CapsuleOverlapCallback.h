@@ -6,6 +6,8 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
+#include "engine/physics/detail/QueryRules.h"
+
 namespace engine::detail {
 
 class ColliderState;
@@ -14,18 +16,15 @@ class CapsuleOverlapCallback final : public btCollisionWorld::ContactResultCallb
 public:
     CapsuleOverlapCallback(const btCollisionObject& probe, std::uint32_t mask, bool hitTriggers,
                            std::vector<ColliderState*>& found)
-        : probe_(probe), mask_(mask), hitTriggers_(hitTriggers), found_(found) {}
+        : probe_(probe), rules_{mask, hitTriggers}, found_(found) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int partA, int indexA,
                              const btCollisionObjectWrapper* b, int partB, int indexB) override;
 
 private:
-    bool Accepts(const ColliderState& collider) const;
-
     const btCollisionObject& probe_;
-    std::uint32_t mask_;
-    bool hitTriggers_;
+    QueryRules rules_;
     std::vector<ColliderState*>& found_;
 };
 

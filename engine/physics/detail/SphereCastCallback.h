@@ -6,6 +6,8 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
+#include "engine/physics/detail/QueryRules.h"
+
 namespace engine::detail {
 
 class ColliderState;
@@ -13,7 +15,7 @@ class ColliderState;
 class SphereCastCallback final : public btCollisionWorld::ConvexResultCallback {
 public:
     SphereCastCallback(const btVector3& direction, std::uint32_t mask, bool hitTriggers)
-        : direction_(direction), mask_(mask), hitTriggers_(hitTriggers) {}
+        : direction_(direction), rules_{mask, hitTriggers} {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override;
@@ -23,11 +25,8 @@ public:
     btVector3 point{0, 0, 0};
 
 private:
-    bool Accepts(const ColliderState& collider) const;
-
     btVector3 direction_;
-    std::uint32_t mask_;
-    bool hitTriggers_;
+    QueryRules rules_;
 };
 
 }  // namespace engine::detail
