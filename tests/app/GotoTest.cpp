@@ -140,15 +140,8 @@ protected:
     }
 };
 
-using DroppedCase = std::tuple<int, int>;  // the carried thing, the floor it was dropped on
-
-class GotoADroppedThing : public GotoInTheScenes, public testing::WithParamInterface<DroppedCase> {};
-
-std::string DroppedCaseName(const testing::TestParamInfo<DroppedCase>& info) {
-    const CarriedThingIn& thing = kCarriedThings[static_cast<std::size_t>(std::get<0>(info.param))];
-    return (thing.handName.empty() ? std::string("baby") : std::string(thing.handName)) + "_" +
-           std::to_string(std::get<1>(info.param));
-}
+class GotoADroppedThing : public GotoInTheScenes,
+                          public testing::WithParamInterface<testing_support::ThingOnFloor> {};
 
 }  // namespace
 
@@ -156,10 +149,8 @@ TEST_P(GotoADroppedThing, FindsItWhereverItLies) {
     const CarriedThingIn& kind = kCarriedThings[static_cast<std::size_t>(std::get<0>(GetParam()))];
     const testing_support::Standing& floor = kFloors[static_cast<std::size_t>(std::get<1>(GetParam()))];
     SCOPED_TRACE(std::string(kind.object) + " dropped on " + floor.floor);
-    Start(kind.buildIndex);
-    engine::GameObject* found = Find(kind.object);
+    engine::GameObject* found = StartHolding(kind);
     ASSERT_NE(found, nullptr);
-    TakeIntoHand(*found);
     StandAt(floor, 15);
     Play("press Drop");
     Play("wait 3");
@@ -172,7 +163,7 @@ TEST_P(GotoADroppedThing, FindsItWhereverItLies) {
 INSTANTIATE_TEST_SUITE_P(EachThingOnEachFloor, GotoADroppedThing,
                          testing::Combine(testing::Range(0, static_cast<int>(kCarriedThings.size())),
                                           testing::Range(0, static_cast<int>(kFloors.size()))),
-                         DroppedCaseName);
+                         testing_support::ThingOnFloorName);
 
 // Hung on the ground floor's walls, higher than the upper floor's height above a spot would let a probe from
 // above find the ground floor: from either storey, `goto` stands the player on the ground floor under them.

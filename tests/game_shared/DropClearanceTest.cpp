@@ -74,8 +74,7 @@ class DropClearance : public testing_support::ScenePlay,
                       public testing::WithParamInterface<std::tuple<std::string_view, int>> {};
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<std::string_view, int>>& info) {
-    const std::string_view kind = std::get<0>(info.param);
-    return (kind.empty() ? std::string("baby") : std::string(kind)) + "_" +
+    return testing_support::CaseNameOf(CarriedThingNamed(std::get<0>(info.param))) + "_" +
            std::to_string(std::get<1>(info.param));
 }
 
@@ -85,11 +84,9 @@ TEST_P(DropClearance, LetsGoOnThePlayersSide) {
     const CarriedThingIn& kind = CarriedThingNamed(std::get<0>(GetParam()));
     const Situation& at = kSituations[std::get<1>(GetParam())];
     SCOPED_TRACE(std::string(kind.object) + " dropped at " + at.name);
-    Start(kind.buildIndex);
-    engine::GameObject* found = Find(kind.object);
-    ASSERT_NE(found, nullptr);
-    engine::GameObject& thing = *found;
-    TakeIntoHand(thing);
+    engine::GameObject* held = StartHolding(kind);
+    ASSERT_NE(held, nullptr);
+    engine::GameObject& thing = *held;
     StandAt(at.feet, at.yaw, at.pitchDown);
     Play("press Drop");
     EXPECT_FALSE(interaction().hand().handlingAnItem());

@@ -16,15 +16,8 @@ using testing_support::kCarriedThings;
 using testing_support::kFloors;
 using testing_support::Standing;
 
-using Case = std::tuple<int, int>;  // the carried thing, the floor
-
-class PickUpAgain : public testing_support::ScenePlay, public testing::WithParamInterface<Case> {};
-
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    const CarriedThingIn& thing = kCarriedThings[static_cast<std::size_t>(std::get<0>(info.param))];
-    std::string name = thing.handName.empty() ? "baby" : std::string(thing.handName);
-    return name + "_" + std::to_string(std::get<1>(info.param));
-}
+class PickUpAgain : public testing_support::ScenePlay,
+                    public testing::WithParamInterface<testing_support::ThingOnFloor> {};
 
 }  // namespace
 
@@ -32,11 +25,9 @@ TEST_P(PickUpAgain, AfterADropOnAnyFloor) {
     const CarriedThingIn& kind = kCarriedThings[static_cast<std::size_t>(std::get<0>(GetParam()))];
     const Standing& floor = kFloors[static_cast<std::size_t>(std::get<1>(GetParam()))];
     SCOPED_TRACE(std::string(kind.object) + " dropped on " + floor.floor);
-    Start(kind.buildIndex);
-    engine::GameObject* found = Find(kind.object);
-    ASSERT_NE(found, nullptr);
-    engine::GameObject& thing = *found;
-    TakeIntoHand(thing);
+    engine::GameObject* held = StartHolding(kind);
+    ASSERT_NE(held, nullptr);
+    engine::GameObject& thing = *held;
     StandAt(floor, 15);
     Play("press Drop");
     Play("wait 3");
@@ -57,4 +48,4 @@ TEST_P(PickUpAgain, AfterADropOnAnyFloor) {
 INSTANTIATE_TEST_SUITE_P(EachThingOnEachFloor, PickUpAgain,
                          testing::Combine(testing::Range(0, static_cast<int>(kCarriedThings.size())),
                                           testing::Range(0, static_cast<int>(kFloors.size()))),
-                         CaseName);
+                         testing_support::ThingOnFloorName);

@@ -80,6 +80,15 @@ const CarriedThingIn& CarriedThingNamed(std::string_view handName) {
     return kCarriedThings.back();
 }
 
+std::string CaseNameOf(const CarriedThingIn& thing) {
+    return thing.handName.empty() ? std::string("baby") : std::string(thing.handName);
+}
+
+std::string ThingOnFloorName(const testing::TestParamInfo<ThingOnFloor>& info) {
+    return CaseNameOf(kCarriedThings[static_cast<std::size_t>(std::get<0>(info.param))]) + "_" +
+           std::to_string(std::get<1>(info.param));
+}
+
 const std::array<Standing, 4> kFloors = {{
     {"the ground floor", {-1.5f, 0, 2.0f}, 180},
     {"the upper floor", {-1.0f, kUp, 1.4f}, 180},
@@ -128,6 +137,15 @@ game::PlayerController& ScenePlay::player() const {
 
 game::InteractionManager& ScenePlay::interaction() const {
     return *game::InteractionManager::instance;
+}
+
+engine::GameObject* ScenePlay::StartHolding(const CarriedThingIn& thing) {
+    Start(thing.buildIndex);
+    if (testing::Test::HasFatalFailure()) return nullptr;
+    engine::GameObject* found = Find(thing.object);
+    if (!found) return nullptr;
+    TakeIntoHand(*found);
+    return testing::Test::HasFatalFailure() ? nullptr : found;
 }
 
 void ScenePlay::TakeIntoHand(engine::GameObject& thing) {

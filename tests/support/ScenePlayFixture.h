@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "app/ScriptDriver.h"
@@ -34,6 +35,8 @@ struct CarriedThingIn {
 extern const std::array<CarriedThingIn, 14> kCarriedThings;
 // The row of a hand name ("" for the baby).
 const CarriedThingIn& CarriedThingNamed(std::string_view handName);
+// A name for a test case of the thing: its hand name, or "baby".
+std::string CaseNameOf(const CarriedThingIn& thing);
 
 // A place a player stands on one of the floors a player walks on, the way it faces there, and the way a
 // player who sees what it dropped land on the floor below walks there (down the stairs and round them).
@@ -46,6 +49,11 @@ struct Standing {
 // On the ground floor (the living room), the upper floor (the upstairs hall), the stairs (half way up,
 // facing up them) and the lawn (the west garden, facing the hedge some metres off).
 extern const std::array<Standing, 4> kFloors;
+
+// A case of the tables of every carried thing dropped on every floor: the indices into kCarriedThings and
+// kFloors, and its name ("screwDriver_2").
+using ThingOnFloor = std::tuple<int, int>;
+std::string ThingOnFloorName(const testing::TestParamInfo<ThingOnFloor>& info);
 
 class ScenePlay : public EngineTest {
 protected:
@@ -62,6 +70,9 @@ protected:
     game::PlayerController& player() const;
     game::InteractionManager& interaction() const;
 
+    // Starts the thing's scene with it in the hand (TakeIntoHand); nullptr, and the test fails, when that
+    // cannot be.
+    engine::GameObject* StartHolding(const CarriedThingIn& thing);
     // Puts `thing` into the hand as a use of it does, wherever it waits in the scene (it is shown first,
     // out of a hidden room or drawer if need be), and lets it glide into the hand.
     void TakeIntoHand(engine::GameObject& thing);
