@@ -121,8 +121,8 @@ TEST_P(FallGuardFall, ComesBackWithinReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ThroughTheHole, FallGuardFall, testing::ValuesIn(kFalls),
-                         [](const testing::TestParamInfo<Fall>& info) {
-                             return info.param.pushedAfterARest ? std::string("AfterARest")
+                         [](const testing::TestParamInfo<Fall>& fall) {
+                             return fall.param.pushedAfterARest ? std::string("AfterARest")
                                                                 : std::string("NeverAtRest");
                          });
 
