@@ -8,6 +8,7 @@
 #include "engine/presentation/MeshRenderer.h"
 #include "game/house/BigBedManaging.h"
 #include "game/items/BearToyManaging.h"
+#include "scenes/CarriedThing.h"
 #include "scenes/GreyBox.h"
 #include "scenes/SceneLayers.h"
 
@@ -25,6 +26,7 @@ engine::Ref<engine::Transform> BuildBearAndBigBed(const GreyBoxHouse& house) {
     bear.layer = SceneLayers::interactable;
     bear.AddComponent<engine::MeshRenderer>().SetMaterial("BearFur");
     bear.AddComponent<engine::BoxCollider>(kBearSize);
+    AddPickUpVolume(bear, kBearSize);
     bear.AddComponent<engine::Rigidbody>().mass = 0.2f;
     auto& toy = bear.AddComponent<game::BearToyManaging>();
     toy.afterPickUpLayer = SceneLayers::carried;

@@ -233,8 +233,9 @@ void BuildSecretRoom(engine::Scene& scene, const TouchCanvas& canvas, Manager& m
 
     GameObject& drawers = Figure("SecretRoomDrawers", &r, {1.5f, 0.4f, 1.6f}, "Wood");
     controller.drawersParentGO = drawers;
-    GameObject& canister =
-        Usable("FireExtinguisher", &r, {-1.0f, 0.3f, -1.2f}, {0.15f, 0.5f, 0.15f}, "ExtinguisherRed");
+    constexpr Vector3 kCanister{0.15f, 0.5f, 0.15f};
+    GameObject& canister = Usable("FireExtinguisher", &r, {-1.0f, 0.3f, -1.2f}, kCanister, "ExtinguisherRed");
+    AddPickUpVolume(canister, kCanister);
     canister.AddComponent<engine::Rigidbody>().mass = 3;
     auto& extinguisher = canister.AddComponent<game::ExtinguisherManaging>();
     extinguisher.icedWaterThrowVFX =
@@ -244,7 +245,9 @@ void BuildSecretRoom(engine::Scene& scene, const TouchCanvas& canvas, Manager& m
     controller.fireExtinguisher = extinguisher.gameObject();
     // A table in the room's south-west corner holds the wand.
     GreyBox::StandingBox("WandTable", &r, {-1.0f, 0, 1.2f}, {0.6f, 0.75f, 0.6f}, "Wood");
-    GameObject& wandObject = Usable("MagicWand", &r, {-1.0f, 0.8f, 1.2f}, {0.05f, 0.05f, 0.4f}, "WandGold");
+    constexpr Vector3 kWand{0.05f, 0.05f, 0.4f};
+    GameObject& wandObject = Usable("MagicWand", &r, {-1.0f, 0.8f, 1.2f}, kWand, "WandGold");
+    AddPickUpVolume(wandObject, kWand);
     wandObject.AddComponent<engine::Rigidbody>().isKinematic = true;
     wandObject.AddComponent<engine::AudioSource>().clip = engine::AudioClip("WandSlap", 0.4f);
     auto& wand = wandObject.AddComponent<game::MagicOrbManaging>();

@@ -12,6 +12,7 @@
 #include "game/player/FootstepsSoundsPlayer.h"
 #include "game/player/InteractionManager.h"
 #include "game/player/PlayerController.h"
+#include "game/shared/FallGuard.h"
 #include "scenes/GreyBox.h"
 #include "scenes/SceneLayers.h"
 #include "scenes/SceneWiring.h"
@@ -37,6 +38,8 @@ void AddBody(engine::GameObject& body) {
     for (const char* clip : {"Footstep_0", "Footstep_1", "Footstep_2", "Footstep_3", "Footstep_4"})
         footsteps.footSteps.emplace_back(clip, 0.35f);
     body.AddComponent<engine::AudioSource>().volume = 0.6f;
+    // Whatever falls out of the scene comes back within the player's reach.
+    body.AddComponent<game::FallGuard>();
 }
 
 game::InteractionManager& AddCamera(engine::GameObject& body) {

@@ -17,6 +17,7 @@
 #include "game/player/InteractionManager.h"
 #include "game/player/PlayerController.h"
 #include "scenes/Babies.h"
+#include "scenes/CarriedThing.h"
 #include "scenes/ChapterPanels.h"
 #include "scenes/GameAudio.h"
 #include "scenes/GreyBox.h"
@@ -41,16 +42,9 @@ const std::vector<ObjectiveLine> kObjectives = {
 
 game::MilkBottleManaging& BuildMilkBottle() {
     constexpr Vector3 kSize{0.08f, 0.22f, 0.08f};
-    engine::GameObject& bottle =
-        GreyBox::Node("MilkBottle", nullptr, GreyBoxHouse::kDiningTableTop + Vector3(0, kSize.y / 2, 0));
-    bottle.layer = SceneLayers::interactable;
-    bottle.AddComponent<engine::MeshRenderer>().SetMaterial("MilkBottle");
-    bottle.AddComponent<engine::BoxCollider>(kSize);
-    bottle.AddComponent<engine::Rigidbody>().mass = 0.3f;
-    auto& milk = bottle.AddComponent<game::MilkBottleManaging>();
-    milk.afterPickUpLayer = SceneLayers::carried;
-    milk.interactLayer = SceneLayers::interactable;
-    return milk;
+    return CarriedThing<game::MilkBottleManaging>("MilkBottle", nullptr,
+                                                  GreyBoxHouse::kDiningTableTop + Vector3(0, kSize.y / 2, 0),
+                                                  kSize, "MilkBottle");
 }
 
 // The intro timeline shows the story caption over the house, then hands the player the controls.

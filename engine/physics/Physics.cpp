@@ -25,6 +25,11 @@ bool ValidLayer(int layer, const char* what) {
     return false;
 }
 
+bool HitsTriggers(QueryTriggerInteraction triggers) {
+    return triggers == QueryTriggerInteraction::UseGlobal ? Physics::queriesHitTriggers
+                                                          : triggers == QueryTriggerInteraction::Collide;
+}
+
 }  // namespace
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask layerMask,
@@ -37,6 +42,29 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
     if (!(length >= kMinDirectionLength) || !std::isfinite(length) || !Finite(origin) || !(maxDistance > 0))
         return false;
     return system->Raycast(origin, direction / length, std::min(maxDistance, kMaxRayLength), layerMask, hit);
+}
+
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                         LayerMask layerMask, RaycastHit& hit, QueryTriggerInteraction triggers) {
+    hit = RaycastHit{};
+    if (!Engine::HasCurrent()) return false;
+    PhysicsSystem* system = Engine::Current().FindSystem<PhysicsSystem>();
+    if (!system) return false;
+    const float length = glm::length(direction);
+    if (!(length >= kMinDirectionLength) || !std::isfinite(length) || !Finite(origin) || !(maxDistance > 0) ||
+        !(radius > 0) || !std::isfinite(radius))
+        return false;
+    return system->SphereCast(origin, radius, direction / length, std::min(maxDistance, kMaxRayLength),
+                              layerMask, HitsTriggers(triggers), hit);
+}
+
+void Physics::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius, LayerMask layerMask,
+                             std::vector<Collider*>& found, QueryTriggerInteraction triggers) {
+    found.clear();
+    if (!Engine::HasCurrent()) return;
+    PhysicsSystem* system = Engine::Current().FindSystem<PhysicsSystem>();
+    if (!system || !Finite(point0) || !Finite(point1) || !(radius > 0) || !std::isfinite(radius)) return;
+    system->OverlapCapsule(point0, point1, radius, layerMask, HitsTriggers(triggers), found);
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit) {

@@ -11,12 +11,18 @@
 // read live.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace engine {
+
+class Collider;
+
+// Whether a query hits trigger colliders: as `Physics::queriesHitTriggers` says, never, or always.
+enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
 class Physics {
 public:
@@ -31,6 +37,22 @@ public:
                         LayerMask layerMask, RaycastHit& hit);
     // The same on every layer.
     static bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit);
+    // The nearest collider on a layer of `layerMask` that a sphere of `radius` meets as its centre moves from
+    // `origin` along `direction` for up to `maxDistance`: `hit.distance` is how far the centre goes until the
+    // sphere touches it, `hit.point` the point of touch and `hit.normal` the surface's normal there. Only a
+    // surface the sphere moves into counts: a collider that it overlaps at its start is not hit when it
+    // leaves it, and hit at distance 0 when it goes further in. A zero or broken direction, a radius or
+    // distance that is not positive, or a broken origin hit nothing.
+    static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+                           LayerMask layerMask, RaycastHit& hit,
+                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
+    // Every collider on a layer of `layerMask` that the capsule between the centres of its two end spheres,
+    // `point0` and `point1`, of `radius`, overlaps (touching is no overlap), each once, into `found`
+    // (cleared first). A broken point or a radius that is not positive finds nothing.
+    static void OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
+                               LayerMask layerMask, std::vector<Collider*>& found,
+                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // The layer collision matrix: whether bodies, the character controller and triggers on these two layers
     // meet. Ray casts use their mask instead. Layers outside 0-31 are refused with an error.

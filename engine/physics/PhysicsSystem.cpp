@@ -1,6 +1,10 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -9,8 +13,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/detail/BulletMath.h"
+#include "engine/physics/detail/CapsuleOverlapCallback.h"
 #include "engine/physics/detail/ContactEvent.h"
 #include "engine/physics/detail/PhysicsWorld.h"
+#include "engine/physics/detail/SphereCastCallback.h"
 
 namespace engine {
 
@@ -214,6 +220,53 @@ bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, flo
     hit.point = origin + direction * hit.distance;
     hit.normal = detail::FromBt(best.normal);
     return true;
+}
+
+bool PhysicsSystem::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float distance,
+                               LayerMask mask, bool hitTriggers, RaycastHit& hit) {
+    PrepareQueries();
+    const btSphereShape sphere(radius);
+    const btVector3 dir = detail::ToBt(direction);
+    const btTransform from(btQuaternion::getIdentity(), detail::ToBt(origin));
+    const btTransform to(btQuaternion::getIdentity(), detail::ToBt(origin + direction * distance));
+    detail::SphereCastCallback best(dir, mask.bits, hitTriggers);
+    for (const auto& w : worlds_)
+        if (!w->empty()) w->bullet().convexSweepTest(&sphere, from, to, best);
+    if (!best.hit) return false;
+    Collider& collider = best.hit->owner;
+    hit.collider = Ref<Collider>(collider);
+    hit.rigidbody = best.hit->attached ? Ref<Rigidbody>(best.hit->attached->owner) : Ref<Rigidbody>();
+    hit.distance = best.m_closestHitFraction * distance;
+    hit.point = detail::FromBt(best.point);
+    hit.normal = detail::FromBt(best.normal);
+    return true;
+}
+
+void PhysicsSystem::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius, LayerMask mask,
+                                   bool hitTriggers, std::vector<Collider*>& found) {
+    PrepareQueries();
+    const Vector3 axis = point1 - point0;
+    const float length = glm::length(axis);
+    // Bullet's capsule stands along its y axis: turned onto the segment's.
+    Quaternion turn(1, 0, 0, 0);
+    if (length > 1e-6f) {
+        const Vector3 along = axis / length;
+        const Vector3 normal = glm::cross(Vectors::up, along);
+        const float cosine = glm::clamp(glm::dot(Vectors::up, along), -1.0f, 1.0f);
+        if (glm::length(normal) > 1e-6f)
+            turn = AngleAxis(glm::degrees(std::acos(cosine)), glm::normalize(normal));
+        else if (cosine < 0)
+            turn = AngleAxis(180, Vectors::right);
+    }
+    btCapsuleShape shape(radius, length);
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(detail::ToBt((point0 + point1) * 0.5f, turn));
+    std::vector<detail::ColliderState*> states;
+    detail::CapsuleOverlapCallback callback(probe, mask.bits, hitTriggers, states);
+    for (const auto& w : worlds_)
+        if (!w->empty()) w->bullet().contactTest(&probe, callback);
+    for (detail::ColliderState* s : states) found.push_back(&s->owner);
 }
 
 }  // namespace engine

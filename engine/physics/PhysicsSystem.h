@@ -61,6 +61,12 @@ public:
     // A ray already checked and normalised.
     bool Raycast(const Vector3& origin, const Vector3& direction, float distance, LayerMask mask,
                  RaycastHit& hit);
+    // A capsule overlap already checked.
+    void OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius, LayerMask mask,
+                        bool hitTriggers, std::vector<Collider*>& found);
+    // A sphere cast already checked, its direction normalised.
+    bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, float distance,
+                    LayerMask mask, bool hitTriggers, RaycastHit& hit);
 
 private:
     detail::PhysicsWorld& WorldFor(const Scene& scene);

@@ -13,6 +13,7 @@
 #include "game/house/BabyBedManaging.h"
 #include "game/house/BabyChairManaging.h"
 #include "game/house/ChangingTableManaging.h"
+#include "game/shared/DropClearance.h"
 #include "game/shared/HandCarry.h"
 #include "game/shared/HandGlide.h"
 #include "game/shared/Layers.h"
@@ -129,6 +130,7 @@ void BabyController::CancelPendingPickup() {
 
 void BabyController::DropTheBaby() {
     CancelPendingPickup();
+    DropClearance::KeepOnPlayersSide(gameObject());
     SetIS_PICKED(false);
     animator->SetEnabled(false);
     RestHeadAndEyes();

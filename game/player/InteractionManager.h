@@ -92,6 +92,7 @@ public:
     // The manager as the things used see it.
     Hand& hand() override { return hand_; }
     const Hand& hand() const override { return hand_; }
+    engine::Transform& View() override { return transform(); }
     engine::Transform* PlayerBody() override;
     void SofaUsed(engine::Component& sofa, bool seated) override;
 

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/presentation/TweenSystem.h"
+#include "game/shared/DropClearance.h"
 #include "game/shared/HandGlide.h"
 #include "game/shared/Interactor.h"
 
@@ -16,6 +17,7 @@ void HandCarry::Hold(engine::GameObject& object, engine::Rigidbody& body, int ca
 
 void HandCarry::Release(engine::GameObject& object, engine::Rigidbody& body, int droppedLayer) {
     engine::TweenSystem::KillTweens(object.transform());
+    DropClearance::KeepOnPlayersSide(object);
     object.layer = droppedLayer;
     body.isKinematic = false;
 }

@@ -17,7 +17,8 @@ namespace game {
 struct HandCarry {
     // Carried: on `carriedLayer`, the body kinematic so that it follows the hand anchor.
     static void Hold(engine::GameObject& object, engine::Rigidbody& body, int carriedLayer);
-    // Dropped: its tweens ended, on `droppedLayer`, the body dynamic again so that it falls from where it is.
+    // Dropped: its tweens ended, let go on the player's side of whatever stands between the eye and the hand
+    // (DropClearance), on `droppedLayer`, the body dynamic again so that it falls from there.
     static void Release(engine::GameObject& object, engine::Rigidbody& body, int droppedLayer);
     static void PlayPickSound();
     // A whole pick of an object carried by its own node: Hold, HandGlide::Into `anchor`, the pick sound.

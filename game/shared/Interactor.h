@@ -22,6 +22,8 @@ public:
 
     virtual Hand& hand() = 0;
     virtual const Hand& hand() const = 0;
+    // The camera the interactor sits on: where the player looks from.
+    virtual engine::Transform& View() = 0;
     // The player's body: the parent of the camera the interactor sits on; nullptr without one.
     virtual engine::Transform* PlayerBody() = 0;
     // The player has used `sofa`; `seated`: sits on it now, so the stand-up control shows.

@@ -5,6 +5,8 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
+#include "engine/physics/detail/QueryRules.h"
+
 namespace engine::detail {
 
 class ColliderState;
@@ -12,7 +14,7 @@ class ColliderState;
 class RayCallback final : public btCollisionWorld::RayResultCallback {
 public:
     RayCallback(const btVector3& from, std::uint32_t mask, bool hitTriggers)
-        : from_(from), mask_(mask), hitTriggers_(hitTriggers) {}
+        : from_(from), rules_{mask, hitTriggers} {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;
@@ -21,11 +23,8 @@ public:
     btVector3 normal{0, 0, 0};
 
 private:
-    bool Accepts(const ColliderState& collider) const;
-
     btVector3 from_;
-    std::uint32_t mask_;
-    bool hitTriggers_;
+    QueryRules rules_;
 };
 
 }  // namespace engine::detail

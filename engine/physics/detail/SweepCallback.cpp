@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/detail/ColliderState.h"
+#include "engine/physics/detail/ConvexHit.h"
 #include "engine/physics/detail/PhysicsWorld.h"
 #include "engine/physics/detail/RigidbodyState.h"
 
@@ -32,9 +33,7 @@ bool SweepCallback::needsCollision(btBroadphaseProxy* proxy) const {
 
 btScalar SweepCallback::addSingleResult(btCollisionWorld::LocalConvexResult& result,
                                         bool normalInWorldSpace) {
-    const btVector3 n = normalInWorldSpace ? result.m_hitNormalLocal
-                                           : result.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                 result.m_hitNormalLocal;
+    const btVector3 n = ConvexHitNormal(result, normalInWorldSpace);
     if (n.dot(direction_) > -kFacing) return m_closestHitFraction;
     const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     const ColliderState* other = PhysicsWorld::Resolve(result.m_hitCollisionObject, child);
