@@ -36,6 +36,9 @@ void FallGuard::Update() {
     for (Watched& watched : watched_) {
         engine::Rigidbody* body = watched.body.get();
         if (!body || !body->enabled() || !body->gameObject().activeInHierarchy()) continue;
+        const bool still = body->isKinematic || body->IsSleeping();
+        if (still && watched.noted && !body->transform().ChangedSince(watched.notedAt)) continue;
+        watched.noted = false;
         // Only what falls is lost: a kinematic body is where the scene or the hand puts it.
         if (!body->isKinematic && body->transform().position().y < lostBelow_)
             PutBack(watched, *body);
@@ -61,6 +64,8 @@ void FallGuard::NoteRest(Watched& watched, engine::Rigidbody& body) {
     watched.rested = true;
     watched.restPosition = body.transform().position();
     watched.restRotation = body.transform().rotation();
+    watched.noted = body.isKinematic || body.IsSleeping();
+    watched.notedAt = engine::Transform::lastChange();
 }
 
 void FallGuard::PutBack(Watched& watched, engine::Rigidbody& body) {

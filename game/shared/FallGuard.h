@@ -8,6 +8,7 @@
 // interactable layer so that the player can take it again, with a warning that names it.
 //
 // The scenes put one on the player's body (the player rig).
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -44,6 +45,10 @@ private:
         engine::Vector3 restPosition{0};
         engine::Quaternion restRotation{1, 0, 0, 0};
         float stillFor = 0;
+        // When a body held by the scene or asleep was last noted: it has not moved since unless its
+        // transform (or a parent's) was written after that, so a still scene costs no pose reads.
+        bool noted = false;
+        std::uint64_t notedAt = 0;
     };
     void NoteRest(Watched& watched, engine::Rigidbody& body);
     void PutBack(Watched& watched, engine::Rigidbody& body);
