@@ -171,7 +171,8 @@ void BuildLivingRoomProps(const GreyBoxHouse& house, Props& props) {
         auto& screwdriver =
             CarriedThing<game::ScrewDriverManaging>(name, &root, at, {0.2f, 0.04f, 0.04f}, "Steel");
         screwdriver.triggerGObjectOne = props.tigers;
-        screwdriver.littleFirstMonster = props.firstTiger;
+        // The model, not its holder: a tiger picked up and dropped lies out of its holder, which goes.
+        screwdriver.littleFirstMonster = props.firstTiger->transform().GetChild(0).gameObject();
         props.screwdrivers.emplace_back(screwdriver.gameObject());
     }
     props.propsOne = GreyBox::Node("PropsOne", &root, {-0.7f, 0, -2.5f}).transform();

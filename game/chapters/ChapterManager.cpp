@@ -77,6 +77,11 @@ engine::Routine ChapterManager::IntroRoutine(float delay) {
     if (profile_.levelStartAtIntroEnd) SendLevelEvent("Level Start");
 }
 
+void ChapterManager::BeginLevelEnd() {
+    ended_ = true;
+    StartRoutine(LevelEndRoutine());
+}
+
 engine::Routine ChapterManager::LevelEndRoutine() {
     // Chapter three has no first delay: its win panel comes with the end signal itself.
     if (profile_.endFirstDelay > 0) co_await engine::Seconds(profile_.endFirstDelay);

@@ -64,6 +64,7 @@ public:
     bool AwaitsMilestone(int groupIndex, int stoneIndex) const final;
     bool TakesCue(ChapterCue cue) final;
     bool Cue(ChapterCue cue, engine::GameObject& from) final;
+    bool HasEnded() const final { return ended_; }
     // Records the chapter's milestone event with "groupIndex={0};stoneIndex={1};".
     void SendMilestoneEvent(int groupIndex, int stoneIndex);
 
@@ -134,6 +135,8 @@ protected:
     virtual void OnIntroEnded() = 0;
     // Win panel, cross-promotion, rating or interstitial, "Last_LevelPROG", "Level Complete", next scene.
     engine::Routine LevelEndRoutine();
+    // The chapter's end begins: from now on it has ended (HasEnded), and LevelEndRoutine runs.
+    void BeginLevelEnd();
     // Launches the automatic interstitials at once when the remote settings are known, else starts the wait.
     void ArrangeAutoInterstitials();
     engine::Routine WaitForRemoteSettingsRoutine();
@@ -170,6 +173,7 @@ protected:
 
 private:
     ChapterProfile profile_;
+    bool ended_ = false;
 };
 
 template <class M>
@@ -183,7 +187,7 @@ void ChapterManager::AcceptMilestone(M& self, std::span<const MilestoneRow<M>> r
         if (row.hint) RequestHint(groupIndex, stoneIndex);
         if (row.sendsEvent) SendMilestoneEvent(groupIndex, stoneIndex);
         if (row.afterEvent) (self.*row.afterEvent)();
-        if (row.endsChapter) StartRoutine(LevelEndRoutine());
+        if (row.endsChapter) BeginLevelEnd();
         return;
     }
 }

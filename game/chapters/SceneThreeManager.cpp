@@ -551,9 +551,8 @@ void SceneThreeManager::OnLastCutSceneEndEvent() {
 
 // The end signal may come again (a replayed timeline): the chapter ends once.
 void SceneThreeManager::HandleLastMotherCutSceneEndEvent() {
-    if (levelEnding) return;
-    levelEnding = true;
-    StartRoutine(LevelEndRoutine());
+    if (HasEnded()) return;
+    BeginLevelEnd();
 }
 
 // ---- The secret room ----

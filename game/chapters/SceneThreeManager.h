@@ -198,7 +198,6 @@ private:
     engine::RoutineHandle pictureBreak;
     engine::RoutineHandle fireShutDown;
     bool passageRunning = false;
-    bool levelEnding = false;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/creatures/DogControler.h"
 #include "game/shared/DecimalText.h"
 #include "game/shared/PersistedKeys.h"
+#include "game/shared/RunningChapter.h"
 
 namespace game {
 
@@ -73,8 +74,9 @@ void PlayerController::OnTriggerExit(engine::Collider& other) {
 
 void PlayerController::TriggerGameOver() {
     // One catch at a time: a second catch during the panel (or once the reload is on its way) would cost
-    // another trial or reload the scene twice.
-    if (reloadRequested_ || IsRoutineRunning(gameOverRun_)) return;
+    // another trial or reload the scene twice. None once the chapter's end has begun: a reload would take
+    // back a chapter the player has finished, and its win sequence goes on whatever the dog does.
+    if (reloadRequested_ || IsRoutineRunning(gameOverRun_) || RunningChapter::HasEnded()) return;
     gameOverRun_ = StartRoutine(GameOverRoutine());
 }
 

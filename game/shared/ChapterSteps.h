@@ -20,6 +20,8 @@ public:
     virtual bool TakesCue(ChapterCue cue) = 0;
     // Runs what the chapter does on `cue` from `from` when it takes it now; false when it leaves it.
     virtual bool Cue(ChapterCue cue, engine::GameObject& from) = 0;
+    // True once the chapter's end has begun: its last milestone is taken and the win sequence is on its way.
+    virtual bool HasEnded() const = 0;
 
 protected:
     ~ChapterSteps() = default;

@@ -54,6 +54,11 @@ bool RunningChapter::TakesCue(ChapterCue cue) {
     return manager && manager->TakesCue(cue);
 }
 
+bool RunningChapter::HasEnded() {
+    const ChapterSteps* manager = Running();
+    return manager && manager->HasEnded();
+}
+
 bool RunningChapter::Cue(ChapterCue cue, engine::GameObject& from) {
     ChapterSteps* manager = Running();
     return manager && manager->Cue(cue, from);

@@ -49,6 +49,8 @@ struct RunningChapter {
     // Whether the running chapter would take `cue` now; and the cue given to it (true: taken).
     static bool TakesCue(ChapterCue cue);
     static bool Cue(ChapterCue cue, engine::GameObject& from);
+    // Whether the running chapter's end has begun (false with no chapter running).
+    static bool HasEnded();
 
 private:
     static SceneSlot<ChapterSteps>* SlotOf(int levelNumber);

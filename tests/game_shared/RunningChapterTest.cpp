@@ -56,6 +56,7 @@ public:
         cuesFrom.push_back(from.name);
         return true;
     }
+    bool HasEnded() const override { return false; }
 
 protected:
     void Awake() override { RunningChapter::Register(chapter, *this); }

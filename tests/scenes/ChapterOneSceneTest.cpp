@@ -74,5 +74,25 @@ TEST_F(ChapterOneScene, TwoCatchesPutThePlayerAndTheDogBackAndTheThirdReloadsThe
     EXPECT_EQ(player().leftTrials, 3);
 }
 
+// Caught on the sofa once the chapter is done (the dog set chasing again on the way in): the catch is let go,
+// and the win sequence loads chapter two even with one trial left, where a reload would have taken the
+// finished chapter back.
+TEST_F(ChapterOneScene, ACatchOnceTheChapterHasEndedIsLetGoAndChapterTwoLoads) {
+    dog().gameObject().SetActive(true);
+    Step();
+    dog().dogIsAlive = true;
+    player().leftTrials = 1;
+    game::SceneOneManager& chapter = *game::SceneOneManager::instance;
+    chapter.levelStepCount = 21;
+    chapter.ValidateMilestone(13, 0);  // as the sofa's report
+    ASSERT_EQ(chapter.levelStepCount, 22);
+    Seconds(1);
+    Catch();
+    EXPECT_FALSE(Find("GameOverPanel")->activeSelf());
+    EXPECT_EQ(player().leftTrials, 1);
+    Seconds(15);
+    EXPECT_EQ(engine().activeScene().buildIndex(), scenes::kChapterTwoScene.buildIndex);
+}
+
 }  // namespace
 }  // namespace scenes_tests
