@@ -58,6 +58,12 @@ protected:
         Object("TheSecretEntryDoor").GetComponent<game::TheSecretDoor>()->GoToTheSecretRoom();
         Seconds(1.8);
     }
+    // In the room at the step that waits for the wand, the fire out: the wand can be taken.
+    void InTheRoomWithTheWandFree() {
+        InTheRoom();
+        wand().layer = game::Layers::interactable;
+        manager().levelStepCount = 6;
+    }
     // In the room at the step that waits for the wand, the computer burning and the extinguisher in the hand.
     void HoldingTheExtinguisherAtTheFire() {
         InTheRoom();
@@ -226,9 +232,7 @@ TEST_F(GameChaptersThree, EnteringAndLeavingTheRoomCarryThePlayerAndBringItBackT
 // The entry door disappears for good: a wand put down in the room comes out in the hand.
 TEST_F(GameChaptersThree, AWandLeftInTheRoomComesOutInTheHand) {
     PastTheIntro();
-    InTheRoom();
-    wand().layer = game::Layers::interactable;
-    manager().levelStepCount = 6;
+    InTheRoomWithTheWandFree();
     Play(
         "goto MagicWand\npress Jump\nwait 0.3\nexpect hand magicWand\npress Drop\nwait 1\nexpect hand "
         "\"\"\n");
@@ -237,6 +241,22 @@ TEST_F(GameChaptersThree, AWandLeftInTheRoomComesOutInTheHand) {
     Seconds(2.1);
     EXPECT_EQ(hand().hand().lastHandledItemName(), "magicWand");
     EXPECT_EQ(wand().transform().parent(), hand().milkBottlePos.get());
+}
+
+// The strike's way back to the held pose is a local one: a wand dropped during the strike would be carried
+// to that pose read in the scene's space, the middle of the house, wherever the player dropped it.
+TEST_F(GameChaptersThree, AWandDroppedDuringItsStrikeStaysWhereItFell) {
+    PastTheIntro();
+    InTheRoomWithTheWandFree();
+    Play("goto MagicWand\npress Jump\nwait 0.3\nexpect hand magicWand\n");
+    wand().GetComponent<game::MagicOrbManaging>()->SlapWithMagicOrb();
+    Play("wait 0.1\npress Drop\nexpect hand \"\"\n");
+    const Vector3 dropped = wand().transform().position();
+    Seconds(1);
+    const Vector3 lying = wand().transform().position();
+    EXPECT_LT(glm::distance(Vector3(lying.x, 0, lying.z), Vector3(dropped.x, 0, dropped.z)), 0.3f)
+        << "dropped at " << dropped.x << ", " << dropped.z << ", lying at " << lying.x << ", " << lying.z;
+    EXPECT_EQ(wand().transform().parent(), nullptr);
 }
 
 // ---- the fire ----
@@ -290,9 +310,7 @@ TEST_F(GameChaptersThree, TheFireCannotBePutOutBeforeItsStep) {
 
 TEST_F(GameChaptersThree, TheWandsFirstPickAtItsStepUnlocksTheExitAndLaterPicksReportNothing) {
     PastTheIntro();
-    InTheRoom();
-    wand().layer = game::Layers::interactable;
-    manager().levelStepCount = 6;
+    InTheRoomWithTheWandFree();
     Play("goto MagicWand\npress Jump\nwait 0.3\n");
     auto& orb = *wand().GetComponent<game::MagicOrbManaging>();
     orb.CheckProgressAfterPickUp();  // a later pick's check
