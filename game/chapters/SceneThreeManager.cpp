@@ -189,6 +189,13 @@ void SceneThreeManager::Update() {
                        engine::Space::Self);
 }
 
+// The spray sounds at a point, which outlives the scene, and loops until its routine stops it: a chapter
+// left for the main menu meanwhile stops it itself.
+void SceneThreeManager::OnDestroy() {
+    if (spraySounding) engine::AudioToolkit::Stop(kSpray);
+    ChapterManager::OnDestroy();
+}
+
 void SceneThreeManager::OnIntroEnded() {
     Switch(awakeningAnim, true);
     Invoke("EndIntroAndLeaveSofa", kLeaveSofaDelay);
@@ -438,13 +445,15 @@ void SceneThreeManager::TriggerFireShutDownEvt(engine::Ref<SecretPCManager> pc,
 engine::Routine SceneThreeManager::ExtinguishFireRoutine(engine::Ref<SecretPCManager> pc,
                                                          engine::Ref<ExtinguisherManaging> extinguisher) {
     if (auto* computer = pc.get()) computer->fireIsBeingExtinguished = true;
-    if (auto* player = PlayerTransform()) engine::AudioToolkit::PlayAt(kSpray, player->position());
+    if (auto* player = PlayerTransform())
+        spraySounding = engine::AudioToolkit::PlayAt(kSpray, player->position());
     if (auto* spray = extinguisher.get()) spray->ControlIceThrowVFX(true);
     co_await engine::Seconds(3);
     if (auto* room = theSecretRoom.get())
         if (auto* controller = room->GetComponent<SecretRoomController>()) controller->TriggerFireEnded();
     co_await engine::Seconds(1.5f);
     engine::AudioToolkit::Stop(kSpray);
+    spraySounding = false;
     if (auto* spray = extinguisher.get()) {
         spray->ControlIceThrowVFX(false);
         // Dropped by the player meanwhile, it is on the floor already: the hand may hold something else.

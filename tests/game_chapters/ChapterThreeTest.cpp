@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioToolkit.h"
 #include "engine/core/Engine.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/CharacterController.h"
@@ -279,6 +280,17 @@ TEST_F(GameChaptersThree, TheFireIsPutOutInThreeSecondsAndFreesTheWandAtOneAndAH
     EXPECT_FALSE(computer().fireIsBeingExtinguished);
     EXPECT_TRUE(computer().ComputerIsBurning());
     EXPECT_TRUE(LoggedErrors().empty()) << LoggedErrors();
+}
+
+// The spray's sound loops at a point of the scene, which outlives the scene: a chapter left for the main
+// menu while the spray runs takes it along, or it would go on in every scene after.
+TEST_F(GameChaptersThree, TheSpraysSoundEndsWithTheChapterLeftWhileItRuns) {
+    PastTheIntro();
+    HoldingTheExtinguisherAtTheFire();
+    Play(
+        "goto SecretPC\npress Jump\nwait 1\npress Pause\nclick MainMenuButton\nwait 0.1\nexpect scene "
+        "MainMenu\n");
+    EXPECT_FALSE(engine::AudioToolkit::IsPlaying("fireExtinguisho"));
 }
 
 // A re-pick of the extinguisher, while the fire burns or once it is out, does not light it again.
