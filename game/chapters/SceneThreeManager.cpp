@@ -465,9 +465,12 @@ engine::Routine SceneThreeManager::ExtinguishFireRoutine(engine::Ref<SecretPCMan
 
 // ---- The healing ----
 
+// The baby cannot be taken on its way back: a pick would end the carrying legs, and with them its count, so
+// that the third baby would never be counted and the chapter could not end.
 void SceneThreeManager::BabyHealedLastStep(engine::Ref<BabyController> baby) {
     BabyController* healed = baby.get();
     if (!healed || babyHealWayPoints.size() < 2 || !babyHealWayPoints[0] || !babyHealWayPoints[1]) return;
+    healed->ControlBabyInteractibility(false);
     engine::TweenSystem::Move(healed->transform(), babyHealWayPoints[0]->position(), kHealFirstLegSeconds)
         .OnComplete(*this, [this, baby] {
             BabyController* b = baby.get();
@@ -504,6 +507,7 @@ void SceneThreeManager::SetHealedBabyInPlace(BabyController& baby) {
     baby.transform().SetPosition(place.position);
     baby.transform().SetEulerAngles(place.euler);
     baby.ActivateAnAnimState(place.state);
+    baby.ControlBabyInteractibility(true);
 }
 
 // ---- The last cut scenes ----

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/GameSetup.h"
+#include "app/ScriptDriver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioToolkit.h"
 #include "engine/core/Engine.h"
@@ -408,6 +411,25 @@ TEST_F(GameChaptersThree, TheThirdHealedBabySendsTheMilestoneAndEachIsSetBackByI
     EXPECT_FALSE(Object("HorrorDecorations").activeSelf());
     EXPECT_FALSE(wand().activeSelf());
     EXPECT_FALSE(hand().hand().handlingAnItem());
+}
+
+// A healed baby on its way back cannot be taken (the wand dropped, the baby caught as it passes): the pick
+// would end its carrying and its count with it, and the chapter would wait for the third baby for ever.
+TEST_F(GameChaptersThree, AHealedBabyOnItsWayBackCannotBeTakenAndIsCounted) {
+    PastTheIntro();
+    manager().levelStepCount = 8;
+    manager().PlaceScaryBabiesBehindPlayer();
+    manager().OnLastCutSceneEndEvent();
+    Play("goto ClownBabyBoy\nexpect prompt \"Heal The Baby\"\npress Jump\npress Drop\nwait 0.3\n");
+    std::ostringstream out;
+    app::ScriptDriver driver(engine(), out, app::MakeConsoleHooks());
+    (void)driver.RunScript("goto ClownBabyBoy\npress Jump\n");
+    Seconds(2);
+    EXPECT_FALSE(hand().hand().isHoldingBaby()) << out.str();
+    EXPECT_EQ(manager().healedBabiesCount, 1);
+    EXPECT_NEAR(
+        glm::distance(manager().clownBabyBoy->transform().position(), Vector3(-1.05f, 0.095f, 3.203f)), 0,
+        1e-3);
 }
 
 // The mother's end signal twice (a replayed timeline) still ends the chapter once.
