@@ -169,6 +169,27 @@ TEST_F(GameChaptersThree, TheHorrorSurpriseRunsOnceAndHoldsThePlayerForItsLength
     EXPECT_EQ(manager().levelStepCount, 3);
 }
 
+// The bear put on the big bed lies on the pillow out of reach: while the chapter still wants it picked up
+// for the horror surprise (before going out and while the surprise waits), the bed refuses it and it stays
+// in the hand; once the surprise is over the bed takes it, reporting nothing.
+TEST_F(GameChaptersThree, TheBigBedKeepsItsHandsOffTheBearUntilTheHorrorSurprise) {
+    PastTheIntro();
+    Play(
+        "goto BearToy\npress Jump\nwait 0.3\nexpect hand bearToy\ngoto Headboard\npress Jump\nwait 0.5\n"
+        "expect hand bearToy\n");
+    manager().levelStepCount = 2;
+    Play(
+        "goto Headboard\npress Jump\nwait 0.5\nexpect hand bearToy\ngoto BabyRoomDoor\npress Drop\nwait 1\n");
+    EXPECT_EQ(manager().levelStepCount, 2);
+    Play("goto BearToy\nexpect prompt \"Pick up The Bear\"\npress Jump\nexpect hand \"\"\nwait 15\n");
+    ASSERT_EQ(manager().levelStepCount, 3) << "the surprise has run";
+    Play(
+        "goto BearToy\npress Jump\nwait 0.3\nexpect hand bearToy\ngoto Headboard\npress Jump\nwait 0.5\n"
+        "expect hand \"\"\n");
+    EXPECT_EQ(Object("BearToy").transform().parent(), &Object("BigBed").transform());
+    EXPECT_EQ(manager().levelStepCount, 3);
+}
+
 TEST_F(GameChaptersThree, ThePictureBreaksOnceAndFreesTheCardReader) {
     PastTheIntro();
     Play("goto BaseballBat\npress Jump\nwait 0.3\nexpect hand baseballBat\n");
