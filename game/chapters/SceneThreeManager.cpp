@@ -611,6 +611,11 @@ void SceneThreeManager::GetOutOfTheSecretRoom() {
     passageRunning = true;
     Switch(theBlackPanel, true);
     Switch(theSecretEntryDoor, false);
+    // With the entry door gone for good, the way out has done its work: the look-at ray, which sees through
+    // walls, would otherwise find it from the garden and carry the player back to the hall again.
+    if (auto* room = theSecretRoom.get())
+        if (auto* controller = room->GetComponent<SecretRoomController>())
+            if (auto* exit = controller->exitDoor.get()) exit->accessIsON = false;
     PutTheWandInTheHand();
     SetControllerEnabled(false);
     SetPlayerBlocked(true);

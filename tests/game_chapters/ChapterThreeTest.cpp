@@ -252,6 +252,11 @@ TEST_F(GameChaptersThree, EnteringAndLeavingTheRoomCarryThePlayerAndBringItBackT
     EXPECT_FALSE(Object("TheBlackPanel").activeSelf());
     EXPECT_FALSE(player().blockPlayer);
     EXPECT_TRUE(player().characterController->enabled());
+    // The way out is taken once: its door, seen through the room's wall from the garden, offers nothing.
+    EXPECT_EQ(room().exitDoor->PromptFor(hand().hand()).text(), "");
+    room().exitDoor->GoToTheSecretRoom();
+    EXPECT_FALSE(Object("TheBlackPanel").activeSelf());
+    EXPECT_FALSE(player().blockPlayer);
 }
 
 // The entry door disappears for good: a wand put down in the room comes out in the hand.
