@@ -189,6 +189,13 @@ void SceneThreeManager::Update() {
                        engine::Space::Self);
 }
 
+// The spray sounds at a point, which outlives the scene, and loops until its routine stops it: a chapter
+// left for the main menu meanwhile stops it itself.
+void SceneThreeManager::OnDestroy() {
+    if (spraySounding) engine::AudioToolkit::Stop(kSpray);
+    ChapterManager::OnDestroy();
+}
+
 void SceneThreeManager::OnIntroEnded() {
     Switch(awakeningAnim, true);
     Invoke("EndIntroAndLeaveSofa", kLeaveSofaDelay);
@@ -438,13 +445,15 @@ void SceneThreeManager::TriggerFireShutDownEvt(engine::Ref<SecretPCManager> pc,
 engine::Routine SceneThreeManager::ExtinguishFireRoutine(engine::Ref<SecretPCManager> pc,
                                                          engine::Ref<ExtinguisherManaging> extinguisher) {
     if (auto* computer = pc.get()) computer->fireIsBeingExtinguished = true;
-    if (auto* player = PlayerTransform()) engine::AudioToolkit::PlayAt(kSpray, player->position());
+    if (auto* player = PlayerTransform())
+        spraySounding = engine::AudioToolkit::PlayAt(kSpray, player->position());
     if (auto* spray = extinguisher.get()) spray->ControlIceThrowVFX(true);
     co_await engine::Seconds(3);
     if (auto* room = theSecretRoom.get())
         if (auto* controller = room->GetComponent<SecretRoomController>()) controller->TriggerFireEnded();
     co_await engine::Seconds(1.5f);
     engine::AudioToolkit::Stop(kSpray);
+    spraySounding = false;
     if (auto* spray = extinguisher.get()) {
         spray->ControlIceThrowVFX(false);
         // Dropped by the player meanwhile, it is on the floor already: the hand may hold something else.
@@ -456,9 +465,12 @@ engine::Routine SceneThreeManager::ExtinguishFireRoutine(engine::Ref<SecretPCMan
 
 // ---- The healing ----
 
+// The baby cannot be taken on its way back: a pick would end the carrying legs, and with them its count, so
+// that the third baby would never be counted and the chapter could not end.
 void SceneThreeManager::BabyHealedLastStep(engine::Ref<BabyController> baby) {
     BabyController* healed = baby.get();
     if (!healed || babyHealWayPoints.size() < 2 || !babyHealWayPoints[0] || !babyHealWayPoints[1]) return;
+    healed->ControlBabyInteractibility(false);
     engine::TweenSystem::Move(healed->transform(), babyHealWayPoints[0]->position(), kHealFirstLegSeconds)
         .OnComplete(*this, [this, baby] {
             BabyController* b = baby.get();
@@ -495,6 +507,7 @@ void SceneThreeManager::SetHealedBabyInPlace(BabyController& baby) {
     baby.transform().SetPosition(place.position);
     baby.transform().SetEulerAngles(place.euler);
     baby.ActivateAnAnimState(place.state);
+    baby.ControlBabyInteractibility(true);
 }
 
 // ---- The last cut scenes ----
@@ -597,6 +610,11 @@ void SceneThreeManager::GetOutOfTheSecretRoom() {
     passageRunning = true;
     Switch(theBlackPanel, true);
     Switch(theSecretEntryDoor, false);
+    // With the entry door gone for good, the way out has done its work: the look-at ray, which sees through
+    // walls, would otherwise find it from the garden and carry the player back to the hall again.
+    if (auto* room = theSecretRoom.get())
+        if (auto* controller = room->GetComponent<SecretRoomController>())
+            if (auto* exit = controller->exitDoor.get()) exit->accessIsON = false;
     PutTheWandInTheHand();
     SetControllerEnabled(false);
     SetPlayerBlocked(true);

@@ -41,6 +41,8 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Ends the spray's sound when the chapter goes while the fire is being put out.
+    void OnDestroy() override;
 
 public:
     static void RegisterFields(engine::FieldRegistrar<SceneThreeManager>& f) {
@@ -197,6 +199,7 @@ private:
     engine::RoutineHandle scaryScene;
     engine::RoutineHandle pictureBreak;
     engine::RoutineHandle fireShutDown;
+    bool spraySounding = false;  // from the spray's start to its stop
     bool passageRunning = false;
 };
 

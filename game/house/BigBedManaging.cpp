@@ -25,10 +25,16 @@ void BigBedManaging::CheckLevelProgress() {
     RunningChapter::Report(2, 5, 1);
 }
 
+// Chapter three still wants the bear picked up, for the horror surprise, until the surprise has ended (its
+// pair (0, 1)): on the pillow it would be out of reach, and the chapter could not go on.
+bool BigBedManaging::ChapterThreeStillWantsTheBear() {
+    return RunningChapter::Awaits(3, 0, 0) || RunningChapter::Awaits(3, 0, 1);
+}
+
 Interactable::Used BigBedManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
     Hand& hand = by.hand();
     if (!hand.Holds(HandNames::bearToy) || !RunningChapter::TakesMilestoneNow(1, 9, 1) ||
-        !RunningChapter::TakesMilestoneNow(2, 5, 1))
+        !RunningChapter::TakesMilestoneNow(2, 5, 1) || ChapterThreeStillWantsTheBear())
         return Used::taken;
     PutBearOnBed(hand.lastHandledItem()->transform());
     hand.Empty();

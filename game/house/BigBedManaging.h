@@ -1,6 +1,7 @@
 #pragma once
 // The big bed that receives the carried bear toy: the bear is parented to it and glides onto the pillow, and
-// the bed reports the placement to the running chapter. It has no state and accepts the bear every time.
+// the bed reports the placement to the running chapter. It has no state and accepts the bear every time the
+// running chapter can do without it.
 #include "engine/core/Component.h"
 #include "game/shared/Interactable.h"
 
@@ -15,7 +16,8 @@ public:
     }
 
     // Takes the carried bear, found above the looked-at part as well. Chapters one and two keep the bear for
-    // the step that wants it on the bed: put there earlier, it would stay there out of reach.
+    // the step that wants it on the bed: put there earlier, it would stay there out of reach. Chapter three
+    // keeps it until its horror surprise, which a pick of the bear sets off.
     Place InteractionPlace() const override {
         return {.use = 190, .prompt = 170, .useFromAbove = true, .promptFromAbove = true};
     }
@@ -26,6 +28,9 @@ public:
     void PutBearOnBed(engine::Ref<engine::Transform> bear);
     // The bed's milestone for the running chapter (chapters one and two).
     void CheckLevelProgress();
+
+private:
+    static bool ChapterThreeStillWantsTheBear();
 };
 
 }  // namespace game

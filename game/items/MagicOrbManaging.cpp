@@ -57,6 +57,9 @@ engine::Routine MagicOrbManaging::SlapRoutine() {
     co_await engine::Seconds(kSlapWait);
     if (auto* speaker = audioSource.get()) speaker->Play();
     if (auto* vfx = slappingVFX.get()) vfx->Play();
+    // A wand dropped meanwhile lies in the scene: its held pose, read as a local one there, would carry it
+    // to the middle of the house.
+    if (!HandCarry::Holds(gameObject())) co_return;
     engine::TweenSystem::Move(transform(), heldLocalPosition, kSlapSeconds, engine::TweenSpace::Local);
     engine::TweenSystem::Rotate(transform(), heldLocalEuler, kSlapSeconds, engine::TweenSpace::Local);
 }

@@ -49,7 +49,8 @@ public:
     bool PickTheMagicWand(engine::Ref<engine::Transform> hand);
     // Ends by telling the interaction manager that the hand is empty.
     void DropTheMagicOrb();
-    // The strike before a healing or a shield break; the wand stays in the hand.
+    // The strike before a healing or a shield break; the wand stays in the hand (dropped during the strike,
+    // it stays where it fell).
     void SlapWithMagicOrb();
     // At the end of every pick: chapter three's wand step, once.
     void CheckProgressAfterPickUp();

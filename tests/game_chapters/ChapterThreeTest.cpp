@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/GameSetup.h"
+#include "app/ScriptDriver.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioToolkit.h"
 #include "engine/core/Engine.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/CharacterController.h"
@@ -57,6 +61,12 @@ protected:
         manager().ActivateTheSecretDoor();
         Object("TheSecretEntryDoor").GetComponent<game::TheSecretDoor>()->GoToTheSecretRoom();
         Seconds(1.8);
+    }
+    // In the room at the step that waits for the wand, the fire out: the wand can be taken.
+    void InTheRoomWithTheWandFree() {
+        InTheRoom();
+        wand().layer = game::Layers::interactable;
+        manager().levelStepCount = 6;
     }
     // In the room at the step that waits for the wand, the computer burning and the extinguisher in the hand.
     void HoldingTheExtinguisherAtTheFire() {
@@ -159,6 +169,27 @@ TEST_F(GameChaptersThree, TheHorrorSurpriseRunsOnceAndHoldsThePlayerForItsLength
     EXPECT_EQ(manager().levelStepCount, 3);
 }
 
+// The bear put on the big bed lies on the pillow out of reach: while the chapter still wants it picked up
+// for the horror surprise (before going out and while the surprise waits), the bed refuses it and it stays
+// in the hand; once the surprise is over the bed takes it, reporting nothing.
+TEST_F(GameChaptersThree, TheBigBedKeepsItsHandsOffTheBearUntilTheHorrorSurprise) {
+    PastTheIntro();
+    Play(
+        "goto BearToy\npress Jump\nwait 0.3\nexpect hand bearToy\ngoto Headboard\npress Jump\nwait 0.5\n"
+        "expect hand bearToy\n");
+    manager().levelStepCount = 2;
+    Play(
+        "goto Headboard\npress Jump\nwait 0.5\nexpect hand bearToy\ngoto BabyRoomDoor\npress Drop\nwait 1\n");
+    EXPECT_EQ(manager().levelStepCount, 2);
+    Play("goto BearToy\nexpect prompt \"Pick up The Bear\"\npress Jump\nexpect hand \"\"\nwait 15\n");
+    ASSERT_EQ(manager().levelStepCount, 3) << "the surprise has run";
+    Play(
+        "goto BearToy\npress Jump\nwait 0.3\nexpect hand bearToy\ngoto Headboard\npress Jump\nwait 0.5\n"
+        "expect hand \"\"\n");
+    EXPECT_EQ(Object("BearToy").transform().parent(), &Object("BigBed").transform());
+    EXPECT_EQ(manager().levelStepCount, 3);
+}
+
 TEST_F(GameChaptersThree, ThePictureBreaksOnceAndFreesTheCardReader) {
     PastTheIntro();
     Play("goto BaseballBat\npress Jump\nwait 0.3\nexpect hand baseballBat\n");
@@ -221,14 +252,17 @@ TEST_F(GameChaptersThree, EnteringAndLeavingTheRoomCarryThePlayerAndBringItBackT
     EXPECT_FALSE(Object("TheBlackPanel").activeSelf());
     EXPECT_FALSE(player().blockPlayer);
     EXPECT_TRUE(player().characterController->enabled());
+    // The way out is taken once: its door, seen through the room's wall from the garden, offers nothing.
+    EXPECT_EQ(room().exitDoor->PromptFor(hand().hand()).text(), "");
+    room().exitDoor->GoToTheSecretRoom();
+    EXPECT_FALSE(Object("TheBlackPanel").activeSelf());
+    EXPECT_FALSE(player().blockPlayer);
 }
 
 // The entry door disappears for good: a wand put down in the room comes out in the hand.
 TEST_F(GameChaptersThree, AWandLeftInTheRoomComesOutInTheHand) {
     PastTheIntro();
-    InTheRoom();
-    wand().layer = game::Layers::interactable;
-    manager().levelStepCount = 6;
+    InTheRoomWithTheWandFree();
     Play(
         "goto MagicWand\npress Jump\nwait 0.3\nexpect hand magicWand\npress Drop\nwait 1\nexpect hand "
         "\"\"\n");
@@ -237,6 +271,22 @@ TEST_F(GameChaptersThree, AWandLeftInTheRoomComesOutInTheHand) {
     Seconds(2.1);
     EXPECT_EQ(hand().hand().lastHandledItemName(), "magicWand");
     EXPECT_EQ(wand().transform().parent(), hand().milkBottlePos.get());
+}
+
+// The strike's way back to the held pose is a local one: a wand dropped during the strike would be carried
+// to that pose read in the scene's space, the middle of the house, wherever the player dropped it.
+TEST_F(GameChaptersThree, AWandDroppedDuringItsStrikeStaysWhereItFell) {
+    PastTheIntro();
+    InTheRoomWithTheWandFree();
+    Play("goto MagicWand\npress Jump\nwait 0.3\nexpect hand magicWand\n");
+    wand().GetComponent<game::MagicOrbManaging>()->SlapWithMagicOrb();
+    Play("wait 0.1\npress Drop\nexpect hand \"\"\n");
+    const Vector3 dropped = wand().transform().position();
+    Seconds(1);
+    const Vector3 lying = wand().transform().position();
+    EXPECT_LT(glm::distance(Vector3(lying.x, 0, lying.z), Vector3(dropped.x, 0, dropped.z)), 0.3f)
+        << "dropped at " << dropped.x << ", " << dropped.z << ", lying at " << lying.x << ", " << lying.z;
+    EXPECT_EQ(wand().transform().parent(), nullptr);
 }
 
 // ---- the fire ----
@@ -259,6 +309,17 @@ TEST_F(GameChaptersThree, TheFireIsPutOutInThreeSecondsAndFreesTheWandAtOneAndAH
     EXPECT_FALSE(computer().fireIsBeingExtinguished);
     EXPECT_TRUE(computer().ComputerIsBurning());
     EXPECT_TRUE(LoggedErrors().empty()) << LoggedErrors();
+}
+
+// The spray's sound loops at a point of the scene, which outlives the scene: a chapter left for the main
+// menu while the spray runs takes it along, or it would go on in every scene after.
+TEST_F(GameChaptersThree, TheSpraysSoundEndsWithTheChapterLeftWhileItRuns) {
+    PastTheIntro();
+    HoldingTheExtinguisherAtTheFire();
+    Play(
+        "goto SecretPC\npress Jump\nwait 1\npress Pause\nclick MainMenuButton\nwait 0.1\nexpect scene "
+        "MainMenu\n");
+    EXPECT_FALSE(engine::AudioToolkit::IsPlaying("fireExtinguisho"));
 }
 
 // A re-pick of the extinguisher, while the fire burns or once it is out, does not light it again.
@@ -290,9 +351,7 @@ TEST_F(GameChaptersThree, TheFireCannotBePutOutBeforeItsStep) {
 
 TEST_F(GameChaptersThree, TheWandsFirstPickAtItsStepUnlocksTheExitAndLaterPicksReportNothing) {
     PastTheIntro();
-    InTheRoom();
-    wand().layer = game::Layers::interactable;
-    manager().levelStepCount = 6;
+    InTheRoomWithTheWandFree();
     Play("goto MagicWand\npress Jump\nwait 0.3\n");
     auto& orb = *wand().GetComponent<game::MagicOrbManaging>();
     orb.CheckProgressAfterPickUp();  // a later pick's check
@@ -378,6 +437,25 @@ TEST_F(GameChaptersThree, TheThirdHealedBabySendsTheMilestoneAndEachIsSetBackByI
     EXPECT_FALSE(Object("HorrorDecorations").activeSelf());
     EXPECT_FALSE(wand().activeSelf());
     EXPECT_FALSE(hand().hand().handlingAnItem());
+}
+
+// A healed baby on its way back cannot be taken (the wand dropped, the baby caught as it passes): the pick
+// would end its carrying and its count with it, and the chapter would wait for the third baby for ever.
+TEST_F(GameChaptersThree, AHealedBabyOnItsWayBackCannotBeTakenAndIsCounted) {
+    PastTheIntro();
+    manager().levelStepCount = 8;
+    manager().PlaceScaryBabiesBehindPlayer();
+    manager().OnLastCutSceneEndEvent();
+    Play("goto ClownBabyBoy\nexpect prompt \"Heal The Baby\"\npress Jump\npress Drop\nwait 0.3\n");
+    std::ostringstream out;
+    app::ScriptDriver driver(engine(), out, app::MakeConsoleHooks());
+    (void)driver.RunScript("goto ClownBabyBoy\npress Jump\n");
+    Seconds(2);
+    EXPECT_FALSE(hand().hand().isHoldingBaby()) << out.str();
+    EXPECT_EQ(manager().healedBabiesCount, 1);
+    EXPECT_NEAR(
+        glm::distance(manager().clownBabyBoy->transform().position(), Vector3(-1.05f, 0.095f, 3.203f)), 0,
+        1e-3);
 }
 
 // The mother's end signal twice (a replayed timeline) still ends the chapter once.
