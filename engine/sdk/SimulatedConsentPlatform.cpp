@@ -102,9 +102,20 @@ void SimulatedConsentPlatform::ShowPrivacyOptionsForm(Completion onDismissed) {
         return;
     }
     ++privacyForms_;
-    std::optional<SdkError> error;
-    if (profile_.privacyOptionsFormError) error = SdkError{7, *profile_.privacyOptionsFormError};
-    Answer(profile_.formDelay, std::move(onDismissed), error, "privacy options form");
+    if (profile_.privacyOptionsFormError) {
+        Answer(profile_.formDelay, std::move(onDismissed), SdkError{7, *profile_.privacyOptionsFormError},
+               "privacy options form");
+        return;
+    }
+    // The player answers the choices again here and may change them: recorded as the consent form's answer.
+    RecordTcf(profile_.formDelay, true, profile_.answer);
+    scheduler_.After(
+        profile_.formDelay,
+        [this, onDismissed, answer = profile_.answer] {
+            answer_ = answer;
+            onDismissed.Call("privacy options form", std::nullopt);
+        },
+        Thread());
 }
 
 void SimulatedConsentPlatform::Reset() {

@@ -150,6 +150,28 @@ TEST_F(ConsentTest, UpdatesAndFormsRecordTheTcfKeys) {
     }
 }
 
+// The privacy-options form is where the player changes the answer later: each one shown records the answer it
+// got, in both directions, as the first form did.
+TEST_F(ConsentTest, ThePrivacyOptionsFormRecordsAChangedAnswer) {
+    UseProfile("consent-required-reject");
+    Update();
+    ShowForm();
+    const auto purposes = [] {
+        return PlayerPrefs::GetString(SimulatedConsentPlatform::kTcfPurposeConsents);
+    };
+    ASSERT_EQ(purposes(), "00000000000");
+    for (const ConsentAnswer told : {ConsentAnswer::Accept, ConsentAnswer::Reject}) {
+        simulated().SetAnswer(told);
+        Answer options;
+        consent().ShowPrivacyOptionsForm(Into(options));
+        ASSERT_TRUE(StepUntil([&] { return options.arrived; }));
+        EXPECT_FALSE(options.error.has_value());
+        EXPECT_EQ(simulated().answer(), told);
+        EXPECT_EQ(purposes(), told == ConsentAnswer::Accept ? "11111111111" : "00000000000");
+    }
+    EXPECT_EQ(simulated().privacyOptionsFormsShown(), 2);
+}
+
 TEST_F(ConsentTest, WorkerThreadProfileAnswersFromAnotherThread) {
     const auto mainThread = std::this_thread::get_id();
     UseProfile("consent-worker-thread");
