@@ -498,9 +498,11 @@ engine::Routine SceneThreeManager::ReturnHealedBabyRoutine(engine::Ref<BabyContr
 }
 
 // The carrying legs are ended first: in a long frame the last one could land after the placement, whatever
-// the order of the frame's phases.
+// the order of the frame's phases. A baby healed where the player had laid or seated it leaves that piece of
+// furniture free again.
 void SceneThreeManager::SetHealedBabyInPlace(BabyController& baby) {
     engine::TweenSystem::KillTweens(baby.transform());
+    BabyFurniturePlacement::FreeFurniture(baby);
     const Poses::HealedPlace& place = baby.useClownBoyModel    ? Poses::clownBoyHealed
                                       : baby.useClownGirlModel ? Poses::clownGirlHealed
                                                                : Poses::blueGirlHealed;

@@ -22,6 +22,7 @@
 #include "game/chapters/SecretPCManager.h"
 #include "game/chapters/SecretRoomController.h"
 #include "game/chapters/TheSecretDoor.h"
+#include "game/house/BabyBedManaging.h"
 #include "game/items/ExtinguisherManaging.h"
 #include "game/items/MagicOrbManaging.h"
 #include "game/player/InteractionManager.h"
@@ -456,6 +457,28 @@ TEST_F(GameChaptersThree, AHealedBabyOnItsWayBackCannotBeTakenAndIsCounted) {
     EXPECT_NEAR(
         glm::distance(manager().clownBabyBoy->transform().position(), Vector3(-1.05f, 0.095f, 3.203f)), 0,
         1e-3);
+}
+
+// A horror baby laid in the baby bed and healed there is carried back to her place; the bed is free again
+// for the next baby, which it would otherwise refuse for as long as she lies elsewhere.
+TEST_F(GameChaptersThree, ABabyHealedOutOfTheBabyBedLeavesItFree) {
+    PastTheIntro();
+    manager().levelStepCount = 8;
+    manager().PlaceScaryBabiesBehindPlayer();
+    manager().OnLastCutSceneEndEvent();
+    Play(
+        "press Drop\nwait 0.5\ngoto ClownBabyGirl\npress Jump\nwait 0.6\nexpect hand ClownBabyGirl\n"
+        "goto BabyBed\nexpect prompt \"Put baby in bed\"\npress Jump\nwait 0.5\nexpect hand \"\"\n");
+    auto* bed = Object("BabyBed").GetComponent<game::BabyBedManaging>();
+    ASSERT_TRUE(bed->isBabyOnBed);
+    manager().clownBabyGirl->HealBabyWithMagicWand();
+    Seconds(2);
+    EXPECT_NEAR(glm::distance(manager().clownBabyGirl->transform().position(), Vector3(1.87f, 0.535f, 0.92f)),
+                0, 1e-3);
+    EXPECT_FALSE(bed->isBabyOnBed);
+    Play(
+        "goto BlueBabyGirl\npress Jump\nwait 0.6\nexpect hand BlueBabyGirl\ngoto BabyBed\n"
+        "expect prompt \"Put baby in bed\"\n");
 }
 
 // The mother's end signal twice (a replayed timeline) still ends the chapter once.
