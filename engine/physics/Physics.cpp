@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsSystem.h"
 
@@ -35,8 +34,7 @@ bool HitsTriggers(QueryTriggerInteraction triggers) {
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask layerMask,
                       RaycastHit& hit) {
     hit = RaycastHit{};
-    if (!Engine::HasCurrent()) return false;
-    PhysicsSystem* system = Engine::Current().FindSystem<PhysicsSystem>();
+    PhysicsSystem* system = PhysicsSystem::Find();
     if (!system) return false;
     const float length = glm::length(direction);
     if (!(length >= kMinDirectionLength) || !std::isfinite(length) || !Finite(origin) || !(maxDistance > 0))
@@ -47,8 +45,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                          LayerMask layerMask, RaycastHit& hit, QueryTriggerInteraction triggers) {
     hit = RaycastHit{};
-    if (!Engine::HasCurrent()) return false;
-    PhysicsSystem* system = Engine::Current().FindSystem<PhysicsSystem>();
+    PhysicsSystem* system = PhysicsSystem::Find();
     if (!system) return false;
     const float length = glm::length(direction);
     if (!(length >= kMinDirectionLength) || !std::isfinite(length) || !Finite(origin) || !(maxDistance > 0) ||
@@ -61,8 +58,7 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 void Physics::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius, LayerMask layerMask,
                              std::vector<Collider*>& found, QueryTriggerInteraction triggers) {
     found.clear();
-    if (!Engine::HasCurrent()) return;
-    PhysicsSystem* system = Engine::Current().FindSystem<PhysicsSystem>();
+    PhysicsSystem* system = PhysicsSystem::Find();
     if (!system || !Finite(point0) || !Finite(point1) || !(radius > 0) || !std::isfinite(radius)) return;
     system->OverlapCapsule(point0, point1, radius, layerMask, HitsTriggers(triggers), found);
 }
@@ -88,8 +84,7 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 }
 
 void Physics::SyncTransforms() {
-    if (!Engine::HasCurrent()) return;
-    if (auto* system = Engine::Current().FindSystem<PhysicsSystem>()) system->SyncAll();
+    if (auto* system = PhysicsSystem::Find()) system->SyncAll();
 }
 
 void Physics::ResetSettings() {
