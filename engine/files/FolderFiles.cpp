@@ -55,9 +55,10 @@ private:
 };
 
 // Opens without waiting (a pipe with nobody at its other end would hold the run for ever), then keeps the
-// descriptor only when it is a regular file. `problem` says why not; an absent file reads as ENOENT.
-int OpenRegular(const std::filesystem::path& path, int flags, std::string& problem, int& openErrno) {
-    struct stat info {};
+// descriptor only when it is a regular file, whose status it leaves in `info`. `problem` says why not; an
+// absent file reads as ENOENT.
+int OpenRegular(const std::filesystem::path& path, int flags, struct stat& info, std::string& problem,
+                int& openErrno) {
     if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
         problem = kNotAFile;
         openErrno = 0;
@@ -145,10 +146,9 @@ Result<std::vector<std::uint8_t>> FolderFiles::ReadAllBytes(std::string_view nam
     if (!path) return Fail(path.error());
     std::string problem;
     int openErrno = 0;
-    Descriptor fd(OpenRegular(*path, O_RDONLY, problem, openErrno));
     struct stat info {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0)
-        return Fail("Cannot read " + Named(name) + ": " + (problem.empty() ? LastError() : problem));
+    Descriptor fd(OpenRegular(*path, O_RDONLY, info, problem, openErrno));
+    if (fd.get() < 0) return Fail("Cannot read " + Named(name) + ": " + problem);
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::uint8_t buffer[65536];
@@ -190,9 +190,8 @@ Result<void> FolderFiles::AppendWhole(std::string_view name, std::string_view te
     RemoveLeftoversOnce();
     std::string problem;
     int openErrno = 0;
-    Descriptor fd(OpenRegular(*path, O_WRONLY | O_APPEND | O_CREAT, problem, openErrno));
     struct stat before {};
-    if (fd.get() >= 0 && ::fstat(fd.get(), &before) != 0) problem = LastError();
+    Descriptor fd(OpenRegular(*path, O_WRONLY | O_APPEND | O_CREAT, before, problem, openErrno));
     const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
     if (problem.empty() && !WriteFully(fd.get(), bytes)) {
         problem = LastError();
@@ -208,11 +207,10 @@ Result<void> FolderFiles::CutUnfinishedLine(std::string_view name) const {
     if (!path) return Fail(path.error());
     std::string problem;
     int openErrno = 0;
-    Descriptor fd(OpenRegular(*path, O_RDWR, problem, openErrno));
-    if (fd.get() < 0 && openErrno == ENOENT) return {};
     struct stat info {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0)
-        return Fail("Cannot read " + Named(name) + ": " + (problem.empty() ? LastError() : problem));
+    Descriptor fd(OpenRegular(*path, O_RDWR, info, problem, openErrno));
+    if (fd.get() < 0 && openErrno == ENOENT) return {};
+    if (fd.get() < 0) return Fail("Cannot read " + Named(name) + ": " + problem);
     // Back from the end, a block at a time, to the last line end.
     off_t end = info.st_size;
     char block[4096];

@@ -45,7 +45,7 @@ FolderFiles PictureFiles::Folder() {
 }
 
 bool PictureFiles::IsPictureName(std::string_view name) {
-    return IsSafeFileName(name) && IsSafeFileName(std::string(name) + std::string(kExtension));
+    return FileNameOf(name).ok();
 }
 
 Result<std::string> PictureFiles::FileNameOf(std::string_view name) {

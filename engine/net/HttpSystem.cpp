@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -23,11 +22,6 @@ constexpr long kMaxRedirects = 5;
 constexpr std::size_t kPictureBodyCap = 16u << 20;
 
 using State = detail::HttpRequestState;
-
-// The host alone: no user name, no port, no path. This is as much of an address as a log may show.
-std::string HostOf(std::string_view url) {
-    return WebAddress::HostOf(url);
-}
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
     if (what.empty()) return;
@@ -135,7 +129,7 @@ struct HttpSystem::Impl {
 void HttpSystem::Impl::Fail(const std::shared_ptr<State>& state, std::string_view url, Ref<Component> owner,
                             Http::Completion onDone, std::string error) {
     Complete(*state, HttpOutcome::ConnectionError, 0, std::move(error));
-    LogFailure(*state, HostOf(url));
+    LogFailure(*state, WebAddress::HostOf(url));
     if (onDone) deliveries.push_back({HttpRequest(state), std::move(owner), std::move(onDone)});
 }
 
@@ -220,7 +214,7 @@ HttpRequest HttpSystem::Start(std::string_view url, Kind kind, const HttpOptions
         t->owner = owner;
         t->onDone = std::move(onDone);
         t->url = std::string(url);
-        t->host = HostOf(url);
+        t->host = WebAddress::HostOf(url);
         t->cap = options.maxBodyBytes;
         if (kind == Kind::Picture) t->headers = curl_slist_append(nullptr, "Accept: image/png, image/jpeg");
         if (!Configure(easy, *t, options) || curl_multi_add_handle(impl_->multi, easy) != CURLM_OK) {

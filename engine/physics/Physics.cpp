@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsSystem.h"
 
@@ -17,6 +17,15 @@ constexpr float kMinDirectionLength = 1e-5f;
 
 bool Finite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// The unit direction of a cast from `origin` for up to `maxDistance`; none for a zero or broken direction, a
+// broken origin or a distance that is not positive.
+std::optional<Vector3> CastDirection(const Vector3& origin, const Vector3& direction, float maxDistance) {
+    const float length = glm::length(direction);
+    if (!(length >= kMinDirectionLength) || !std::isfinite(length) || !Finite(origin) || !(maxDistance > 0))
+        return std::nullopt;
+    return direction / length;
 }
 
 bool ValidLayer(int layer, const char* what) {
@@ -35,34 +44,28 @@ bool HitsTriggers(QueryTriggerInteraction triggers) {
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, LayerMask layerMask,
                       RaycastHit& hit) {
     hit = RaycastHit{};
-    if (!Engine::HasCurrent()) return false;
-    PhysicsSystem* system = Engine::Current().FindSystem<PhysicsSystem>();
+    PhysicsSystem* system = PhysicsSystem::Find();
     if (!system) return false;
-    const float length = glm::length(direction);
-    if (!(length >= kMinDirectionLength) || !std::isfinite(length) || !Finite(origin) || !(maxDistance > 0))
-        return false;
-    return system->Raycast(origin, direction / length, std::min(maxDistance, kMaxRayLength), layerMask, hit);
+    const std::optional<Vector3> unit = CastDirection(origin, direction, maxDistance);
+    if (!unit) return false;
+    return system->Raycast(origin, *unit, std::min(maxDistance, kMaxRayLength), layerMask, hit);
 }
 
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                          LayerMask layerMask, RaycastHit& hit, QueryTriggerInteraction triggers) {
     hit = RaycastHit{};
-    if (!Engine::HasCurrent()) return false;
-    PhysicsSystem* system = Engine::Current().FindSystem<PhysicsSystem>();
+    PhysicsSystem* system = PhysicsSystem::Find();
     if (!system) return false;
-    const float length = glm::length(direction);
-    if (!(length >= kMinDirectionLength) || !std::isfinite(length) || !Finite(origin) || !(maxDistance > 0) ||
-        !(radius > 0) || !std::isfinite(radius))
-        return false;
-    return system->SphereCast(origin, radius, direction / length, std::min(maxDistance, kMaxRayLength),
-                              layerMask, HitsTriggers(triggers), hit);
+    const std::optional<Vector3> unit = CastDirection(origin, direction, maxDistance);
+    if (!unit || !(radius > 0) || !std::isfinite(radius)) return false;
+    return system->SphereCast(origin, radius, *unit, std::min(maxDistance, kMaxRayLength), layerMask,
+                              HitsTriggers(triggers), hit);
 }
 
 void Physics::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius, LayerMask layerMask,
                              std::vector<Collider*>& found, QueryTriggerInteraction triggers) {
     found.clear();
-    if (!Engine::HasCurrent()) return;
-    PhysicsSystem* system = Engine::Current().FindSystem<PhysicsSystem>();
+    PhysicsSystem* system = PhysicsSystem::Find();
     if (!system || !Finite(point0) || !Finite(point1) || !(radius > 0) || !std::isfinite(radius)) return;
     system->OverlapCapsule(point0, point1, radius, layerMask, HitsTriggers(triggers), found);
 }
@@ -88,8 +91,7 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 }
 
 void Physics::SyncTransforms() {
-    if (!Engine::HasCurrent()) return;
-    if (auto* system = Engine::Current().FindSystem<PhysicsSystem>()) system->SyncAll();
+    if (auto* system = PhysicsSystem::Find()) system->SyncAll();
 }
 
 void Physics::ResetSettings() {

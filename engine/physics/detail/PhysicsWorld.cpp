@@ -202,16 +202,14 @@ void PhysicsWorld::Place(ColliderState& c, RigidbodyState* part) {
     // it walks into.
     if (!c.isController) object->forceActivationState(ISLAND_SLEEPING);
     c.standalone = std::move(object);
-    if (c.IsSolidStatic()) WakeBodiesAround(*c.standalone);
-    if (!c.builtTrigger) Disturb(*c.standalone);
+    StirAround(c);
     if (c.isController) ForgetStanding(c);
 }
 
 void PhysicsWorld::Unplace(ColliderState& c) {
     ++departures_;
     if (c.standalone) {
-        if (c.IsSolidStatic()) WakeBodiesAround(*c.standalone);  // what rested on it falls
-        if (!c.builtTrigger) Disturb(*c.standalone);
+        StirAround(c);  // what rested on it falls
         if (c.builtTrigger) std::erase(triggers_, &c);
         if (c.attached) followersStale_ = true;
         dynamics_->removeCollisionObject(c.standalone.get());
@@ -228,14 +226,16 @@ void PhysicsWorld::MoveStandalone(ColliderState& c, const btTransform& shapeWorl
     // A character standing still is put back where it stands every frame: that is no move, so the still
     // triggers around it keep their answers and the broadphase is not touched.
     if (!c.standalone || c.standalone->getWorldTransform() == shapeWorld) return;
-    const bool solidStatic = c.IsSolidStatic();
-    if (solidStatic) WakeBodiesAround(*c.standalone);
-    if (!c.builtTrigger) Disturb(*c.standalone);
+    StirAround(c);
     c.standalone->setWorldTransform(shapeWorld);
     dynamics_->updateSingleAabb(c.standalone.get());
-    if (solidStatic) WakeBodiesAround(*c.standalone);
-    if (!c.builtTrigger) Disturb(*c.standalone);
+    StirAround(c);
     Moved(c);
+}
+
+void PhysicsWorld::StirAround(const ColliderState& c) {
+    if (c.IsSolidStatic()) WakeBodiesAround(*c.standalone);
+    if (!c.builtTrigger) Disturb(*c.standalone);
 }
 
 void PhysicsWorld::Disturb(const btCollisionObject& object) {

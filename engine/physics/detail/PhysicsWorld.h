@@ -105,6 +105,10 @@ private:
     // are: the standing controllers whose queries looked there query again. Called before and after a change.
     void Disturb(const btCollisionObject& object);
     void Disturb(const ColliderState& collider);
+    // A standalone collider comes, goes or moves where its broadphase bounds are: the sleeping bodies there
+    // wake (around a solid static one) and the standing controllers there query again (unless it is a
+    // trigger). Called before and after the change.
+    void StirAround(const ColliderState& collider);
     void Place(ColliderState& collider, RigidbodyState* part);
     void Unplace(ColliderState& collider);
     void UpdatePartPose(ColliderState& collider);
