@@ -25,6 +25,7 @@
 #include "game/items/MagicOrbManaging.h"
 #include "game/player/InteractionManager.h"
 #include "game/player/PlayerController.h"
+#include "game/shared/HandCarry.h"
 #include "game/shared/Layers.h"
 
 namespace game {
@@ -84,12 +85,6 @@ void SetControllerEnabled(bool on) {
     auto* player = PlayerController::instance.get();
     if (!player) return;
     if (auto* controller = player->characterController.get()) controller->SetEnabled(on);
-}
-
-// Whether the hand records `object` as what it holds.
-bool HandHolds(const engine::GameObject& object) {
-    const InteractionManager* hand = InteractionManager::instance.get();
-    return hand && hand->hand().lastHandledItem() == &object;
 }
 
 void SwitchLights(const std::vector<engine::Ref<engine::Light>>& lights, bool on) {
@@ -457,7 +452,7 @@ engine::Routine SceneThreeManager::ExtinguishFireRoutine(engine::Ref<SecretPCMan
     if (auto* spray = extinguisher.get()) {
         spray->ControlIceThrowVFX(false);
         // Dropped by the player meanwhile, it is on the floor already: the hand may hold something else.
-        if (HandHolds(spray->gameObject())) spray->DropTheExtinguisher();
+        if (HandCarry::Holds(spray->gameObject())) spray->DropTheExtinguisher();
     }
     if (auto* wand = theMagicWand.get()) wand->layer = Layers::interactable;
     if (auto* computer = pc.get()) computer->fireIsBeingExtinguished = false;
@@ -492,7 +487,7 @@ engine::Routine SceneThreeManager::ReturnHealedBabyRoutine(engine::Ref<BabyContr
     engine::GameObject* wandObject = theMagicWand.get();
     if (!wandObject) co_return;
     // Only a wand still in the hand is dropped: the drop empties the hand, whatever the hand holds.
-    if (auto* wand = wandObject->GetComponent<MagicOrbManaging>(); wand && HandHolds(*wandObject))
+    if (auto* wand = wandObject->GetComponent<MagicOrbManaging>(); wand && HandCarry::Holds(*wandObject))
         wand->DropTheMagicOrb();
     wandObject->SetActive(false);
 }
@@ -639,7 +634,7 @@ void SceneThreeManager::PutTheWandInTheHand() {
     InteractionManager* hand = InteractionManager::instance.get();
     engine::GameObject* wandObject = theMagicWand.get();
     auto* wand = wandObject ? wandObject->GetComponent<MagicOrbManaging>() : nullptr;
-    if (!hand || !wand || HandHolds(*wandObject)) return;
+    if (!hand || !wand || HandCarry::Holds(*wandObject)) return;
     if (hand->hand().handlingAnItem()) hand->DropHeldObject();
     wand->PickTheMagicWand(hand->milkBottlePos);
     hand->ManualPickupDeclaration(*wand);
