@@ -91,6 +91,12 @@ void SwitchLights(const std::vector<engine::Ref<engine::Light>>& lights, bool on
     for (const auto& light : lights)
         if (auto* l = light.get()) l->gameObject().SetActive(on);
 }
+
+// The controller on the secret room's object; nullptr without either.
+SecretRoomController* RoomController(const engine::Ref<engine::GameObject>& room) {
+    engine::GameObject* object = room.get();
+    return object ? object->GetComponent<SecretRoomController>() : nullptr;
+}
 }  // namespace
 
 SceneThreeManager::SceneThreeManager() : ChapterManager(kChapterThree) {}
@@ -444,8 +450,7 @@ engine::Routine SceneThreeManager::ExtinguishFireRoutine(engine::Ref<SecretPCMan
         spraySounding = engine::AudioToolkit::PlayAt(kSpray, player->position());
     if (auto* spray = extinguisher.get()) spray->ControlIceThrowVFX(true);
     co_await engine::Seconds(3);
-    if (auto* room = theSecretRoom.get())
-        if (auto* controller = room->GetComponent<SecretRoomController>()) controller->TriggerFireEnded();
+    if (auto* controller = RoomController(theSecretRoom)) controller->TriggerFireEnded();
     co_await engine::Seconds(1.5f);
     engine::AudioToolkit::Stop(kSpray);
     spraySounding = false;
@@ -581,8 +586,7 @@ void SceneThreeManager::AccessTheSecretRoom() {
     if (passageRunning || !player || !target) return;
     passageRunning = true;
     Switch(theSecretRoom, true);
-    if (auto* room = theSecretRoom.get())
-        if (auto* controller = room->GetComponent<SecretRoomController>()) controller->InitiateRoomSetup();
+    if (auto* controller = RoomController(theSecretRoom)) controller->InitiateRoomSetup();
     Switch(theBlackPanel, true);
     savedPlayerPosition = player->position();
     savedPlayerEuler = player->eulerAngles();
@@ -609,9 +613,8 @@ void SceneThreeManager::GetOutOfTheSecretRoom() {
     Switch(theSecretEntryDoor, false);
     // With the entry door gone for good, the way out has done its work: the look-at ray, which sees through
     // walls, would otherwise find it from the garden and carry the player back to the hall again.
-    if (auto* room = theSecretRoom.get())
-        if (auto* controller = room->GetComponent<SecretRoomController>())
-            if (auto* exit = controller->exitDoor.get()) exit->accessIsON = false;
+    if (auto* controller = RoomController(theSecretRoom))
+        if (auto* exit = controller->exitDoor.get()) exit->accessIsON = false;
     PutTheWandInTheHand();
     SetControllerEnabled(false);
     SetPlayerBlocked(true);
