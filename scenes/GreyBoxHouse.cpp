@@ -26,16 +26,16 @@ struct BoxSpec {
     Vector3 size;
 };
 
-// Floors, outer walls (both storeys) with the entry door's doorway in the south wall (x from -1.2 to -0.2)
-// and the back door's in the east wall (z from -0.6 to 0.4), the ground floor's two partitions with their
-// doorways, the upper floor with the opening over the stairs, the bedroom's wall with the doorway to the
-// upstairs hall (z from 3 to 4), the gaming room's two walls with its doorway (x from 1.5 to 2.5) and the
-// roof. The doors themselves are the fixtures' (HouseFixtures.h).
 // The floor point under a pose a component fixes (a piece of furniture stands under what it places).
 constexpr Vector3 Under(const Vector3& pose) {
     return {pose.x, 0, pose.z};
 }
 
+// Floors, outer walls (both storeys) with the entry door's doorway in the south wall (x from -1.2 to -0.2)
+// and the back door's in the east wall (z from -0.6 to 0.4), the ground floor's two partitions with their
+// doorways, the upper floor with the opening over the stairs, the bedroom's wall with the doorway to the
+// upstairs hall (z from 3 to 4), the gaming room's two walls with its doorway (x from 1.5 to 2.5) and the
+// roof. The doors themselves are the fixtures' (HouseFixtures.h).
 constexpr BoxSpec kShell[] = {
     {"GroundFloor", {-1.5f, -0.1f, 0.75f}, {13.4f, 0.2f, 7.9f}},
     {"Wall_South", {-4.7f, 2.5f, -3.1f}, {7.0f, 5.0f, 0.2f}},

@@ -25,6 +25,7 @@
 #include "game/items/MagicOrbManaging.h"
 #include "game/player/InteractionManager.h"
 #include "game/player/PlayerController.h"
+#include "game/shared/HandCarry.h"
 #include "game/shared/Layers.h"
 
 namespace game {
@@ -86,15 +87,15 @@ void SetControllerEnabled(bool on) {
     if (auto* controller = player->characterController.get()) controller->SetEnabled(on);
 }
 
-// Whether the hand records `object` as what it holds.
-bool HandHolds(const engine::GameObject& object) {
-    const InteractionManager* hand = InteractionManager::instance.get();
-    return hand && hand->hand().lastHandledItem() == &object;
-}
-
 void SwitchLights(const std::vector<engine::Ref<engine::Light>>& lights, bool on) {
     for (const auto& light : lights)
         if (auto* l = light.get()) l->gameObject().SetActive(on);
+}
+
+// The controller on the secret room's object; nullptr without either.
+SecretRoomController* RoomController(const engine::Ref<engine::GameObject>& room) {
+    engine::GameObject* object = room.get();
+    return object ? object->GetComponent<SecretRoomController>() : nullptr;
 }
 }  // namespace
 
@@ -449,15 +450,14 @@ engine::Routine SceneThreeManager::ExtinguishFireRoutine(engine::Ref<SecretPCMan
         spraySounding = engine::AudioToolkit::PlayAt(kSpray, player->position());
     if (auto* spray = extinguisher.get()) spray->ControlIceThrowVFX(true);
     co_await engine::Seconds(3);
-    if (auto* room = theSecretRoom.get())
-        if (auto* controller = room->GetComponent<SecretRoomController>()) controller->TriggerFireEnded();
+    if (auto* controller = RoomController(theSecretRoom)) controller->TriggerFireEnded();
     co_await engine::Seconds(1.5f);
     engine::AudioToolkit::Stop(kSpray);
     spraySounding = false;
     if (auto* spray = extinguisher.get()) {
         spray->ControlIceThrowVFX(false);
         // Dropped by the player meanwhile, it is on the floor already: the hand may hold something else.
-        if (HandHolds(spray->gameObject())) spray->DropTheExtinguisher();
+        if (HandCarry::Holds(spray->gameObject())) spray->DropTheExtinguisher();
     }
     if (auto* wand = theMagicWand.get()) wand->layer = Layers::interactable;
     if (auto* computer = pc.get()) computer->fireIsBeingExtinguished = false;
@@ -492,7 +492,7 @@ engine::Routine SceneThreeManager::ReturnHealedBabyRoutine(engine::Ref<BabyContr
     engine::GameObject* wandObject = theMagicWand.get();
     if (!wandObject) co_return;
     // Only a wand still in the hand is dropped: the drop empties the hand, whatever the hand holds.
-    if (auto* wand = wandObject->GetComponent<MagicOrbManaging>(); wand && HandHolds(*wandObject))
+    if (auto* wand = wandObject->GetComponent<MagicOrbManaging>(); wand && HandCarry::Holds(*wandObject))
         wand->DropTheMagicOrb();
     wandObject->SetActive(false);
 }
@@ -586,8 +586,7 @@ void SceneThreeManager::AccessTheSecretRoom() {
     if (passageRunning || !player || !target) return;
     passageRunning = true;
     Switch(theSecretRoom, true);
-    if (auto* room = theSecretRoom.get())
-        if (auto* controller = room->GetComponent<SecretRoomController>()) controller->InitiateRoomSetup();
+    if (auto* controller = RoomController(theSecretRoom)) controller->InitiateRoomSetup();
     Switch(theBlackPanel, true);
     savedPlayerPosition = player->position();
     savedPlayerEuler = player->eulerAngles();
@@ -614,9 +613,8 @@ void SceneThreeManager::GetOutOfTheSecretRoom() {
     Switch(theSecretEntryDoor, false);
     // With the entry door gone for good, the way out has done its work: the look-at ray, which sees through
     // walls, would otherwise find it from the garden and carry the player back to the hall again.
-    if (auto* room = theSecretRoom.get())
-        if (auto* controller = room->GetComponent<SecretRoomController>())
-            if (auto* exit = controller->exitDoor.get()) exit->accessIsON = false;
+    if (auto* controller = RoomController(theSecretRoom))
+        if (auto* exit = controller->exitDoor.get()) exit->accessIsON = false;
     PutTheWandInTheHand();
     SetControllerEnabled(false);
     SetPlayerBlocked(true);
@@ -639,7 +637,7 @@ void SceneThreeManager::PutTheWandInTheHand() {
     InteractionManager* hand = InteractionManager::instance.get();
     engine::GameObject* wandObject = theMagicWand.get();
     auto* wand = wandObject ? wandObject->GetComponent<MagicOrbManaging>() : nullptr;
-    if (!hand || !wand || HandHolds(*wandObject)) return;
+    if (!hand || !wand || HandCarry::Holds(*wandObject)) return;
     if (hand->hand().handlingAnItem()) hand->DropHeldObject();
     wand->PickTheMagicWand(hand->milkBottlePos);
     hand->ManualPickupDeclaration(*wand);

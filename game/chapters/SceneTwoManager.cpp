@@ -19,6 +19,7 @@
 #include "game/items/BaseBatManaging.h"
 #include "game/player/InteractionManager.h"
 #include "game/player/PlayerController.h"
+#include "game/shared/HandCarry.h"
 #include "game/shared/HandNames.h"
 #include "game/shared/Layers.h"
 
@@ -68,8 +69,7 @@ void SwitchAll(const std::vector<engine::Ref<engine::GameObject>>& objects, bool
 
 // A baby in the player's hand leaves it by its own drop, so that the hand knows.
 void LeaveTheHand(BabyController& baby) {
-    const InteractionManager* hand = InteractionManager::instance.get();
-    if (hand && hand->hand().lastHandledItem() == &baby.gameObject()) baby.DropTheBaby();
+    if (HandCarry::Holds(baby.gameObject())) baby.DropTheBaby();
 }
 }  // namespace
 

@@ -97,17 +97,18 @@ std::span<const GameData> MoreGManager::TakenEntries(const allGamesData& list) {
 
 void MoreGManager::TakeList(allGamesData list) {
     if (!list.allData) engine::Log::Warning("MoreGManager: the list has no games (\"allData\" is null)");
-    if (list.Games().size() > kMaxListEntries) {
+    // The kept list holds only the entries taken, so the panel never reads past them.
+    if (const std::size_t taken = TakenEntries(list).size(); taken < list.Games().size()) {
         engine::Log::Warning("MoreGManager: the list holds " + std::to_string(list.Games().size()) +
-                             " games; only the first " + std::to_string(kMaxListEntries) + " are taken");
-        list.allData->resize(kMaxListEntries);
+                             " games; only the first " + std::to_string(taken) + " are taken");
+        list.allData->resize(taken);
     }
     moreGamesList = std::move(list);
     promotableGamesData.clear();
     grabbedImagesMarks.clear();
     _waitingPictures.clear();
     ++_listNumber;
-    for (const GameData& game : TakenEntries(*moreGamesList)) {
+    for (const GameData& game : moreGamesList->Games()) {
         if (!IsUsable(game)) continue;
         if (game.gameState) {
             promotableGamesData.push_back(game);
