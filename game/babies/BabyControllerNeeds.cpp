@@ -41,13 +41,12 @@ Interactable::Used BabyController::Use(Interactor& by, engine::GameObject& /*tar
     if (!hand.IsFull()) {
         hand.TakeBaby(gameObject());
         PickupTheBaby(hand.anchors.babyPos);
-    } else if (hand.lastHandledItemName() == HandNames::milkBottle && isHungry &&
-               RunningChapter::TakesMilestoneNow(1, 5, 1) && RunningChapter::TakesMilestoneNow(2, 6, 0)) {
+    } else if (hand.Holds(HandNames::milkBottle) && isHungry && RunningChapter::TakesMilestoneNow(1, 5, 1) &&
+               RunningChapter::TakesMilestoneNow(2, 6, 0)) {
         GiveFromHand(hand, [this](Ref<engine::GameObject> bottle) { FeedTheBabyWithMilk(bottle); });
-    } else if (hand.lastHandledItemName() == HandNames::babyDiaper && isFarting &&
-               RunningChapter::TakesMilestoneNow(1, 5, 4)) {
+    } else if (hand.Holds(HandNames::babyDiaper) && isFarting && RunningChapter::TakesMilestoneNow(1, 5, 4)) {
         GiveFromHand(hand, [this](Ref<engine::GameObject> diaper) { ChangeTheBabyDiapers(diaper); });
-    } else if (hand.lastHandledItemName() == HandNames::magicWand && isInHorror) {
+    } else if (hand.Holds(HandNames::magicWand) && isInHorror) {
         Ref<MagicOrbManaging>(hand.Held<MagicOrbManaging>())->SlapWithMagicOrb();
         HealBabyWithMagicWand();
     }

@@ -37,8 +37,8 @@ public:
         std::string_view handName{};
         Place place{};
         std::string_view pickText{};  // the prompt while it can be picked
-        // Refused unless the hand is free, hidden with this text (the drink, the cake, the screwdriver and
-        // the bat); when empty, refused only while the hand is full, with the text the other items share.
+        // Refused while the hand is full (an item or a baby in it), hidden with this text (the drink, the
+        // cake, the screwdriver and the bat); when empty, with the text the other items share.
         std::string_view refusalUnlessFree{};
         bool onSmallAnchor = false;  // carried on `diaperPos`, else on `milkBottlePos`
     };

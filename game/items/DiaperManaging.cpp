@@ -19,10 +19,8 @@ DiaperManaging::DiaperManaging() : CarriedItem(kCarrying, 12, Layers::interactab
 
 Interactable::Used DiaperManaging::Use(Interactor& by, engine::GameObject& /*target*/) {
     Hand& hand = by.hand();
-    if (!hand.IsFree()) return Used::passes;
-    hand.TakeIfPicked(gameObject(), HandNames::babyDiaper, true,
-                      [&] { return PickTheDiaper(hand.anchors.diaperPos); });
-    return Used::taken;
+    return TakeUnlessFull(hand, gameObject(), HandNames::babyDiaper, true,
+                          [&] { return PickTheDiaper(hand.anchors.diaperPos); });
 }
 
 bool DiaperManaging::PickTheDiaper(engine::Ref<engine::Transform> hand) {

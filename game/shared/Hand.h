@@ -32,10 +32,10 @@ public:
     // "" when empty and while a baby is held.
     const std::string& lastHandledItemName() const { return lastHandledItemName_; }
 
-    // Neither an item nor a baby.
-    bool IsFree() const { return !handlingAnItem_ && !isHoldingBaby_; }
     // An item or a baby (a held baby fills the hand too).
     bool IsFull() const { return handlingAnItem_; }
+    // Neither an item nor a baby.
+    bool IsFree() const { return !IsFull(); }
     // The item of hand name `handName`.
     bool Holds(std::string_view handName) const {
         return handlingAnItem_ && lastHandledItemName_ == handName;

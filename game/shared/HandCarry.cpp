@@ -52,8 +52,7 @@ void HandCarry::DeclareHandEmpty() {
 }
 
 void HandCarry::EmptyHandIfHolding(const engine::GameObject& object) {
-    if (Interactor* by = Interactor::Current(); by && by->hand().lastHandledItem() == &object)
-        by->hand().Empty();
+    if (Holds(object)) DeclareHandEmpty();
 }
 
 bool HandCarry::Holds(const engine::GameObject& object) {

@@ -58,14 +58,14 @@ public:
     // "Drop" with this thing in the hand: its own drop, true; false when the hand does not hold it.
     virtual bool DropWhenHeld(Hand& /*hand*/) { return false; }
 
-    // The prompts of a pick: `text` for a free hand, else hidden with `refusal` (the drink, the cake, the
-    // screwdriver and the bat, which a held baby refuses too); and `text` unless the hand is full, else the
-    // refusal the other items share.
+    // The prompts of a pick: `text` for a free hand, else (an item or a baby in it) hidden with `refusal`,
+    // the drink's, the cake's, the screwdriver's and the bat's own; or with the refusal the other items
+    // share.
     static Prompt PickIfFree(const Hand& hand, std::string_view text, std::string_view refusal) {
         return hand.IsFree() ? Prompt::Shown(text) : Prompt::Hidden(refusal);
     }
     static Prompt PickUnlessFull(const Hand& hand, std::string_view text) {
-        return hand.IsFull() ? Prompt::Hidden("Can't pick 2 items") : Prompt::Shown(text);
+        return PickIfFree(hand, text, "Can't pick 2 items");
     }
     // The use of a pick that may refuse, for a hand that is not full: the hand takes `item` as `handName`
     // when `pick` answers true (Hand::TakeIfPicked).

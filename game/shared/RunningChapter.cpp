@@ -29,8 +29,7 @@ ChapterSteps* RunningChapter::Running() {
 }
 
 void RunningChapter::Report(int levelNumber, int groupIndex, int stoneIndex) {
-    if (!Is(levelNumber)) return;
-    if (ChapterSteps* manager = Manager(levelNumber)) manager->ValidateMilestone(groupIndex, stoneIndex);
+    if (Is(levelNumber)) ReportTo(levelNumber, groupIndex, stoneIndex);
 }
 
 void RunningChapter::ReportTo(int levelNumber, int groupIndex, int stoneIndex) {
