@@ -18,6 +18,7 @@
 #include "game/services/Settings.h"
 #include "game/shared/HandNames.h"
 #include "game/shared/Interactable.h"
+#include "scenes/GameScenes.h"
 #include "scenes/GreyBoxHouse.h"
 
 namespace testing_support {
@@ -26,10 +27,10 @@ namespace {
 using engine::Vector3;
 namespace names = game::HandNames;
 
-constexpr int kTutorial = 2;
-constexpr int kChapterOne = 3;
-constexpr int kChapterTwo = 4;
-constexpr int kChapterThree = 5;
+constexpr int kTutorial = scenes::kTutorialScene.buildIndex;
+constexpr int kChapterOne = scenes::kChapterOneScene.buildIndex;
+constexpr int kChapterTwo = scenes::kChapterTwoScene.buildIndex;
+constexpr int kChapterThree = scenes::kChapterThreeScene.buildIndex;
 constexpr float kUp = scenes::GreyBoxHouse::kUpperFloorY;
 
 // How far down a player looks at a thing to reach it: short of the 70 degrees the look range allows.
