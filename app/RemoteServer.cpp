@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 namespace app {
@@ -83,8 +84,13 @@ public:
         return !piece.empty() || !ended_;
     }
 
-    // The length of the whole body, read once through.
+    // The length of the whole body: a file served as it is has its own size; a rewritten one is read once
+    // through.
     static std::size_t LengthOf(const std::filesystem::path& file, const std::string& base) {
+        if (base.empty()) {
+            std::error_code ec;
+            if (const auto size = std::filesystem::file_size(file, ec); !ec) return size;
+        }
         ServedBody body(file, base);
         std::size_t length = 0;
         for (std::string piece; body.Next(piece);) length += piece.size();

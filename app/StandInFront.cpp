@@ -101,15 +101,21 @@ Body BodyOf(const game::PlayerController& player) {
     return body;
 }
 
-// Whether the capsule standing on `feet` is free of anything solid that rises above the step the controller
-// climbs, so that the next move does not push the player out; the player's own colliders are no obstacle,
-// nor is a step it stands by (the stairs' next one).
-bool CapsuleClear(const Vector3& feet, const Body& body, std::vector<engine::Collider*>& found) {
-    const float radius = body.radius * kCapsuleSlack;
+// The solid colliders on the layers that meet the player's that a capsule of `radius`, as tall as the
+// player's, standing on `feet` overlaps, into `found`.
+void OverlapStanding(const Vector3& feet, const Body& body, float radius,
+                     std::vector<engine::Collider*>& found) {
     const Vector3 bottom = feet + Vector3(0, radius, 0);
     const Vector3 top = feet + Vector3(0, std::max(body.height - radius, radius), 0);
     engine::Physics::OverlapCapsule(bottom, top, radius, body.solid, found,
                                     engine::QueryTriggerInteraction::Ignore);
+}
+
+// Whether the capsule standing on `feet` is free of anything solid that rises above the step the controller
+// climbs, so that the next move does not push the player out; the player's own colliders are no obstacle,
+// nor is a step it stands by (the stairs' next one).
+bool CapsuleClear(const Vector3& feet, const Body& body, std::vector<engine::Collider*>& found) {
+    OverlapStanding(feet, body, body.radius * kCapsuleSlack, found);
     for (const engine::Collider* c : found)
         if (!c->transform().IsChildOf(*body.self) && c->bounds().max().y > feet.y + body.stepOffset)
             return false;
@@ -120,11 +126,7 @@ bool CapsuleClear(const Vector3& feet, const Body& body, std::vector<engine::Col
 // player's, however low it lies (a dropped baby, an item on the floor): the controller would step over it,
 // but the next frame's physics would push it away.
 bool ClearOfBodies(const Vector3& feet, const Body& body, std::vector<engine::Collider*>& found) {
-    const float radius = body.radius + kBodyClearance;
-    const Vector3 bottom = feet + Vector3(0, radius, 0);
-    const Vector3 top = feet + Vector3(0, std::max(body.height - radius, radius), 0);
-    engine::Physics::OverlapCapsule(bottom, top, radius, body.solid, found,
-                                    engine::QueryTriggerInteraction::Ignore);
+    OverlapStanding(feet, body, body.radius + kBodyClearance, found);
     for (const engine::Collider* c : found)
         if (const engine::Rigidbody* rigid = c->attachedRigidbody(); rigid && !rigid->isKinematic)
             return false;

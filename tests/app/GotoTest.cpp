@@ -9,6 +9,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "game/player/InteractionManager.h"
 #include "game/player/PlayerController.h"
+#include "scenes/GameScenes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ScenePlayFixture.h"
 
@@ -178,7 +179,7 @@ TEST_F(GotoInTheScenes, ReachesWhatHangsHighOnTheGroundFloor) {
         {"LightSwitch_Kitchen", 1.6f, "Switch OFF lights"},
         {"FrontWindow (1)", 1.5f, "Look through the window"},
     };
-    Start(4);
+    Start(scenes::kChapterTwoScene.buildIndex);
     for (const Case& c : cases) {
         engine::GameObject* object = Find(c.object);
         ASSERT_NE(object, nullptr);
@@ -197,7 +198,7 @@ TEST_F(GotoInTheScenes, ReachesWhatHangsHighOnTheGroundFloor) {
 
 // A drawer's front is aimed at, not the middle of the drawer and what lies in it.
 TEST_F(GotoInTheScenes, AimsAtTheObjectsOwnColliderNotItsChildren) {
-    Start(3);
+    Start(scenes::kChapterOneScene.buildIndex);
     engine::GameObject* drawer = Find("KitchenDrawer");
     ASSERT_NE(drawer, nullptr);
     // Something long lies in the kitchen's drawer (open, so that it can be taken out again).
@@ -212,7 +213,7 @@ TEST_F(GotoInTheScenes, AimsAtTheObjectsOwnColliderNotItsChildren) {
 // bat lies lower than the step the capsule climbs, but the capsule stood on it would push it away in the next
 // frame, so `goto` stands the player beside it.
 TEST_F(GotoInTheScenes, NeverStandsOnABodyTheNextFrameWouldPush) {
-    Start(5);
+    Start(scenes::kChapterThreeScene.buildIndex);
     engine::GameObject* card = Find("SecretKeyCard");
     engine::GameObject* bat = Find("BaseballBat");
     ASSERT_TRUE(card && bat);
@@ -244,7 +245,7 @@ TEST_F(GotoInTheScenes, NeverStandsOnABodyTheNextFrameWouldPush) {
 // player comes from, the place nearest the diaper puts the capsule into the drawer's front at knee height,
 // between the heights a few probes would look at.
 TEST_F(GotoInTheScenes, NeverStandsWhereAnOpenDrawerWouldPushThePlayer) {
-    Start(3);
+    Start(scenes::kChapterOneScene.buildIndex);
     engine::GameObject* diaper = Find("Diaper");
     ASSERT_NE(diaper, nullptr);
     Play("goto ChangingRoomDrawer_1");

@@ -18,6 +18,7 @@
 #include "game/services/Settings.h"
 #include "game/shared/HandNames.h"
 #include "game/shared/Interactable.h"
+#include "scenes/GameScenes.h"
 #include "scenes/GreyBoxHouse.h"
 
 namespace testing_support {
@@ -26,10 +27,10 @@ namespace {
 using engine::Vector3;
 namespace names = game::HandNames;
 
-constexpr int kTutorial = 2;
-constexpr int kChapterOne = 3;
-constexpr int kChapterTwo = 4;
-constexpr int kChapterThree = 5;
+constexpr int kTutorial = scenes::kTutorialScene.buildIndex;
+constexpr int kChapterOne = scenes::kChapterOneScene.buildIndex;
+constexpr int kChapterTwo = scenes::kChapterTwoScene.buildIndex;
+constexpr int kChapterThree = scenes::kChapterThreeScene.buildIndex;
 constexpr float kUp = scenes::GreyBoxHouse::kUpperFloorY;
 
 // How far down a player looks at a thing to reach it: short of the 70 degrees the look range allows.
@@ -52,6 +53,11 @@ float TurnBetween(float from, float to) {
     if (d > 180) d -= 360;
     if (d < -180) d += 360;
     return d;
+}
+
+// The console's line that turns a body at `yaw` to face along `flat` (its height is not looked at).
+std::string TurnToFace(float yaw, const Vector3& flat) {
+    return "turn " + Number(TurnBetween(yaw, glm::degrees(std::atan2(flat.x, flat.z))));
 }
 
 }  // namespace
@@ -187,16 +193,14 @@ bool ScenePlay::ReachWithTheRig(engine::GameObject& thing, std::string_view pick
     engine::Transform& eye = *p.cameraTransform;
     for (int attempt = 0; attempt < kReachAttempts; ++attempt) {
         const engine::Bounds seen = SeenBounds(thing);
-        Vector3 flat = seen.center - eye.position();
-        flat.y = 0;
-        Play("turn " + Number(TurnBetween(body.eulerAngles().y, glm::degrees(std::atan2(flat.x, flat.z)))));
+        Play(TurnToFace(body.eulerAngles().y, seen.center - eye.position()));
         // Near enough to see it a little short of looking right down; one lying further below (off the side
         // of the stairs) is walked right up to, down to its floor. A walk the body cannot make ends against
         // what stops it, and the next try starts from there.
         const float below = eye.position().y - seen.center.y;
         const float wanted =
             below < kReachBelow ? std::max(below / std::tan(glm::radians(kReachPitch)), kNearest) : kNearest;
-        flat = seen.center - eye.position();
+        Vector3 flat = seen.center - eye.position();
         flat.y = 0;
         const float walk = glm::length(flat) - wanted;
         const float speed = std::max(p.baseMoveSpeed, 0.1f);
@@ -216,7 +220,7 @@ void ScenePlay::WalkTo(const Vector3& point) {
     engine::Transform& body = p.transform();
     Vector3 flat = point - body.position();
     flat.y = 0;
-    Play("turn " + Number(TurnBetween(body.eulerAngles().y, glm::degrees(std::atan2(flat.x, flat.z)))));
+    Play(TurnToFace(body.eulerAngles().y, flat));
     Play("walk " + Number(glm::length(flat) / std::max(p.baseMoveSpeed, 0.1f)));
 }
 
